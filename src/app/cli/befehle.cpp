@@ -1,0 +1,99 @@
+#include "app/cli/befehle.h"
+
+#include "beispiel/beispielsaison.h"
+#include "platform/kopflose_plattform.h"
+#include "storage/cp1252.h"
+#include "storage/dateibefehle.h"
+#include "storage/intdat.h"
+#include "storage/sprintf.h"
+#include "views/fensterkopf.h"
+#include "zustand/programmstart.h"
+#include "zustand/programmzustand.h"
+
+#include <ostream>
+
+namespace zsf {
+namespace {
+
+std::optional<std::filesystem::path> EineDatei(const Aufruf& aufruf, const Ausgabe& ausgabe) {
+    if (aufruf.argumente.size() != 1) {
+        ausgabe.Fehler(Cp1252("Der Befehl " + aufruf.befehl + " braucht genau eine Datei."));
+        return std::nullopt;
+    }
+    return std::filesystem::absolute(aufruf.argumente[0]);
+}
+
+int Ausgang(Befehlsausgang ausgang) { return ausgang == Befehlsausgang::Erfolg ? 0 : 1; }
+
+} // namespace
+
+void Ausgabe::Zeile(const std::string& text) const {
+    aus << (cp1252 ? text : Utf8(text)) << '\n';
+}
+
+int Ausgabe::Fehler(const std::string& text) const {
+    fehler << (cp1252 ? text : Utf8(text)) << '\n';
+    return 1;
+}
+
+int BeispielBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
+    std::string meldung;
+    const auto groesse = ZahlOption(aufruf, "--groesse", 1, meldung);
+    const auto seed = ZahlOption(aufruf, "--seed", 1, meldung);
+    if (!groesse || !seed)
+        return ausgabe.Fehler(meldung);
+    if (*groesse < 1 || *groesse > 100)
+        return ausgabe.Fehler(Cp1252("Die Größe muss zwischen 1 und 100 liegen."));
+    const auto ziel = EineDatei(aufruf, ausgabe);
+    if (!ziel)
+        return 1;
+    if (!BeispielsaisonSchreiben(*ziel, static_cast<int>(*groesse),
+                                 static_cast<std::uint32_t>(*seed)))
+        return ausgabe.Fehler(Cp1252("Fehler beim Erstellen der Datei\nPfad prüfen!"));
+    return 0;
+}
+
+int EinlesenBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
+    const auto datei = EineDatei(aufruf, ausgabe);
+    if (!datei)
+        return 1;
+    KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
+    kopflos.DateiVorgeben(*datei);
+    Programmzustand z(kopflos.plattform());
+    ProgrammStarten(z, aufruf.verzeichnis);
+    const int status = Ausgang(Datenbankffnen1Click(z));
+    ProgrammBeenden(z);
+    return status;
+}
+
+int SpeichernBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
+    const auto datei = EineDatei(aufruf, ausgabe);
+    if (!datei)
+        return 1;
+    KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
+    kopflos.DateiVorgeben(*datei);
+    Programmzustand z(kopflos.plattform());
+    ProgrammNurLesendStarten(z, aufruf.verzeichnis);
+    if (!z.db.Offen())
+        return ausgabe.Fehler(Cp1252("Im Arbeitsverzeichnis sind keine Daten eingelesen."));
+    return Ausgang(Datenspeichernunter1Click(z));
+}
+
+int InfoBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
+    KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
+    Programmzustand z(kopflos.plattform());
+    ProgrammNurLesendStarten(z, aufruf.verzeichnis);
+    const int disznr = z.stammdaten.disznr;
+    ausgabe.Zeile(Fenstertitel(z, disznr));
+    ausgabe.Zeile(Wettkampfleiterzeile(z, disznr));
+    const auto disziplinen = z.db.Abfragen("SELECT Bezeichnung FROM Disznamen ;");
+    for (int r = 0; r < disziplinen.Zeilen(); ++r)
+        ausgabe.Zeile(Sprintf("%c %d  %s", r == disznr ? '*' : ' ', r,
+                              disziplinen.Text(r, 0).c_str()));
+    const auto datenstand = Datenstandtext(z);
+    if (!datenstand.empty())
+        ausgabe.Zeile(datenstand);
+    return 0;
+}
+
+} // namespace zsf

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/cli/aufruf.h"
+
+#include <iosfwd>
+
+namespace zsf {
+
+// Output of the commands: Windows-1252 texts, written as UTF-8 or, with --cp1252, as they are.
+struct Ausgabe {
+    std::ostream& aus;
+    std::ostream& fehler;
+    bool cp1252;
+    void Zeile(const std::string& text) const;
+    int Fehler(const std::string& text) const; // prints the message, returns the exit status 1
+};
+
+int BeispielBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe);
+int EinlesenBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe);
+int SpeichernBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe);
+int InfoBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe);
+
+} // namespace zsf

@@ -1,0 +1,52 @@
+#include "app/cli/kommandozeile.h"
+
+#include "app/cli/befehle.h"
+#include "storage/cp1252.h"
+
+#include <functional>
+#include <map>
+#include <ostream>
+
+namespace zsf {
+namespace {
+
+const char* const kGebrauch =
+    "Aufruf: zsf [-C VERZEICHNIS] [--cp1252] BEFEHL ...\n"
+    "  beispiel [--groesse N] [--seed S] DATEI.zsf   Beispielsaison als Ergebnisdatei schreiben\n"
+    "  einlesen DATEI.zsf                            Ergebnisdatei einlesen\n"
+    "  speichern DATEI.zsf                           Daten als Ergebnisdatei speichern\n"
+    "  info                                          Titel, Wettkampfleiter, Disziplinen, "
+    "Datenstand\n";
+
+} // namespace
+
+int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
+                            std::ostream& fehler) {
+    std::string meldung;
+    const auto aufruf = AufrufLesen(argumente, meldung);
+    const Ausgabe ausgabe{aus, fehler, aufruf && aufruf->cp1252};
+    if (!aufruf)
+        return ausgabe.Fehler(meldung);
+    if (aufruf->befehl.empty()) {
+        fehler << kGebrauch;
+        return 2;
+    }
+    static const std::map<std::string, std::function<int(const Aufruf&, const Ausgabe&)>>
+        kBefehle = {{"beispiel", BeispielBefehl},
+                    {"einlesen", EinlesenBefehl},
+                    {"speichern", SpeichernBefehl},
+                    {"info", InfoBefehl}};
+    const auto befehl = kBefehle.find(aufruf->befehl);
+    if (befehl == kBefehle.end()) {
+        ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));
+        fehler << kGebrauch;
+        return 2;
+    }
+    try {
+        return befehl->second(*aufruf, ausgabe);
+    } catch (const std::exception& e) {
+        return ausgabe.Fehler(Cp1252(std::string("Interner Fehler: ") + e.what()));
+    }
+}
+
+} // namespace zsf

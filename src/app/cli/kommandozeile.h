@@ -1,0 +1,13 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace zsf {
+
+// The command line `zsf`: runs one command and returns the exit status.
+int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostream& ausgabe,
+                            std::ostream& fehler);
+
+} // namespace zsf

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/plattform.h"
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace zsf {
+
+// The platform of the tests: records every box, cursor change and dialog, and answers with
+// what the test queued (OK and "cancel" for dialogs when nothing is queued).
+class AufzeichnendePlattform {
+public:
+    struct Box {
+        std::string text;
+        std::string titel;
+        Meldungssymbol symbol;
+        Meldungsknoepfe knoepfe;
+    };
+
+    AufzeichnendePlattform() : plattform_{meldungen_, zeiger_, dateien_} {}
+
+    Plattform& plattform() { return plattform_; }
+
+    std::vector<Box>& boxen() { return meldungen_.boxen; }
+    std::deque<Meldungsantwort>& antworten() { return meldungen_.antworten; }
+    std::vector<Zeigerform>& zeigerverlauf() { return zeiger_.verlauf; }
+    Zeigerform zeiger() const { return zeiger_.form; }
+    std::vector<Dateidialog>& dialoge() { return dateien_.dialoge; }
+    std::deque<std::optional<std::filesystem::path>>& dateiantworten() { return dateien_.antworten; }
+
+private:
+    struct Aufzeichnung : Meldungen {
+        std::vector<Box> boxen;
+        std::deque<Meldungsantwort> antworten;
+        Meldungsantwort Zeigen(const std::string& text, const std::string& titel,
+                               Meldungssymbol symbol, Meldungsknoepfe knoepfe) override {
+            boxen.push_back({text, titel, symbol, knoepfe});
+            if (antworten.empty())
+                return Meldungsantwort::Ok;
+            const auto antwort = antworten.front();
+            antworten.pop_front();
+            return antwort;
+        }
+    };
+    struct Zeiger : Mauszeiger {
+        Zeigerform form = Zeigerform::Normal;
+        std::vector<Zeigerform> verlauf;
+        Zeigerform Aktuell() const override { return form; }
+        void Setzen(Zeigerform f) override {
+            form = f;
+            verlauf.push_back(f);
+        }
+    };
+    struct Dateien : Dateidialoge {
+        std::vector<Dateidialog> dialoge;
+        std::deque<std::optional<std::filesystem::path>> antworten;
+        std::optional<std::filesystem::path> Antwort(const Dateidialog& dialog) {
+            dialoge.push_back(dialog);
+            if (antworten.empty())
+                return std::nullopt;
+            auto antwort = antworten.front();
+            antworten.pop_front();
+            return antwort;
+        }
+        std::optional<std::filesystem::path> Oeffnen(const Dateidialog& d) override {
+            return Antwort(d);
+        }
+        std::optional<std::filesystem::path> Speichern(const Dateidialog& d) override {
+            return Antwort(d);
+        }
+    };
+
+    Aufzeichnung meldungen_;
+    Zeiger zeiger_;
+    Dateien dateien_;
+    Plattform plattform_;
+};
+
+} // namespace zsf

@@ -1,0 +1,30 @@
+#include "platform/kopflose_plattform.h"
+
+#include "storage/cp1252.h"
+
+#include <ostream>
+
+namespace zsf {
+
+KopflosePlattform::KopflosePlattform(std::ostream& ausgabe, std::ostream& fehler)
+    : plattform_{meldungen_, zeiger_, dateien_} {
+    meldungen_.ausgabe = &ausgabe;
+    meldungen_.fehler = &fehler;
+}
+
+Meldungsantwort KopflosePlattform::KopfloseMeldungen::Zeigen(const std::string& text,
+                                                             const std::string& titel,
+                                                             Meldungssymbol symbol,
+                                                             Meldungsknoepfe knoepfe) {
+    if (knoepfe == Meldungsknoepfe::OkAbbrechen)
+        return Meldungsantwort::Ok; // a script has already decided
+    const bool istFehler = symbol == Meldungssymbol::Fehler || titel == "Fehler";
+    std::ostream& ziel = istFehler ? *fehler : *ausgabe;
+    ziel << Utf8(text);
+    if (text.empty() || text.back() != '\n')
+        ziel << '\n';
+    ziel.flush();
+    return Meldungsantwort::Ok;
+}
+
+} // namespace zsf

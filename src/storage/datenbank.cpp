@@ -1,0 +1,154 @@
+#include "storage/datenbank.h"
+
+#include "platform/meldungen.h"
+#include "storage/sprintf.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <limits>
+
+namespace zsf {
+
+long long AtolWert(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
+        ++pos;
+    bool negativ = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        negativ = text[pos++] == '-';
+    unsigned long long betrag = 0;
+    constexpr unsigned long long grenze =
+        static_cast<unsigned long long>(std::numeric_limits<long long>::max()) + 1;
+    for (; pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])); ++pos) {
+        betrag = betrag * 10 + static_cast<unsigned long long>(text[pos] - '0');
+        if (betrag >= grenze) {
+            betrag = grenze;
+            while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])))
+                ++pos;
+            break;
+        }
+    }
+    if (negativ)
+        return betrag == grenze ? std::numeric_limits<long long>::min()
+                                : -static_cast<long long>(betrag);
+    return betrag == grenze ? std::numeric_limits<long long>::max()
+                            : static_cast<long long>(betrag);
+}
+
+long long Abfrageergebnis::Zahl(int zeile, int spalte) const {
+    const auto& zelle = Zelle(zeile, spalte);
+    return zelle ? AtolWert(*zelle) : 0;
+}
+
+Datenbank::~Datenbank() { Schliessen(); }
+
+bool Datenbank::Oeffnen(const std::filesystem::path& pfad, bool nurLesen) {
+    Schliessen();
+    const auto name = pfad.u8string();
+    const int flags = nurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(reinterpret_cast<const char*>(name.c_str()), &handle, flags, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(handle);
+        return false;
+    }
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 1, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    handle_ = handle;
+    nurLesen_ = nurLesen;
+    return true;
+}
+
+void Datenbank::Schliessen() {
+    if (handle_ != nullptr) {
+        sqlite3_close_v2(handle_);
+        handle_ = nullptr;
+    }
+}
+
+namespace {
+
+// Runs every statement of `sql` in turn; `zeile` receives each result row.
+template <typename Zeilenfunktion>
+bool AlleAnweisungen(sqlite3* handle, std::string_view sql, const std::vector<std::string>& parameter,
+                     Zeilenfunktion zeile) {
+    if (handle == nullptr)
+        return false;
+    const char* rest = sql.data();
+    const char* ende = sql.data() + sql.size();
+    std::size_t naechsterParameter = 0;
+    while (rest < ende) {
+        sqlite3_stmt* anweisung = nullptr;
+        const char* folgt = nullptr;
+        if (sqlite3_prepare_v2(handle, rest, static_cast<int>(ende - rest), &anweisung, &folgt) !=
+            SQLITE_OK)
+            return false;
+        rest = folgt;
+        if (anweisung == nullptr)
+            continue; // blanks or a comment only
+        const int anzahl = sqlite3_bind_parameter_count(anweisung);
+        for (int i = 1; i <= anzahl && naechsterParameter < parameter.size(); ++i) {
+            const std::string& wert = parameter[naechsterParameter++];
+            sqlite3_bind_text(anweisung, i, wert.data(), static_cast<int>(wert.size()),
+                              SQLITE_TRANSIENT);
+        }
+        int rc;
+        while ((rc = sqlite3_step(anweisung)) == SQLITE_ROW)
+            zeile(anweisung);
+        sqlite3_finalize(anweisung);
+        if (rc != SQLITE_DONE)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Abfrageergebnis Datenbank::Abfragen(std::string_view sql,
+                                    const std::vector<std::string>& parameter) const {
+    int spalten = 0;
+    std::vector<std::optional<std::string>> zellen;
+    const bool ok = AlleAnweisungen(handle_, sql, parameter, [&](sqlite3_stmt* anweisung) {
+        const int n = sqlite3_column_count(anweisung);
+        if (spalten == 0)
+            spalten = n;
+        for (int c = 0; c < spalten; ++c) {
+            const auto* text =
+                c < n ? reinterpret_cast<const char*>(sqlite3_column_text(anweisung, c)) : nullptr;
+            if (text == nullptr)
+                zellen.emplace_back(std::nullopt);
+            else
+                zellen.emplace_back(std::string(text, static_cast<std::size_t>(
+                                                          sqlite3_column_bytes(anweisung, c))));
+        }
+    });
+    if (!ok)
+        return {};
+    return {spalten, std::move(zellen)};
+}
+
+bool Datenbank::Ausfuehren(std::string_view sql, std::string* fehler,
+                           const std::vector<std::string>& parameter) {
+    const bool ok = AlleAnweisungen(handle_, sql, parameter, [](sqlite3_stmt*) {});
+    if (!ok && fehler != nullptr)
+        *fehler = handle_ != nullptr ? sqlite3_errmsg(handle_) : "keine Datenbank ge\xF6" "ffnet";
+    return ok;
+}
+
+bool SchreibenMitMeldung(Datenbank& db, Meldungen& meldungen, const std::string& sql) {
+    std::string fehler;
+    if (db.Ausfuehren(sql, &fehler))
+        return true;
+    meldungen.Zeigen(Sprintf("Fehler\n\r%s\n\r%s", sql.c_str(), fehler.c_str()), "Fehler",
+                     Meldungssymbol::Keins, Meldungsknoepfe::Ok);
+    return false;
+}
+
+void SchreibenOhneMeldung(Datenbank& db, const std::string& sql) { db.Ausfuehren(sql); }
+
+} // namespace zsf

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace zsf {
+
+class Meldungen;
+
+// Reads a number the way C's atol does: blanks, an optional sign, leading decimal digits;
+// 0 when there are none. Values beyond the 64-bit range saturate instead of overflowing.
+long long AtolWert(std::string_view text);
+
+// The rows of a reading query, every cell as text, NULL kept apart.
+class Abfrageergebnis {
+public:
+    Abfrageergebnis() = default;
+    Abfrageergebnis(int spalten, std::vector<std::optional<std::string>> zellen)
+        : spalten_(spalten), zellen_(std::move(zellen)) {}
+
+    int Zeilen() const { return spalten_ > 0 ? static_cast<int>(zellen_.size()) / spalten_ : 0; }
+    int Spalten() const { return spalten_; }
+    bool Leer() const { return Zeilen() == 0; }
+    bool IstNull(int zeile, int spalte) const { return !Zelle(zeile, spalte).has_value(); }
+    // NULL reads as the empty text and as 0.
+    std::string Text(int zeile, int spalte) const { return Zelle(zeile, spalte).value_or(""); }
+    long long Zahl(int zeile, int spalte) const;
+    // The number cut to 32 bits, as the program's int32 fields hold it.
+    int Int(int zeile, int spalte) const { return static_cast<int>(Zahl(zeile, spalte)); }
+
+private:
+    const std::optional<std::string>& Zelle(int zeile, int spalte) const {
+        return zellen_.at(static_cast<std::size_t>(zeile * spalten_ + spalte));
+    }
+
+    int spalten_ = 0;
+    std::vector<std::optional<std::string>> zellen_;
+};
+
+// The one connection to a database file. The file may come off the internet, so it is opened
+// defensively: triggers and views never run, schema functions are untrusted, and double-quoted
+// tokens that name no column are string literals (the statements rely on that).
+class Datenbank {
+public:
+    Datenbank() = default;
+    ~Datenbank();
+    Datenbank(const Datenbank&) = delete;
+    Datenbank& operator=(const Datenbank&) = delete;
+
+    bool Oeffnen(const std::filesystem::path& pfad, bool nurLesen = false);
+    void Schliessen();
+    bool Offen() const { return handle_ != nullptr; }
+    bool NurLesen() const { return nurLesen_; }
+
+    // A reading query; a failing one yields no rows and reports nothing. Each '?' in the
+    // statement takes the next text parameter.
+    Abfrageergebnis Abfragen(std::string_view sql,
+                             const std::vector<std::string>& parameter = {}) const;
+
+    // A writing statement; false with the database's message in `fehler` when it fails.
+    bool Ausfuehren(std::string_view sql, std::string* fehler = nullptr,
+                    const std::vector<std::string>& parameter = {});
+
+private:
+    sqlite3* handle_ = nullptr;
+    bool nurLesen_ = false;
+};
+
+// A write that reports its failure in the box "Fehler\n\r<statement>\n\r<message>".
+bool SchreibenMitMeldung(Datenbank& db, Meldungen& meldungen, const std::string& sql);
+
+// Statements whose outcome nobody looks at (the transaction brackets, the table rebuild).
+void SchreibenOhneMeldung(Datenbank& db, const std::string& sql);
+
+} // namespace zsf

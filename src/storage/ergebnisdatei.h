@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+
+namespace zsf {
+
+struct Programmzustand;
+struct Kennung;
+struct _wettkampfdaten;
+
+// A results file: 60-byte marker, 2308-byte competition record, then the database image.
+inline constexpr std::size_t kKennungLaenge = 60;
+inline constexpr std::size_t kBildOffset = 2368;
+
+// Imports a results file: the working database becomes exactly the embedded image (an empty
+// image gives the sixteen empty tables), the competition record and district name are taken
+// over, and results of 0 rings are purged. A file that cannot be read, carries another marker,
+// ends inside the competition record or holds no sound SQLite database changes nothing and
+// gives false.
+bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad);
+
+// Deletes all results of 0 rings, reporting a failing statement.
+void NullergebnisseLoeschen(Programmzustand& z);
+
+// Writes the working database as a results file. False, with nothing left behind at `pfad`
+// beyond what was there, when any step fails.
+bool ErgebnisdateiSpeichern(Programmzustand& z, const std::filesystem::path& pfad);
+
+// Writes marker, competition record and a copy of the database file `datenbankdatei`.
+bool ErgebnisdateiSchreiben(const std::filesystem::path& ziel, const Kennung& kennung,
+                            const _wettkampfdaten& wettkampfdaten,
+                            const std::filesystem::path& datenbankdatei);
+
+} // namespace zsf

@@ -1,0 +1,32 @@
+#include "zustand/programmstart.h"
+
+#include "storage/konfiguration.h"
+#include "storage/tabellen.h"
+#include "zustand/programmzustand.h"
+
+namespace zsf {
+
+void ProgrammStarten(Programmzustand& z, const std::filesystem::path& arbeitsverzeichnis) {
+    PfadeVorbereiten(z.zsfl_intdat, arbeitsverzeichnis);
+    z.db.Oeffnen(z.zsfl_intdat.dbpfad);
+    if (!KonfigurationLaden(z, z.zsfl_intdat.konfigpfad))
+        KonfigurationVorgeben(z);
+}
+
+void ProgrammNurLesendStarten(Programmzustand& z,
+                              const std::filesystem::path& arbeitsverzeichnis) {
+    PfadeVorbereiten(z.zsfl_intdat, arbeitsverzeichnis);
+    if (KonfigurationLaden(z, z.zsfl_intdat.konfigpfad)) {
+        z.db.Oeffnen(z.zsfl_intdat.dbpfad, true);
+        return;
+    }
+    // KonfigurationVorgeben on a closed connection: the defaults, and no tables to show.
+    KonfigurationVorgeben(z);
+}
+
+void ProgrammBeenden(Programmzustand& z) {
+    KonfigurationSpeichern(z, z.zsfl_intdat.konfigpfad);
+    z.db.Schliessen();
+}
+
+} // namespace zsf
