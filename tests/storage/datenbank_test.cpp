@@ -1,0 +1,105 @@
+#include "platform/aufzeichnende_plattform.h"
+#include "storage/datenbank.h"
+#include "storage/tabellen.h"
+#include "support/saisonbauer.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace zsf {
+namespace {
+
+TEST(AtolWert, LiestWieAtolOhneUeberlauf) {
+    struct Fall {
+        const char* text;
+        long long wert;
+    } faelle[] = {
+        {"42", 42},
+        {"  -17abc", -17},
+        {"+8", 8},
+        {"abc", 0},
+        {"", 0},
+        {"3.9", 3},
+        {"99999999999999999999999", std::numeric_limits<long long>::max()},
+        {"-99999999999999999999999", std::numeric_limits<long long>::min()},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(AtolWert(f.text), f.wert) << f.text;
+}
+
+class DatenbankTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(db.Oeffnen(dir / "test.db")); }
+    test::Testverzeichnis dir;
+    Datenbank db;
+};
+
+TEST_F(DatenbankTest, TabellenNeuAnlegenErzeugtAlleSechzehnLeer) {
+    db.Ausfuehren("CREATE TABLE Disznamen(x INTEGER); INSERT INTO Disznamen VALUES (1);");
+    TabellenNeuAnlegen(db);
+    const auto tabellen = db.Abfragen("SELECT name FROM sqlite_master WHERE type='table';");
+    ASSERT_EQ(tabellen.Zeilen(), 16);
+    for (const auto& t : kTabellen) {
+        const auto e = db.Abfragen(std::string("SELECT count(*) FROM ") + t.name + ";");
+        EXPECT_EQ(e.Zahl(0, 0), 0) << t.name;
+    }
+    EXPECT_EQ(CreateTableAnweisung(kTabellen[2]),
+              "CREATE TABLE Vereine_gau(Nummer INTEGER, Name STRING)");
+}
+
+TEST_F(DatenbankTest, ZellenSindTextNullIstLeerUndNull) {
+    test::Saisonbauer(db).Zeile("Vereine_gau", {nullptr, nullptr}).Verein(7, "SV Tell");
+    const auto e = db.Abfragen("SELECT Nummer, Name FROM Vereine_gau;");
+    ASSERT_EQ(e.Zeilen(), 2);
+    EXPECT_TRUE(e.IstNull(0, 0));
+    EXPECT_EQ(e.Zahl(0, 0), 0);
+    EXPECT_EQ(e.Text(0, 1), "");
+    EXPECT_EQ(e.Text(1, 0), "7");
+    EXPECT_EQ(e.Zahl(1, 0), 7);
+}
+
+TEST_F(DatenbankTest, DoppeltGequoteteZahlenFindenIntegerSpalten) {
+    test::Saisonbauer(db).Disziplin(0, "Luftgewehr", "2026").Disziplin(1, "Luftpistole", "2026");
+    const auto e = db.Abfragen("SELECT Bezeichnung FROM Disznamen WHERE Nr=\"0\";");
+    ASSERT_EQ(e.Zeilen(), 1);
+    EXPECT_EQ(e.Text(0, 0), "Luftgewehr");
+    // Column names match regardless of case.
+    EXPECT_EQ(db.Abfragen("SELECT vrnr FROM Msch_in_klassen;").Spalten(), 0);
+    EXPECT_TRUE(db.Ausfuehren("SELECT Nr_in_Klasse FROM Termine;"));
+}
+
+TEST_F(DatenbankTest, FehlendeTabelleGibtKeineZeilen) {
+    EXPECT_TRUE(db.Abfragen("SELECT * FROM GibtEsNicht;").Leer());
+}
+
+TEST_F(DatenbankTest, TextparameterSindGebunden) {
+    test::Saisonbauer(db).Klasse(0, 1, "Kreisliga \"A\"", 6).Klasse(0, 2, "Bezirk's Liga", 6);
+    for (const std::string name : {"Kreisliga \"A\"", "Bezirk's Liga"}) {
+        const auto e = db.Abfragen("SELECT Nr FROM Mschklassen WHERE Klname=?;", {name});
+        ASSERT_EQ(e.Zeilen(), 1) << name;
+    }
+}
+
+TEST_F(DatenbankTest, MeldenderSchreibfehlerZeigtAnweisungUndMeldung) {
+    AufzeichnendePlattform p;
+    EXPECT_FALSE(SchreibenMitMeldung(db, p.plattform().meldungen, "UPDATE Fehlt SET a=1;"));
+    ASSERT_EQ(p.boxen().size(), 1u);
+    EXPECT_EQ(p.boxen()[0].text, "Fehler\n\rUPDATE Fehlt SET a=1;\n\rno such table: Fehlt");
+    EXPECT_EQ(p.boxen()[0].titel, "Fehler");
+    EXPECT_EQ(p.boxen()[0].symbol, Meldungssymbol::Keins);
+    EXPECT_EQ(p.boxen()[0].knoepfe, Meldungsknoepfe::Ok);
+}
+
+TEST_F(DatenbankTest, TriggerAusDerDateiLaufenNie) {
+    test::Saisonbauer(db).Schuetzenergebnis(0, 1, 1, 0, 1, 1, 1);
+    ASSERT_TRUE(db.Ausfuehren("CREATE TABLE Protokoll(x);"
+                              "CREATE TRIGGER t AFTER DELETE ON Schuetzenerg BEGIN INSERT INTO "
+                              "Protokoll VALUES (1); END;"));
+    db.Oeffnen(dir / "test.db");
+    EXPECT_TRUE(db.Ausfuehren("DELETE FROM Schuetzenerg;"));
+    EXPECT_EQ(db.Abfragen("SELECT count(*) FROM Protokoll;").Zahl(0, 0), 0);
+}
+
+} // namespace
+} // namespace zsf
