@@ -10,7 +10,14 @@
 
 namespace zsf::test {
 
-Saisonbauer::Saisonbauer(Datenbank& db) : db_(db) { TabellenNeuAnlegen(db_); }
+Saisonbauer::Saisonbauer(Datenbank& db) : db_(db) {
+    TabellenNeuAnlegen(db_);
+    db_.Ausfuehren("BEGIN TRANSACTION;");
+}
+
+Saisonbauer::~Saisonbauer() {
+    db_.Ausfuehren("END TRANSACTION;");
+}
 
 Saisonbauer& Saisonbauer::Zeile(const std::string& tabelle, const std::vector<Wert>& werte) {
     std::string sql = "INSERT INTO " + tabelle + " VALUES (";
@@ -35,15 +42,14 @@ Saisonbauer& Saisonbauer::Zeile(const std::string& tabelle, const std::vector<We
 
 Saisonbauer& Saisonbauer::Disziplin(int nr, const std::string& name, const std::string& saison,
                                     int wklnr, int zehntelflag) {
-    return Zeile("Disznamen",
-                 {nr, name, saison, wklnr, 0LL, 0LL, 0LL, 0LL, 0LL, 0LL, 0LL, 0LL, 0LL, zehntelflag});
+    return Zeile("Disznamen", {nr, name, saison, wklnr, 0LL, 0LL, 0LL, 0LL, 0LL, 0LL, 0LL, 0LL, 0LL,
+                               zehntelflag});
 }
 
-Saisonbauer& Saisonbauer::Wettkampfleiter(int nr, const std::string& name,
-                                          const std::string& fax, const std::string& mail) {
-    return Zeile("Wettkampfleiter",
-                 {nr, name, std::string("Weg 1"), std::string("12345"), std::string("Ort"),
-                  std::string("0123"), fax, mail});
+Saisonbauer& Saisonbauer::Wettkampfleiter(int nr, const std::string& name, const std::string& fax,
+                                          const std::string& mail) {
+    return Zeile("Wettkampfleiter", {nr, name, std::string("Weg 1"), std::string("12345"),
+                                     std::string("Ort"), std::string("0123"), fax, mail});
 }
 
 Saisonbauer& Saisonbauer::Verein(int nummer, const std::string& name) {
@@ -78,8 +84,8 @@ Saisonbauer& Saisonbauer::Schuetzenergebnis(int disznr, int schnr, int ergnr, in
     return Zeile("Schuetzenerg", {schnr, disznr, ringe, ergnr, mschflag, mschklnr, vrnr, mschnr});
 }
 
-Saisonbauer& Saisonbauer::Paarung(int disznr, int mklnr, int kampfnr, int heimvrnr,
-                                  int heimmschnr, int gastvrnr, int gastmschnr) {
+Saisonbauer& Saisonbauer::Paarung(int disznr, int mklnr, int kampfnr, int heimvrnr, int heimmschnr,
+                                  int gastvrnr, int gastmschnr) {
     return Zeile("Gegner", {disznr, mklnr, kampfnr, heimvrnr, heimmschnr, gastvrnr, gastmschnr});
 }
 

@@ -13,10 +13,14 @@ namespace zsf::test {
 using Wert = std::variant<long long, std::string, std::nullptr_t>;
 
 // Builds a small season into a real SQLite database: all sixteen tables, then the rows a
-// test asks for. Texts are stored as given, in Windows-1252.
+// test asks for, in one transaction that ends with the builder. Texts are stored as given, in
+// Windows-1252.
 class Saisonbauer {
 public:
     explicit Saisonbauer(Datenbank& db);
+    ~Saisonbauer();
+    Saisonbauer(const Saisonbauer&) = delete;
+    Saisonbauer& operator=(const Saisonbauer&) = delete;
 
     // A row for every column of the table, in column order.
     Saisonbauer& Zeile(const std::string& tabelle, const std::vector<Wert>& werte);

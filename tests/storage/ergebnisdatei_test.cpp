@@ -1,0 +1,198 @@
+#include "storage/ergebnisdatei.h"
+#include "storage/feldtext.h"
+#include "support/testzustand.h"
+
+#include <gtest/gtest.h>
+
+namespace zsf {
+namespace {
+
+using test::DateiLesen;
+using test::DateiSchreiben;
+
+void KleineSaison(test::Saisonbauer& s) {
+    s.Disziplin(0, "Luftgewehr", "2026/27", 1)
+        .Wettkampfleiter(1, "M\xFCller", "07071", "wkl@example.org")
+        .Verein(1, "SV Tell")
+        .Schuetze(11, 1, "Wei\xDF, K\xE4the")
+        .Mschergebnis(0, 1, 1, 1, 1, 1500, 2, 0)
+        .Schuetzenergebnis(0, 11, 1, 380, 1, 1, 1);
+}
+
+void MitNullergebnissen(test::Saisonbauer& s) {
+    KleineSaison(s);
+    s.Mschergebnis(0, 1, 1, 1, 2, 0, 0, 2).Schuetzenergebnis(0, 11, 2, 0, 1, 1, 1);
+}
+
+class Einlesen : public ::testing::Test {
+protected:
+    std::filesystem::path Datei(const std::string& name, const std::string& inhalt) {
+        const auto pfad = t.verzeichnis / name;
+        DateiSchreiben(pfad, inhalt);
+        return pfad;
+    }
+    std::string Gueltig(const std::function<void(test::Saisonbauer&)>& saison = KleineSaison) {
+        const auto pfad = t.verzeichnis / "quelle.zsf";
+        test::ErgebnisdateiBauen(pfad, saison);
+        return DateiLesen(pfad);
+    }
+    std::string Arbeitsdatenbank() { return DateiLesen(t.z.zsfl_intdat.dbpfad); }
+    int Zeilen(const char* tabelle) {
+        return t.z.db.Abfragen(std::string("SELECT * FROM ") + tabelle + ";").Zeilen();
+    }
+
+    test::TestZustand t;
+};
+
+TEST_F(Einlesen, UebernimmtDatenbankWettkampfdatenUndGauname) {
+    const auto datei = Gueltig();
+    ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, Datei("a.zsf", datei)));
+    EXPECT_EQ(Zeilen("Schuetzen"), 1);
+    EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), "Musterkreis");
+    EXPECT_EQ(std::string(t.z.stammdaten.wettkampfdaten.bytes, 2308), datei.substr(60, 2308));
+    EXPECT_EQ(t.z.stammdaten.wettkampfdaten.datenstand(), "01.12.2026");
+    // The working database is exactly the image: nothing of a larger previous file survives.
+    EXPECT_EQ(Arbeitsdatenbank(), datei.substr(2368));
+    EXPECT_TRUE(t.aufzeichnung.boxen().empty());
+}
+
+TEST_F(Einlesen, KleineresBildErsetztGroessereDatenbankGanz) {
+    t.Saison([](test::Saisonbauer& s) {
+        for (int i = 0; i < 2000; ++i)
+            s.Schuetze(i, 1, "Alter Name mit Geburtsdatum " + std::to_string(i));
+    });
+    const auto vorher = std::filesystem::file_size(t.z.zsfl_intdat.dbpfad);
+    const auto datei = Gueltig();
+    ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, Datei("a.zsf", datei)));
+    EXPECT_LT(std::filesystem::file_size(t.z.zsfl_intdat.dbpfad), vorher);
+    EXPECT_EQ(Arbeitsdatenbank().find("Alter Name"), std::string::npos);
+}
+
+TEST_F(Einlesen, LoeschtNullergebnisseInBeidenTabellen) {
+    ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, Datei("a.zsf", Gueltig(MitNullergebnissen))));
+    EXPECT_EQ(Zeilen("Schuetzenerg"), 1);
+    EXPECT_EQ(Zeilen("Mscherg"), 1);
+    EXPECT_EQ(t.z.db.Abfragen("SELECT * FROM Mscherg WHERE Ringerg=0;").Zeilen(), 0);
+}
+
+TEST_F(Einlesen, KennungZaehltBisZumNulDieFuenfBytesDanachNicht) {
+    auto datei = Gueltig();
+    datei.replace(55, 5, "xyz\x01\x02");
+    EXPECT_TRUE(ErgebnisdateiEinlesen(t.z, Datei("a.zsf", datei)));
+}
+
+TEST_F(Einlesen, LeeresBildIstLeereSaisonMitAllenTabellen) {
+    t.Saison(KleineSaison);
+    const auto datei = Gueltig().substr(0, 2368);
+    ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, Datei("leer.zsf", datei)));
+    EXPECT_EQ(t.z.db.Abfragen("SELECT count(*) FROM sqlite_master WHERE type='table';").Zahl(0, 0),
+              16);
+    EXPECT_EQ(Zeilen("Disznamen"), 0);
+    EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), "Musterkreis");
+}
+
+// Everything that is refused leaves the working database, the competition record and the
+// district name exactly as they were.
+TEST_F(Einlesen, AbgelehnteDateienAendernNichts) {
+    t.Saison(KleineSaison);
+    const auto gueltig = Gueltig();
+    std::string grossbuchstaben = gueltig;
+    for (int i = 0; i < 54; ++i)
+        grossbuchstaben[i] =
+            static_cast<char>(std::toupper(static_cast<unsigned char>(gueltig[i])));
+    std::string beschaedigt = gueltig;
+    for (std::size_t i = 2368 + 4096; i < beschaedigt.size(); i += 7)
+        beschaedigt[i] = '\x5A';
+    std::string ohneNul = std::string(600, 'L');
+    const struct {
+        const char* name;
+        std::string inhalt;
+    } faelle[] = {
+        {"fremde Kennung", "GIF89a" + gueltig.substr(6)},
+        {"Kennung in Grossbuchstaben", grossbuchstaben},
+        {"kein NUL in 500 Bytes", ohneNul},
+        {"leer", ""},
+        {"endet im Wettkampfsatz", gueltig.substr(0, 1000)},
+        {"kein SQLite-Bild", gueltig.substr(0, 2368) + std::string(8192, 'x')},
+        {"abgeschnittenes Bild", gueltig.substr(0, 2368 + 4096 + 100)},
+        {"beschaedigtes Bild", beschaedigt},
+    };
+    for (const auto& fall : faelle) {
+        const auto vorherDb = Arbeitsdatenbank();
+        const auto vorherSatz = std::string(t.z.stammdaten.wettkampfdaten.bytes, 2308);
+        const auto vorherGau = FeldLesen(t.z.stammdaten.gauname);
+        EXPECT_FALSE(ErgebnisdateiEinlesen(t.z, Datei("x.zsf", fall.inhalt))) << fall.name;
+        EXPECT_EQ(Arbeitsdatenbank(), vorherDb) << fall.name;
+        EXPECT_EQ(std::string(t.z.stammdaten.wettkampfdaten.bytes, 2308), vorherSatz);
+        EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), vorherGau);
+        EXPECT_EQ(Zeilen("Disznamen"), 1) << fall.name;
+        EXPECT_FALSE(std::filesystem::exists(t.verzeichnis / "Zsfleitung.db.~einlesen"));
+    }
+    EXPECT_FALSE(ErgebnisdateiEinlesen(t.z, t.verzeichnis / "fehlt.zsf"));
+}
+
+TEST_F(Einlesen, NichtSchreibbareArbeitsdatenbankLaesstAlteDaten) {
+    t.Saison(KleineSaison);
+    const auto datei = Datei("a.zsf", Gueltig(MitNullergebnissen));
+    std::filesystem::create_directory(t.verzeichnis / "Zsfleitung.db.~einlesen.~neu");
+    EXPECT_FALSE(ErgebnisdateiEinlesen(t.z, datei));
+    EXPECT_EQ(Zeilen("Schuetzenerg"), 1);
+    EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), "Testgau");
+}
+
+TEST_F(Einlesen, LangerGaunameWirdAuf29ZeichenGekuerzt) {
+    const auto pfad = t.verzeichnis / "lang.zsf";
+    test::ErgebnisdateiBauen(pfad, KleineSaison, std::string(40, 'G'));
+    ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, pfad));
+    EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), std::string(29, 'G'));
+}
+
+class Speichern : public Einlesen {};
+
+TEST_F(Speichern, SchreibtKennungSatzUndDatenbankUndLiestSichWieder) {
+    ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, Datei("a.zsf", Gueltig())));
+    const auto ziel = t.verzeichnis / "aus.zsf";
+    ASSERT_TRUE(ErgebnisdateiSpeichern(t.z, ziel));
+    const auto datei = DateiLesen(ziel);
+    const auto db = Arbeitsdatenbank();
+    ASSERT_EQ(datei.size(), 2368 + db.size());
+    EXPECT_EQ(datei.substr(0, 54),
+              std::string("LZSF-Daten f\xFCr ZsfLeitung Version0705 von Tannbergerle"));
+    EXPECT_EQ(datei.substr(54, 6), std::string(6, '\0'));
+    EXPECT_EQ(datei.substr(60, 2308), std::string(t.z.stammdaten.wettkampfdaten.bytes, 2308));
+    EXPECT_EQ(datei.substr(2368), db);
+    EXPECT_TRUE(t.z.db.Offen());
+
+    test::TestZustand zweiter;
+    ASSERT_TRUE(ErgebnisdateiEinlesen(zweiter.z, ziel));
+    EXPECT_EQ(zweiter.z.db.Abfragen("SELECT Name FROM Schuetzen;").Text(0, 0), "Wei\xDF, K\xE4the");
+}
+
+TEST_F(Speichern, UeberschreibtSchreibgeschuetzteDatei) {
+    const auto ziel = Datei("alt.zsf", "alt");
+    std::filesystem::permissions(ziel, std::filesystem::perms::owner_read);
+    ASSERT_TRUE(ErgebnisdateiSpeichern(t.z, ziel));
+    EXPECT_EQ(DateiLesen(ziel).size(), 2368 + Arbeitsdatenbank().size());
+}
+
+TEST_F(Speichern, FehlschlagHinterlaesstNichtsUndLaesstZielStehen) {
+    EXPECT_FALSE(ErgebnisdateiSpeichern(t.z, t.verzeichnis / "fehlt" / "aus.zsf"));
+    EXPECT_TRUE(t.z.db.Offen());
+
+    const auto ziel = Datei("alt.zsf", "alt");
+    std::filesystem::create_directory(t.verzeichnis / "alt.zsf.~neu");
+    EXPECT_FALSE(ErgebnisdateiSpeichern(t.z, ziel));
+    EXPECT_EQ(DateiLesen(ziel), "alt");
+}
+
+TEST_F(Speichern, FehlendeArbeitsdatenbankIstEinFehler) {
+    t.z.db.Schliessen();
+    std::filesystem::remove(t.z.zsfl_intdat.dbpfad);
+    std::filesystem::create_directory(t.z.zsfl_intdat.dbpfad);
+    const auto ziel = t.verzeichnis / "aus.zsf";
+    EXPECT_FALSE(ErgebnisdateiSpeichern(t.z, ziel));
+    EXPECT_FALSE(std::filesystem::exists(ziel));
+}
+
+} // namespace
+} // namespace zsf
