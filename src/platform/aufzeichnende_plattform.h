@@ -29,7 +29,9 @@ public:
     std::vector<Zeigerform>& zeigerverlauf() { return zeiger_.verlauf; }
     Zeigerform zeiger() const { return zeiger_.form; }
     std::vector<Dateidialog>& dialoge() { return dateien_.dialoge; }
-    std::deque<std::optional<std::filesystem::path>>& dateiantworten() { return dateien_.antworten; }
+    std::deque<std::optional<std::filesystem::path>>& dateiantworten() {
+        return dateien_.antworten;
+    }
 
 private:
     struct Aufzeichnung : Meldungen {

@@ -9,13 +9,15 @@
 namespace zsf {
 
 // The platform of the command line: boxes are printed (error boxes to the error stream, the
-// others to the output stream, in UTF-8), questions are answered with OK without being shown, the cursor is
-// remembered only, and the file dialogs return the path the command line was given.
+// others to the output stream, in UTF-8), questions are answered with OK without being shown, the
+// cursor is remembered only, and the file dialogs return the path the command line was given.
 class KopflosePlattform {
 public:
     KopflosePlattform(std::ostream& ausgabe, std::ostream& fehler);
 
-    void DateiVorgeben(std::optional<std::filesystem::path> pfad) { dateien_.pfad = std::move(pfad); }
+    void DateiVorgeben(std::optional<std::filesystem::path> pfad) {
+        dateien_.pfad = std::move(pfad);
+    }
     Plattform& plattform() { return plattform_; }
 
 private:

@@ -17,7 +17,8 @@ Befehlsausgang Datenbankffnen1Click(Programmzustand& z) {
     if (!pfad)
         return Befehlsausgang::Abgebrochen;
     if (p.meldungen.Zeigen(
-            Cp1252("Achtung!\nMit dem Öffnen der Datei werden alle bisherigen Daten überschrieben!\n"),
+            Cp1252(
+                "Achtung!\nMit dem Öffnen der Datei werden alle bisherigen Daten überschrieben!\n"),
             "Info", Meldungssymbol::Information,
             Meldungsknoepfe::OkAbbrechen) == Meldungsantwort::Abbrechen)
         return Befehlsausgang::Abgebrochen;
@@ -62,8 +63,8 @@ Befehlsausgang Datenspeichernunter1Click(Programmzustand& z) {
                            Meldungssymbol::Fehler, Meldungsknoepfe::Ok);
         return Befehlsausgang::Fehler;
     }
-    p.meldungen.Zeigen(Sprintf("%s \nerfolgreich gespeichert!", PfadText(*pfad).c_str()),
-                       "Meldung", Meldungssymbol::Information, Meldungsknoepfe::Ok);
+    p.meldungen.Zeigen(Sprintf("%s \nerfolgreich gespeichert!", PfadText(*pfad).c_str()), "Meldung",
+                       Meldungssymbol::Information, Meldungsknoepfe::Ok);
     return Befehlsausgang::Erfolg;
 }
 

@@ -41,7 +41,9 @@ long long Abfrageergebnis::Zahl(int zeile, int spalte) const {
     return zelle ? AtolWert(*zelle) : 0;
 }
 
-Datenbank::~Datenbank() { Schliessen(); }
+Datenbank::~Datenbank() {
+    Schliessen();
+}
 
 bool Datenbank::Oeffnen(const std::filesystem::path& pfad, bool nurLesen) {
     Schliessen();
@@ -75,8 +77,8 @@ namespace {
 
 // Runs every statement of `sql` in turn; `zeile` receives each result row.
 template <typename Zeilenfunktion>
-bool AlleAnweisungen(sqlite3* handle, std::string_view sql, const std::vector<std::string>& parameter,
-                     Zeilenfunktion zeile) {
+bool AlleAnweisungen(sqlite3* handle, std::string_view sql,
+                     const std::vector<std::string>& parameter, Zeilenfunktion zeile) {
     if (handle == nullptr)
         return false;
     const char* rest = sql.data();
@@ -123,8 +125,8 @@ Abfrageergebnis Datenbank::Abfragen(std::string_view sql,
             if (text == nullptr)
                 zellen.emplace_back(std::nullopt);
             else
-                zellen.emplace_back(std::string(text, static_cast<std::size_t>(
-                                                          sqlite3_column_bytes(anweisung, c))));
+                zellen.emplace_back(std::string(
+                    text, static_cast<std::size_t>(sqlite3_column_bytes(anweisung, c))));
         }
     });
     if (!ok)
@@ -136,7 +138,9 @@ bool Datenbank::Ausfuehren(std::string_view sql, std::string* fehler,
                            const std::vector<std::string>& parameter) {
     const bool ok = AlleAnweisungen(handle_, sql, parameter, [](sqlite3_stmt*) {});
     if (!ok && fehler != nullptr)
-        *fehler = handle_ != nullptr ? sqlite3_errmsg(handle_) : "keine Datenbank ge\xF6" "ffnet";
+        *fehler = handle_ != nullptr ? sqlite3_errmsg(handle_)
+                                     : "keine Datenbank ge\xF6"
+                                       "ffnet";
     return ok;
 }
 
@@ -149,6 +153,8 @@ bool SchreibenMitMeldung(Datenbank& db, Meldungen& meldungen, const std::string&
     return false;
 }
 
-void SchreibenOhneMeldung(Datenbank& db, const std::string& sql) { db.Ausfuehren(sql); }
+void SchreibenOhneMeldung(Datenbank& db, const std::string& sql) {
+    db.Ausfuehren(sql);
+}
 
 } // namespace zsf

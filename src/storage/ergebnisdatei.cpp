@@ -46,7 +46,7 @@ Bildart BildartLesen(std::FILE* datei) {
     if (gelesen == 0)
         return Bildart::Leer;
     return gelesen == sizeof kopf && std::memcmp(kopf, kKopf, sizeof kKopf) == 0 ? Bildart::Sqlite
-                                                                                   : Bildart::Fremd;
+                                                                                 : Bildart::Fremd;
 }
 
 } // namespace
@@ -69,9 +69,8 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
 
     auto bild = z.zsfl_intdat.dbpfad;
     bild += ".~einlesen";
-    const bool kopiert = DateiSicherSchreiben(bild, [&](std::FILE* ziel) {
-        return RestKopieren(datei.get(), ziel);
-    });
+    const bool kopiert = DateiSicherSchreiben(
+        bild, [&](std::FILE* ziel) { return RestKopieren(datei.get(), ziel); });
     datei.reset();
     std::error_code ec;
     if (!kopiert || !BildPruefen(bild, leer)) {

@@ -19,7 +19,9 @@ std::string_view Kennung::Text() const {
     return alles.substr(0, alles.find('\0'));
 }
 
-Kennung Dateikennung() { return KennungAus("LZSF-Daten für ZsfLeitung Version0705 von Tannbergerle"); }
+Kennung Dateikennung() {
+    return KennungAus("LZSF-Daten für ZsfLeitung Version0705 von Tannbergerle");
+}
 
 Kennung Konfigkennung() {
     return KennungAus("Stammdaten für ZsfLeitung Version0705 von Tannbergerle");

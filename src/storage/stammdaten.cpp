@@ -5,10 +5,9 @@
 namespace zsf {
 
 std::int32_t Int32LE::Wert() const {
-    const std::uint32_t u = static_cast<std::uint32_t>(bytes[0]) |
-                            static_cast<std::uint32_t>(bytes[1]) << 8 |
-                            static_cast<std::uint32_t>(bytes[2]) << 16 |
-                            static_cast<std::uint32_t>(bytes[3]) << 24;
+    const std::uint32_t u =
+        static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+        static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
     return static_cast<std::int32_t>(u);
 }
 

@@ -13,8 +13,7 @@ void ProgrammStarten(Programmzustand& z, const std::filesystem::path& arbeitsver
         KonfigurationVorgeben(z);
 }
 
-void ProgrammNurLesendStarten(Programmzustand& z,
-                              const std::filesystem::path& arbeitsverzeichnis) {
+void ProgrammNurLesendStarten(Programmzustand& z, const std::filesystem::path& arbeitsverzeichnis) {
     PfadeVorbereiten(z.zsfl_intdat, arbeitsverzeichnis);
     if (KonfigurationLaden(z, z.zsfl_intdat.konfigpfad)) {
         z.db.Oeffnen(z.zsfl_intdat.dbpfad, true);

@@ -6,7 +6,9 @@
 
 namespace zsf::test {
 
-TestZustand::TestZustand() { ProgrammStarten(z, verzeichnis.pfad()); }
+TestZustand::TestZustand() {
+    ProgrammStarten(z, verzeichnis.pfad());
+}
 
 void TestZustand::Saison(const std::function<void(Saisonbauer&)>& fuellen) {
     Saisonbauer bauer(z.db);

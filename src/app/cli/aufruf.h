@@ -11,9 +11,9 @@ namespace zsf {
 // One call of the command line, taken apart.
 struct Aufruf {
     std::string befehl;
-    std::vector<std::string> argumente;         // positional, after the command
+    std::vector<std::string> argumente;          // positional, after the command
     std::map<std::string, std::string> optionen; // "--groesse" -> "10"
-    std::filesystem::path verzeichnis;          // -C DIR, else the current directory
+    std::filesystem::path verzeichnis;           // -C DIR, else the current directory
     bool cp1252 = false;
 };
 

@@ -23,7 +23,9 @@ std::optional<std::filesystem::path> EineDatei(const Aufruf& aufruf, const Ausga
     return std::filesystem::absolute(aufruf.argumente[0]);
 }
 
-int Ausgang(Befehlsausgang ausgang) { return ausgang == Befehlsausgang::Erfolg ? 0 : 1; }
+int Ausgang(Befehlsausgang ausgang) {
+    return ausgang == Befehlsausgang::Erfolg ? 0 : 1;
+}
 
 } // namespace
 
@@ -88,8 +90,8 @@ int InfoBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
     ausgabe.Zeile(Wettkampfleiterzeile(z, disznr));
     const auto disziplinen = z.db.Abfragen("SELECT Bezeichnung FROM Disznamen ;");
     for (int r = 0; r < disziplinen.Zeilen(); ++r)
-        ausgabe.Zeile(Sprintf("%c %d  %s", r == disznr ? '*' : ' ', r,
-                              disziplinen.Text(r, 0).c_str()));
+        ausgabe.Zeile(
+            Sprintf("%c %d  %s", r == disznr ? '*' : ' ', r, disziplinen.Text(r, 0).c_str()));
     const auto datenstand = Datenstandtext(z);
     if (!datenstand.empty())
         ausgabe.Zeile(datenstand);

@@ -31,11 +31,11 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
         fehler << kGebrauch;
         return 2;
     }
-    static const std::map<std::string, std::function<int(const Aufruf&, const Ausgabe&)>>
-        kBefehle = {{"beispiel", BeispielBefehl},
-                    {"einlesen", EinlesenBefehl},
-                    {"speichern", SpeichernBefehl},
-                    {"info", InfoBefehl}};
+    static const std::map<std::string, std::function<int(const Aufruf&, const Ausgabe&)>> kBefehle =
+        {{"beispiel", BeispielBefehl},
+         {"einlesen", EinlesenBefehl},
+         {"speichern", SpeichernBefehl},
+         {"info", InfoBefehl}};
     const auto befehl = kBefehle.find(aufruf->befehl);
     if (befehl == kBefehle.end()) {
         ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));
