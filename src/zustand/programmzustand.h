@@ -1,15 +1,21 @@
 #pragma once
 
 #include "platform/plattform.h"
+#include "standings/eerg_sortdaten.h"
+#include "standings/merg_sortdaten.h"
+#include "standings/mschtabellen.h"
 #include "storage/datenbank.h"
 #include "storage/intdat.h"
 #include "storage/stammdaten.h"
+#include "views/tform1.h"
+
+#include <vector>
 
 namespace zsf {
 
 // Everything one run holds: its records, the working database connection, the result
-// containers of the standings engine and the platform seams. The program entry creates one;
-// tests create as many as they like.
+// containers of the standings engine, the main window's form model and the platform seams. The
+// program entry creates one; tests create as many as they like.
 struct Programmzustand {
     explicit Programmzustand(Plattform& p) : plattform(p) {}
 
@@ -17,6 +23,10 @@ struct Programmzustand {
     _zsfl_intdat zsfl_intdat{};
     _stammdaten stammdaten{};
     Datenbank db;
+    MschTabellen msch_tabellen;
+    std::vector<_merg_sortdaten> merg_liste;
+    std::vector<_eerg_sortdaten> eerg_liste;
+    TForm1 Form1 = HauptfensterAnlegen(0);
 };
 
 } // namespace zsf
