@@ -1,32 +1,48 @@
 #include "beispiel/beispielsaison.h"
 
+#include "beispiel/kalender.h"
+#include "beispiel/saisonbauen.h"
+#include "beispiel/saisonschreiben.h"
 #include "storage/datenbank.h"
 #include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
 #include "storage/intdat.h"
 #include "storage/stammdaten.h"
-#include "storage/tabellen.h"
 
 namespace zsf {
+namespace {
 
-bool BeispielsaisonSchreiben(const std::filesystem::path& ziel, int, std::uint32_t) {
-    auto bild = ziel;
-    bild += ".~db";
+_wettkampfdaten Wettkampfdaten(const Saison& saison) {
+    _wettkampfdaten w{};
+    FeldSchreiben(w.bytes + _wettkampfdaten::kGaunameOffset, 30, saison.kreisname);
+    FeldSchreiben(w.bytes + _wettkampfdaten::kDatenstandOffset, 11, DatumText(saison.datenstand));
+    return w;
+}
+
+void Entfernen(const std::filesystem::path& bild) {
     std::error_code ec;
     std::filesystem::remove(bild, ec);
+    auto journal = bild;
+    journal += "-journal";
+    std::filesystem::remove(journal, ec);
+}
+
+} // namespace
+
+bool BeispielsaisonSchreiben(const std::filesystem::path& ziel, int groesse, std::uint32_t seed) {
+    if (groesse < 1)
+        return false;
+    const Saison saison = SaisonBauen(groesse, seed);
+    auto bild = ziel;
+    bild += ".~db";
+    Entfernen(bild);
+    bool ok;
     {
         Datenbank db;
-        if (!db.Oeffnen(bild))
-            return false;
-        TabellenNeuAnlegen(db);
-        db.Ausfuehren("INSERT INTO Disznamen (Nr, Bezeichnung, Saisonname) VALUES (0, "
-                      "'Luftgewehr', '2026/27');");
+        ok = db.Oeffnen(bild) && SaisonSchreiben(db, saison);
     }
-    _wettkampfdaten w{};
-    FeldSchreiben(w.bytes + _wettkampfdaten::kGaunameOffset, 30, "Musterkreis");
-    FeldSchreiben(w.bytes + _wettkampfdaten::kDatenstandOffset, 11, "12.12.2026");
-    const bool ok = ErgebnisdateiSchreiben(ziel, Dateikennung(), w, bild);
-    std::filesystem::remove(bild, ec);
+    ok = ok && ErgebnisdateiSchreiben(ziel, Dateikennung(), Wettkampfdaten(saison), bild);
+    Entfernen(bild);
     return ok;
 }
 
