@@ -1,0 +1,15 @@
+#include "standings/anzahl_durchgaenge.h"
+
+#include "storage/sprintf.h"
+#include "zustand/programmzustand.h"
+
+namespace zsf {
+
+int AnzahlDurchgaenge(const Programmzustand& z, int disznr) {
+    const auto klassen = z.db.Abfragen(
+        Sprintf("SELECT AnzahlTermine FROM Mschklassen WHERE Disznr=\"%d\" ORDER BY AnzahlTermine;",
+                disznr));
+    return klassen.Leer() ? 0 : klassen.Int(klassen.Zeilen() - 1, 0);
+}
+
+} // namespace zsf

@@ -1,0 +1,118 @@
+#include "standings/eerg_sortdaten_berechnen.h"
+
+#include "standings/lesetransaktion.h"
+#include "storage/sprintf.h"
+#include "zustand/programmzustand.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace zsf {
+namespace {
+
+// `Name` of the last row, empty without rows.
+std::string LetzterName(const Datenbank& db, const std::string& sql) {
+    const auto e = db.Abfragen(sql);
+    return e.Leer() ? "" : e.Text(e.Zeilen() - 1, 0);
+}
+
+void SchnittranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
+                               std::int64_t mindestschnitt, int min_anzerg, int disznr) {
+    const std::int64_t rundengrenze = std::int64_t{kampfindex} + 2;
+    const auto schuetzen =
+        z.db.Abfragen("SELECT DISTINCT Passnr, Name FROM Schuetzen WHERE AktivFlag =\"1\";");
+    for (int s = 0; s < schuetzen.Zeilen(); ++s) {
+        const long passnr = schuetzen.Int(s, 0);
+        const auto ergebnisse = z.db.Abfragen(
+            mklnr > 0 ? Sprintf("SELECT DISTINCT Ergnr, Vrnr, Ringerg, Mschnr FROM Schuetzenerg "
+                                "WHERE Schnr=\"%ld\" AND Disznr=\"%d\" AND Mschklnr=\"%d\" ORDER "
+                                "BY Ergnr;",
+                                passnr, disznr, mklnr)
+                      : Sprintf("SELECT DISTINCT Ergnr, Vrnr, Ringerg, Mschnr FROM Schuetzenerg "
+                                "WHERE Schnr=\"%ld\" AND Disznr=\"%d\" ORDER BY Ergnr;",
+                                passnr, disznr));
+        std::int64_t summe = 0;
+        std::int32_t anzerg = 0;
+        // The club and team shown are those of the shooter's last result, even one after the
+        // chosen round.
+        int vrnr = 0, mschnr = 0;
+        for (int r = 0; r < ergebnisse.Zeilen(); ++r) {
+            const int ringe = ergebnisse.Int(r, 2);
+            if (ergebnisse.Int(r, 0) < rundengrenze && ringe > 0) {
+                ++anzerg;
+                summe += ringe;
+            }
+            vrnr = ergebnisse.Int(r, 1);
+            mschnr = ergebnisse.Int(r, 3);
+        }
+        if (summe <= 0 || anzerg < min_anzerg)
+            continue;
+        _eerg_sortdaten zeile{
+            .anzerg = anzerg,
+            .ringschnitt = static_cast<float>(static_cast<double>(summe) / anzerg),
+            .schnr = static_cast<std::int32_t>(passnr),
+            .name = schuetzen.Text(s, 1),
+            .vrname = LetzterName(
+                z.db, Sprintf("SELECT Name FROM Vereine_gau WHERE Nummer=\"%d\" ;", vrnr)),
+            .vrnr = vrnr,
+            .mschnr = mschnr};
+        if (static_cast<double>(zeile.ringschnitt) >= static_cast<double>(mindestschnitt))
+            z.eerg_liste.push_back(std::move(zeile));
+    }
+    std::stable_sort(z.eerg_liste.begin(), z.eerg_liste.end(),
+                     [](const _eerg_sortdaten& a, const _eerg_sortdaten& b) {
+                         return a.ringschnitt > b.ringschnitt;
+                     });
+}
+
+// A shooter with two different scores in the round stands in the list twice.
+void DurchgangsranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
+                                  std::int64_t mindestringe, int disznr) {
+    const long long ergnr = std::int64_t{kampfindex} + 1;
+    const auto ergebnisse = z.db.Abfragen(
+        mklnr > 0 ? Sprintf("SELECT DISTINCT Ringerg, Schnr, Vrnr FROM Schuetzenerg WHERE "
+                            "Disznr=\"%d\" AND Ergnr=\"%lld\" AND Mschklnr= \"%d\" ORDER BY "
+                            "Ringerg DESC;",
+                            disznr, ergnr, mklnr)
+                  : Sprintf("SELECT DISTINCT Ringerg, Schnr, Vrnr FROM Schuetzenerg WHERE "
+                            "Disznr=\"%d\" AND Ergnr=\"%lld\" ORDER BY Ringerg DESC;",
+                            disznr, ergnr));
+    for (int r = 0; r < ergebnisse.Zeilen(); ++r) {
+        const std::int32_t ringe = ergebnisse.Int(r, 0);
+        if (ringe <= 0 || ringe < mindestringe)
+            continue;
+        const long schnr = ergebnisse.Int(r, 1);
+        const long vrnr = ergebnisse.Int(r, 2);
+        std::string name, vrname;
+        const auto namen = z.db.Abfragen(
+            Sprintf("SELECT DISTINCT Name FROM Schuetzen WHERE Passnr=\"%ld\" AND VrNr=\"%ld\";",
+                    schnr, vrnr));
+        if (!namen.Leer()) {
+            name = namen.Text(namen.Zeilen() - 1, 0);
+            vrname = LetzterName(
+                z.db, Sprintf("SELECT Name FROM Vereine_gau WHERE Nummer=\"%ld\" ;", vrnr));
+        }
+        z.eerg_liste.push_back({.anzerg = 1,
+                                .ringschnitt = static_cast<float>(ringe),
+                                .ringerg = ringe,
+                                .schnr = static_cast<std::int32_t>(schnr),
+                                .name = std::move(name),
+                                .vrname = std::move(vrname)});
+    }
+}
+
+} // namespace
+
+void EergSortdatenBerechnen(Programmzustand& z, int art, int mklnr, int kampfindex, int min_ringe,
+                            int min_anzerg, int disznr) {
+    z.eerg_liste.clear();
+    // The minimum is given in whole rings, the scores in tenths.
+    const std::int64_t mindestringe = std::int64_t{min_ringe} * 10;
+    Lesetransaktion transaktion(z.db);
+    if (art > 0)
+        SchnittranglisteBerechnen(z, mklnr, kampfindex, mindestringe, min_anzerg, disznr);
+    else
+        DurchgangsranglisteBerechnen(z, mklnr, kampfindex, mindestringe, disznr);
+}
+
+} // namespace zsf

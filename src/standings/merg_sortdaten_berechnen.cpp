@@ -1,0 +1,71 @@
+#include "standings/merg_sortdaten_berechnen.h"
+
+#include "standings/lesetransaktion.h"
+#include "standings/mschname.h"
+#include "storage/sprintf.h"
+#include "zustand/programmzustand.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+namespace zsf {
+namespace {
+
+// Takes the first result row of each round from 1 to kampfindex + 1, whatever class it was
+// filed under; a row of 0 rings counts as a result. The rings are summed round by round in
+// single precision.
+void RingschnittBerechnen(const Datenbank& db, int vrnr, int rmschnr, int disznr, int kampfindex,
+                          _merg_sortdaten& zeile) {
+    const auto ergebnisse = db.Abfragen(Sprintf("SELECT Ringerg, Ergnr FROM Mscherg  WHERE "
+                                                "Vrnr=\"%d\" AND Rmschnr=\"%d\" AND Disznr = "
+                                                "\"%d\" ORDER BY Ergnr;",
+                                                vrnr, rmschnr, disznr));
+    const std::int64_t letzterDurchgang = std::int64_t{kampfindex} + 1;
+    std::map<std::int32_t, std::int32_t> ringeProDurchgang;
+    for (int r = 0; r < ergebnisse.Zeilen(); ++r) {
+        const std::int32_t ergnr = ergebnisse.Int(r, 1);
+        if (ergnr >= 1 && ergnr <= letzterDurchgang)
+            ringeProDurchgang.try_emplace(ergnr, ergebnisse.Int(r, 0));
+    }
+    float summe = 0;
+    for (const auto& [ergnr, ringe] : ringeProDurchgang) {
+        summe += static_cast<float>(ringe);
+        ++zeile.anzerg;
+    }
+    if (summe > 0)
+        zeile.ringschnitt = summe / static_cast<float>(zeile.anzerg);
+}
+
+std::string Klassenname(const Datenbank& db, int mklnr, int disznr) {
+    const auto klasse = db.Abfragen(Sprintf(
+        "SELECT Klname FROM Mschklassen  WHERE Nr=\"%d\" AND Disznr = \"%d\" ;", mklnr, disznr));
+    return klasse.Leer() ? "" : klasse.Text(0, 0);
+}
+
+} // namespace
+
+void MergSortdatenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
+    z.merg_liste.clear();
+    {
+        Lesetransaktion transaktion(z.db);
+        const auto mannschaften = z.db.Abfragen(Sprintf(
+            "SELECT Mklnr, Vrnr, Rmschnr FROM Msch_in_klassen  WHERE Disznr = \"%d\";", disznr));
+        for (int m = 0; m < mannschaften.Zeilen(); ++m) {
+            const int mklnr = mannschaften.Int(m, 0);
+            const int vrnr = mannschaften.Int(m, 1);
+            const int rmschnr = mannschaften.Int(m, 2);
+            _merg_sortdaten zeile;
+            zeile.mschname = MschName(z, vrnr, rmschnr);
+            RingschnittBerechnen(z.db, vrnr, rmschnr, disznr, kampfindex, zeile);
+            zeile.klname = Klassenname(z.db, mklnr, disznr);
+            z.merg_liste.push_back(std::move(zeile));
+        }
+    }
+    std::stable_sort(z.merg_liste.begin(), z.merg_liste.end(),
+                     [](const _merg_sortdaten& a, const _merg_sortdaten& b) {
+                         return a.ringschnitt > b.ringschnitt;
+                     });
+}
+
+} // namespace zsf

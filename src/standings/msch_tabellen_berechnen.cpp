@@ -1,0 +1,88 @@
+#include "standings/msch_tabellen_berechnen.h"
+
+#include "standings/lesetransaktion.h"
+#include "storage/sprintf.h"
+#include "zustand/programmzustand.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace zsf {
+namespace {
+
+// Adds up the team's match results of the rounds before `rundengrenze`. Every row counts, a
+// round filed twice twice over; a result of 0 rings brings its points but is no result for
+// the average.
+void ErgebnisseSummieren(const Datenbank& db, int disznr, std::int64_t rundengrenze,
+                         _mschtabellen& zeile) {
+    const auto ergebnisse = db.Abfragen(
+        Sprintf("SELECT Ergnr, Pluspunkte, Minuspunkte, Korrekturpunkte, Ringerg FROM Mscherg "
+                "WHERE Mklnr = \"%d\" AND Disznr=\"%d\" AND Vrnr=\"%ld\" AND Rmschnr=\"%d\" "
+                "ORDER BY Ergnr;",
+                zeile.mklnr, disznr, static_cast<long>(zeile.vrnr), zeile.rmschnr));
+    std::int64_t plus = 0, minus = 0, korrektur = 0, ringe = 0;
+    for (int r = 0; r < ergebnisse.Zeilen(); ++r) {
+        if (ergebnisse.Int(r, 0) >= rundengrenze)
+            continue;
+        plus += ergebnisse.Int(r, 1);
+        minus += ergebnisse.Int(r, 2);
+        korrektur += ergebnisse.Int(r, 3);
+        ringe += ergebnisse.Int(r, 4);
+        if (ergebnisse.Int(r, 4) > 0)
+            ++zeile.anzerg;
+    }
+    // The sums are 32-bit fields like every number of the row.
+    zeile.pluspunkte = static_cast<std::int32_t>(plus);
+    zeile.minuspunkte = static_cast<std::int32_t>(minus);
+    zeile.korrekturpunkte = static_cast<std::int32_t>(korrektur);
+    zeile.ringe = static_cast<std::int32_t>(ringe);
+    if (zeile.anzerg > 0)
+        zeile.ringschnitt = static_cast<float>(static_cast<double>(zeile.ringe) / zeile.anzerg);
+}
+
+// Correction points, the number of results and the average take no part in the order.
+bool StehtVor(const _mschtabellen& a, const _mschtabellen& b) {
+    if (a.pluspunkte != b.pluspunkte)
+        return a.pluspunkte > b.pluspunkte;
+    if (a.minuspunkte != b.minuspunkte)
+        return a.minuspunkte < b.minuspunkte;
+    return a.ringe > b.ringe;
+}
+
+std::vector<_mschtabellen> KlassentabelleBerechnen(const Datenbank& db, int mklnr,
+                                                   const std::string& klname, int disznr,
+                                                   std::int64_t rundengrenze) {
+    const auto mannschaften =
+        db.Abfragen(Sprintf("SELECT Vrnr, Rmschnr FROM Msch_in_klassen  WHERE Mklnr = \"%d\" AND "
+                            "Disznr=\"%d\" ORDER BY Pos_in_mklnr;",
+                            mklnr, disznr));
+    std::vector<_mschtabellen> tabelle;
+    for (int m = 0; m < mannschaften.Zeilen(); ++m) {
+        _mschtabellen zeile{.mklnr = mklnr,
+                            .rmschnr = mannschaften.Int(m, 1),
+                            .klname = klname,
+                            .vrnr = mannschaften.Int(m, 0)};
+        ErgebnisseSummieren(db, disznr, rundengrenze, zeile);
+        tabelle.push_back(std::move(zeile));
+    }
+    std::stable_sort(tabelle.begin(), tabelle.end(), StehtVor);
+    return tabelle;
+}
+
+} // namespace
+
+void MschTabellenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
+    z.msch_tabellen.clear();
+    const std::int64_t rundengrenze = std::int64_t{kampfindex} + 2;
+    Lesetransaktion transaktion(z.db);
+    const auto klassen = z.db.Abfragen(
+        Sprintf("SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = \"%d\" ORDER BY Nr;", disznr));
+    for (int k = 0; k < klassen.Zeilen(); ++k) {
+        const int mklnr = klassen.Int(k, 0);
+        // A class number filed twice keeps the table of its later row.
+        z.msch_tabellen[mklnr] =
+            KlassentabelleBerechnen(z.db, mklnr, klassen.Text(k, 1), disznr, rundengrenze);
+    }
+}
+
+} // namespace zsf

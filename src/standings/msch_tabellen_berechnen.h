@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zsf {
+
+struct Programmzustand;
+
+// Computes the team tables of every class of the discipline over rounds 1 to kampfindex + 1
+// into `msch_tabellen`: teams rank by plus points, then fewer minus points, then rings, and
+// otherwise keep their start order. Kampfindex -1 counts no round.
+void MschTabellenBerechnen(Programmzustand& z, int kampfindex, int disznr);
+
+} // namespace zsf
