@@ -73,12 +73,14 @@ struct ListColumn {
     std::string Caption;
     Ausrichtung Alignment = Ausrichtung::Links;
     int Width = 50; // pixels, Spaltenbreite::kText or Spaltenbreite::kKopf
+    bool operator==(const ListColumn&) const = default;
 };
 
 struct ListItem {
     std::string Caption;
     std::vector<std::string> SubItems;
     bool Fett = false;
+    bool operator==(const ListItem&) const = default;
 };
 
 // A report-style list: read-only, grid lines, headers that do not react to clicks.

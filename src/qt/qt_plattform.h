@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/plattform.h"
+
+class QWidget;
+
+namespace zsf {
+
+// The seams on Qt: modal message boxes, the application's override cursor and the file dialogs.
+class QtPlattform {
+public:
+    QtPlattform() : plattform_{meldungen_, zeiger_, dateien_} {}
+
+    Plattform& plattform() { return plattform_; }
+    // Boxes and dialogs are centred on this window.
+    void BesitzerSetzen(QWidget* besitzer) {
+        meldungen_.besitzer = besitzer;
+        dateien_.besitzer = besitzer;
+    }
+
+private:
+    struct QtMeldungen : Meldungen {
+        QWidget* besitzer = nullptr;
+        Meldungsantwort Zeigen(const std::string& text, const std::string& titel,
+                               Meldungssymbol symbol, Meldungsknoepfe knoepfe) override;
+    };
+    struct QtZeiger : Mauszeiger {
+        Zeigerform Aktuell() const override;
+        void Setzen(Zeigerform form) override;
+    };
+    struct QtDateien : Dateidialoge {
+        QWidget* besitzer = nullptr;
+        std::optional<std::filesystem::path> Oeffnen(const Dateidialog& dialog) override;
+        std::optional<std::filesystem::path> Speichern(const Dateidialog& dialog) override;
+    };
+
+    QtMeldungen meldungen_;
+    QtZeiger zeiger_;
+    QtDateien dateien_;
+    Plattform plattform_;
+};
+
+// Height of the primary screen in pixels.
+int Bildschirmhoehe();
+
+} // namespace zsf

@@ -1,0 +1,102 @@
+#include "qt/bindungen.h"
+#include "qt/hauptfenster.h"
+#include "storage/feldtext.h"
+#include "support/testzustand.h"
+#include "zustand/programmstart.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace zsf {
+namespace {
+
+class Fenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.Saison([](test::Saisonbauer& s) {
+            s.Disziplin(0, "Luftgewehr", "2026/27", 1)
+                .Disziplin(1, "Luftpistole", "2027", 2)
+                .Wettkampfleiter(1, "J\xFCrgen", "1", "lg@example.org")
+                .Wettkampfleiter(2, "Petra", "2", "lp@example.org");
+        });
+        FeldSchreiben(t.z.stammdaten.gauname, "Kreis M\xFChlbach");
+        t.z.Form1 = HauptfensterAnlegen(1000);
+    }
+    QAction* Aktion(const char* name) { return fenster.findChild<QAction*>(name); }
+
+    test::TestZustand t;
+    Hauptfenster fenster{t.z};
+};
+
+TEST_F(Fenster, ErsteAnzeigeFrischtAufUndSchaltetMenuepunkte) {
+    EXPECT_EQ(fenster.windowTitle(), "Zielstaffel-Ergebnisse");
+    EXPECT_FALSE(Aktion("DruckenF61")->isEnabled());
+
+    fenster.show();
+    EXPECT_EQ(fenster.windowTitle(),
+              QString("Zielstaffel-Ergebnisse Kreis Mühlbach Saison 2026/27"));
+    EXPECT_EQ(fenster.findChild<QLabel*>("LabelWettkampfleiter")->text(),
+              QString("Wettkampfleiter: Jürgen, Fax: 1, Mail: lg@example.org"));
+    for (const char* name : {"DruckenF61", "ZwischenspeicherF41", "Datenspeichernunter1"})
+        EXPECT_TRUE(Aktion(name)->isEnabled()) << name;
+    EXPECT_EQ(Aktion("DruckenF61")->shortcut(), QKeySequence("F6"));
+    EXPECT_EQ(Aktion("ZwischenspeicherF41")->shortcut(), QKeySequence("F4"));
+    EXPECT_EQ(Aktion("DownloadF21")->shortcut(), QKeySequence("F2"));
+    EXPECT_EQ(Aktion("Datenbankffnen1")->text(), QString("Öffnen"));
+    EXPECT_EQ(Aktion("OhneBeschriftung")->text(), QString());
+    fenster.close();
+}
+
+TEST_F(Fenster, DisziplinwahlUndReiterwechselRufenDieHandler) {
+    fenster.show();
+    auto* auswahl = fenster.findChild<QComboBox*>("ComboBoxDisz");
+    ASSERT_EQ(auswahl->count(), 2);
+    auswahl->setCurrentIndex(1);
+    emit auswahl->activated(1);
+    EXPECT_EQ(t.z.stammdaten.disznr, 1);
+    EXPECT_EQ(fenster.windowTitle(), QString("Zielstaffel-Ergebnisse Kreis Mühlbach Saison 2027"));
+
+    t.z.stammdaten.schriftgroesse.Setzen(15);
+    fenster.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(2);
+    EXPECT_EQ(t.z.Form1.PageControl1.ActivePageIndex, 2);
+    EXPECT_EQ(t.z.Form1.ListViewEErg.FontSize, 15);
+    fenster.close();
+}
+
+TEST_F(Fenster, SchliessenSpeichertAnsichtUndKonfiguration) {
+    fenster.show();
+    t.z.zsfl_intdat.kampfindex = 5;
+    fenster.close();
+    ProgrammBeenden(t.z);
+    EXPECT_EQ(std::filesystem::file_size(t.verzeichnis / "ZsfErgKonfig.kfg"), 3811u);
+    ASSERT_TRUE(t.z.db.Oeffnen(t.z.zsfl_intdat.dbpfad));
+    EXPECT_EQ(t.z.db.Abfragen("SELECT Kampfindex FROM Disznamen WHERE Nr=0;").Text(0, 0), "5");
+}
+
+TEST(Ergebnisliste, SchattiertZeilenUndSetztSpaltenbreiten) {
+    ListView modell;
+    modell.FontSize = 12;
+    modell.Columns = {{"Klasse", Ausrichtung::Links, 75},
+                      {"Rang", Ausrichtung::Zentriert, Spaltenbreite::kKopf},
+                      {"", Ausrichtung::Links, 0}};
+    modell.Items = {{"Kreisliga", {"1", "x"}}, {"", {"2", "y"}, true}};
+    Ergebnisliste liste;
+    liste.Zeigen(modell);
+    ASSERT_EQ(liste.rowCount(), 2);
+    EXPECT_EQ(liste.item(0, 0)->background().color(), QColor(0xE0E0E0));
+    EXPECT_EQ(liste.item(1, 1)->background().color(), QColor(0xF0F0F0));
+    EXPECT_FALSE(liste.item(0, 1)->font().bold());
+    EXPECT_TRUE(liste.item(1, 1)->font().bold());
+    EXPECT_EQ(liste.item(0, 0)->text(), "Kreisliga");
+    EXPECT_EQ(liste.item(1, 1)->text(), "2");
+    EXPECT_EQ(liste.columnWidth(0), 75);
+    EXPECT_TRUE(liste.isColumnHidden(2));
+    EXPECT_EQ(liste.font().family(), "Times New Roman");
+}
+
+} // namespace
+} // namespace zsf
