@@ -110,7 +110,13 @@ Hauptfenster::Hauptfenster(Programmzustand& z) : z_(z) {
 }
 
 template <typename F> void Hauptfenster::Behandeln(F handler) {
-    handler();
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        // An escaped error is shown and the program goes on.
+        z_.plattform.meldungen.Zeigen(e.what(), "Fehler", Meldungssymbol::Fehler,
+                                      Meldungsknoepfe::Ok);
+    }
     Abgleichen();
 }
 

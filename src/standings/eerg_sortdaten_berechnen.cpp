@@ -1,6 +1,6 @@
 #include "standings/eerg_sortdaten_berechnen.h"
 
-#include "standings/lesetransaktion.h"
+#include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
 

@@ -1,6 +1,6 @@
 #include "standings/msch_tabellen_berechnen.h"
 
-#include "standings/lesetransaktion.h"
+#include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
 
