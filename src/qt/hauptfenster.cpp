@@ -109,7 +109,7 @@ Hauptfenster::Hauptfenster(Programmzustand& z) : z_(z) {
     Abgleichen();
 }
 
-template <typename F> void Hauptfenster::Behandeln(F handler) {
+void Hauptfenster::Behandeln(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {

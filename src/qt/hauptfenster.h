@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -47,7 +49,7 @@ private:
     QWidget* KlassenergebnisseAnlegen();
     QWidget* VereinsergebnisseAnlegen();
     // Runs a handler of the core and shows the model afterwards.
-    template <typename F> void Behandeln(F handler);
+    void Behandeln(const std::function<void()>& handler);
 
     Programmzustand& z_;
     Dialoge dialoge_;
