@@ -19,11 +19,15 @@ std::string Namensgeber::Ortsname() {
 std::string Namensgeber::Vereinsname() {
     for (;;) {
         std::string name = zufall_.Auswahl(listen_.vereinsarten);
+        const auto anhaengen = [&name](const std::string& teil) {
+            name += ' ';
+            name += teil;
+        };
         if (zufall_.Prozent(35))
-            name += " " + zufall_.Auswahl(listen_.vereinsbeinamen);
-        name += " " + Ortsname();
+            anhaengen(zufall_.Auswahl(listen_.vereinsbeinamen));
+        anhaengen(Ortsname());
         if (zufall_.Prozent(20))
-            name += " " + std::to_string(zufall_.Zwischen(1848, 1979));
+            anhaengen(std::to_string(zufall_.Zwischen(1848, 1979)));
         if (vereinsnamen_.insert(name).second)
             return name;
     }
