@@ -43,11 +43,11 @@ private:
         const int heim = Antreten(p.heim, runde, wertung);
         const int gast = Antreten(p.gast, runde, wertung);
         const int heimpunkte = heim > gast ? 2 : heim == gast ? 1 : 0;
-        Mschergebnis(p.heim, runde, heim, heimpunkte);
-        Mschergebnis(p.gast, runde, gast, 2 - heimpunkte);
+        Eintragen(p.heim, runde, heim, heimpunkte);
+        Eintragen(p.gast, runde, gast, 2 - heimpunkte);
     }
 
-    void Mschergebnis(int mannschaft, int runde, int ringe, int punkte) {
+    void Eintragen(int mannschaft, int runde, int ringe, int punkte) {
         const int korrektur = zufall_.Prozent(1) ? -zufall_.Zwischen(1, 2) : 0;
         d_.mschergebnisse.push_back({mannschaft, runde, ringe, punkte, 2 - punkte, korrektur});
     }
