@@ -16,7 +16,6 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zsfergebnisse.exe");
-    QApplication::setApplicationDisplayName("Zsfergebnisse.exe");
     z.Form1 = zsf::HauptfensterAnlegen(zsf::Bildschirmhoehe());
     int status = 0;
     {
