@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/aufzeichnende_druckflaeche.h"
 #include "platform/plattform.h"
 
 #include <deque>
@@ -20,7 +21,7 @@ public:
         Meldungsknoepfe knoepfe;
     };
 
-    AufzeichnendePlattform() : plattform_{meldungen_, zeiger_, dateien_} {}
+    AufzeichnendePlattform() : plattform_{meldungen_, zeiger_, dateien_, drucken_, ablage_} {}
 
     Plattform& plattform() { return plattform_; }
 
@@ -32,6 +33,13 @@ public:
     std::deque<std::optional<std::filesystem::path>>& dateiantworten() {
         return dateien_.antworten;
     }
+    // The print dialog answers "print" when true is queued, otherwise "cancel"; the printer is
+    // a recording surface with a page of 1000 x 1400 units.
+    std::deque<bool>& druckantworten() { return drucken_.antworten; }
+    int druckdialoge() const { return drucken_.gezeigt; }
+    AufzeichnendeDruckflaeche& druckflaeche() { return drucken_.flaeche; }
+    // Every text put on the clipboard, oldest first.
+    std::vector<std::string>& zwischenablage() { return ablage_.texte; }
 
 private:
     struct Aufzeichnung : Meldungen {
@@ -75,9 +83,29 @@ private:
         }
     };
 
+    struct Drucken : Druckdialog {
+        std::deque<bool> antworten;
+        int gezeigt = 0;
+        AufzeichnendeDruckflaeche flaeche{1000, 1400};
+        Druckflaeche* Zeigen() override {
+            ++gezeigt;
+            const bool drucken = !antworten.empty() && antworten.front();
+            if (!antworten.empty())
+                antworten.pop_front();
+            return drucken ? &flaeche : nullptr;
+        }
+    };
+
+    struct Ablage : Zwischenablage {
+        std::vector<std::string> texte;
+        void TextSetzen(const std::string& text) override { texte.push_back(text); }
+    };
+
     Aufzeichnung meldungen_;
     Zeiger zeiger_;
     Dateien dateien_;
+    Drucken drucken_;
+    Ablage ablage_;
     Plattform plattform_;
 };
 

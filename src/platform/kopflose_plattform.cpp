@@ -7,7 +7,7 @@
 namespace zsf {
 
 KopflosePlattform::KopflosePlattform(std::ostream& ausgabe, std::ostream& fehler)
-    : plattform_{meldungen_, zeiger_, dateien_} {
+    : plattform_{meldungen_, zeiger_, dateien_, drucken_, ablage_} {
     meldungen_.ausgabe = &ausgabe;
     meldungen_.fehler = &fehler;
 }

@@ -10,7 +10,8 @@ namespace zsf {
 
 // The platform of the command line: boxes are printed (error boxes to the error stream, the
 // others to the output stream, in UTF-8), questions are answered with OK without being shown, the
-// cursor is remembered only, and the file dialogs return the path the command line was given.
+// cursor is remembered only, the file dialogs return the path the command line was given and the
+// print dialog the printer it was given.
 class KopflosePlattform {
 public:
     KopflosePlattform(std::ostream& ausgabe, std::ostream& fehler);
@@ -18,7 +19,11 @@ public:
     void DateiVorgeben(std::optional<std::filesystem::path> pfad) {
         dateien_.pfad = std::move(pfad);
     }
+    // The printer that the print dialog chooses; nullptr makes the dialog cancel.
+    void DruckflaecheVorgeben(Druckflaeche* flaeche) { drucken_.flaeche = flaeche; }
     Plattform& plattform() { return plattform_; }
+    // What was last put on the clipboard.
+    const std::string& Zwischenablagetext() const { return ablage_.text; }
 
 private:
     struct KopfloseMeldungen : Meldungen {
@@ -38,9 +43,21 @@ private:
         std::optional<std::filesystem::path> Speichern(const Dateidialog&) override { return pfad; }
     };
 
+    struct KopflosesDrucken : Druckdialog {
+        Druckflaeche* flaeche = nullptr;
+        Druckflaeche* Zeigen() override { return flaeche; }
+    };
+
+    struct KopfloseAblage : Zwischenablage {
+        std::string text;
+        void TextSetzen(const std::string& t) override { text = t; }
+    };
+
     KopfloseMeldungen meldungen_;
     KopfloserZeiger zeiger_;
     KopfloseDateien dateien_;
+    KopflosesDrucken drucken_;
+    KopfloseAblage ablage_;
     Plattform plattform_;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/dateidialoge.h"
+#include "platform/druckdialog.h"
 #include "platform/mauszeiger.h"
 #include "platform/meldungen.h"
+#include "platform/zwischenablage.h"
 
 namespace zsf {
 
@@ -11,6 +13,8 @@ struct Plattform {
     Meldungen& meldungen;
     Mauszeiger& mauszeiger;
     Dateidialoge& dateidialoge;
+    Druckdialog& druckdialog;
+    Zwischenablage& zwischenablage;
 };
 
 } // namespace zsf

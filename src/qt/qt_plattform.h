@@ -1,21 +1,25 @@
 #pragma once
 
 #include "platform/plattform.h"
+#include "qt/qt_druckdialog.h"
+#include "qt/qt_zwischenablage.h"
 
 class QWidget;
 
 namespace zsf {
 
-// The seams on Qt: modal message boxes, the application's override cursor and the file dialogs.
+// The seams on Qt: modal message boxes, the application's override cursor, the file dialogs and
+// the print dialog.
 class QtPlattform {
 public:
-    QtPlattform() : plattform_{meldungen_, zeiger_, dateien_} {}
+    QtPlattform() : plattform_{meldungen_, zeiger_, dateien_, drucken_, ablage_} {}
 
     Plattform& plattform() { return plattform_; }
     // Boxes and dialogs are centred on this window.
     void BesitzerSetzen(QWidget* besitzer) {
         meldungen_.besitzer = besitzer;
         dateien_.besitzer = besitzer;
+        drucken_.besitzer = besitzer;
     }
 
 private:
@@ -37,6 +41,8 @@ private:
     QtMeldungen meldungen_;
     QtZeiger zeiger_;
     QtDateien dateien_;
+    QtDruckdialog drucken_;
+    QtZwischenablage ablage_;
     Plattform plattform_;
 };
 

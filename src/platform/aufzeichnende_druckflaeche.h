@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/druckflaeche.h"
+
+#include <string>
+#include <vector>
+
+namespace zsf {
+
+// A text as it was placed on a page.
+struct GedruckterText {
+    int seite = 0;
+    int x = 0;
+    int y = 0;
+    int groesse = 0; // points
+    std::string text;
+    bool operator==(const GedruckterText&) const = default;
+};
+
+// A line from (x1, y1) to (x2, y2) on a page.
+struct GedruckteLinie {
+    int seite = 0;
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    int breite = 0; // pen width
+    bool operator==(const GedruckteLinie&) const = default;
+};
+
+// The print surface of the tests: records every call with its values, and the texts and lines
+// with their page. A text is as wide as its bytes times the font size, in device units.
+class AufzeichnendeDruckflaeche : public Druckflaeche {
+public:
+    enum class Art {
+        Title,
+        Orientation,
+        BeginDoc,
+        NewPage,
+        EndDoc,
+        FontName,
+        FontSize,
+        PenWidth,
+        TextOut,
+        MoveTo,
+        LineTo
+    };
+    struct Aufruf {
+        Art art;
+        int x = 0;
+        int y = 0;
+        int wert = 0; // font size, pen width, orientation (1: landscape)
+        std::string text;
+    };
+
+    // The page size in portrait orientation; landscape swaps width and height.
+    AufzeichnendeDruckflaeche(int breite, int hoehe) : breite_(breite), hoehe_(hoehe) {}
+
+    void Title(const std::string& titel) override;
+    void Orientation(Druckausrichtung ausrichtung) override;
+    int PageWidth() const override;
+    int PageHeight() const override;
+    int PageNumber() const override { return seite_; }
+    void BeginDoc() override;
+    void NewPage() override;
+    void EndDoc() override;
+    void FontName(const std::string& name) override;
+    void FontSize(int punkte) override;
+    void PenWidth(int breite) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    int TextWidth(const std::string& text) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+
+    const std::vector<Aufruf>& aufrufe() const { return aufrufe_; }
+    const std::vector<GedruckterText>& texte() const { return texte_; }
+    const std::vector<GedruckteLinie>& linien() const { return linien_; }
+    const std::string& titel() const { return titel_; }
+    Druckausrichtung ausrichtung() const { return ausrichtung_; }
+    int seiten() const { return seite_; } // pages of the last job
+    int auftraege() const { return auftraege_; }
+
+    // The first text that starts with `anfang`, or nullptr.
+    const GedruckterText* Text(const std::string& anfang) const;
+
+private:
+    int breite_;
+    int hoehe_;
+    Druckausrichtung ausrichtung_ = Druckausrichtung::Hochformat;
+    std::string titel_;
+    int seite_ = 0;
+    int auftraege_ = 0;
+    int groesse_ = 0;
+    int stift_ = 1;
+    int stiftX_ = 0;
+    int stiftY_ = 0;
+    std::vector<Aufruf> aufrufe_;
+    std::vector<GedruckterText> texte_;
+    std::vector<GedruckteLinie> linien_;
+};
+
+} // namespace zsf
