@@ -1,11 +1,106 @@
 #include "views/msch_ergebnisse_anzeigen.h"
 
+#include "platform/mauszeiger.h"
+#include "standings/anzahl_durchgaenge.h"
+#include "storage/sprintf.h"
+#include "views/msch_ergebnisse_modi.h"
 #include "zustand/programmzustand.h"
 
 namespace zsf {
+namespace {
 
-void MschErgebnisseAnzeigen(Programmzustand& z, int, int, int, int) {
-    z.Form1.ListViewSAMschErg.FontSize = ListenSchriftgroesse(z.stammdaten);
+// Line-ups offer the rounds of their class, the other modes those of the discipline. The class
+// is the one at `mklindex` in the class selector as it stood before this build refills it.
+int Durchgaenge(Programmzustand& z, int anzeige, int mklindex, int disznr) {
+    if (anzeige != kAufstellungen)
+        return AnzahlDurchgaenge(z, disznr);
+    const auto termine = z.db.Abfragen(
+        Sprintf("SELECT AnzahlTermine FROM Mschklassen WHERE Klname=? AND Disznr=\"%d\";", disznr),
+        {AuswahlEintrag(z.Form1.ComboBoxMklRingErg, mklindex)});
+    return termine.Leer() ? 0 : termine.Int(termine.Zeilen() - 1, 0);
+}
+
+void AuswahlenFuellen(Programmzustand& z, int mklindex, int kampfindex, int durchgaenge,
+                      int disznr) {
+    auto& runden = z.Form1.ComboBoxDurchgangnr;
+    runden.Clear();
+    for (int nr = 1; nr <= durchgaenge; ++nr)
+        runden.Items.push_back(Sprintf("%d", nr));
+    runden.Auswaehlen(kampfindex);
+
+    auto& klassen = z.Form1.ComboBoxMklRingErg;
+    klassen.Clear();
+    const auto namen = z.db.Abfragen(
+        Sprintf("SELECT Klname FROM Mschklassen WHERE Disznr = \"%d\" ORDER BY Nr;", disznr));
+    for (int r = 0; r < namen.Zeilen(); ++r)
+        klassen.Items.push_back(namen.Text(r, 0));
+    klassen.Auswaehlen(mklindex);
+}
+
+void Einrichten(Programmzustand& z, int anzeige) {
+    auto& f = z.Form1;
+    MschErgSpaltenEinrichten(f.ListViewSAMschErg, anzeige);
+    f.ListViewSAMschErg.FontSize = ListenSchriftgroesse(z.stammdaten);
+    const bool klassenweise = anzeige == kAufstellungen;
+    f.ComboBoxMklRingErg.Visible = klassenweise;
+    f.Label10.Visible = klassenweise;
+    f.LabelTermin.Visible = klassenweise;
+}
+
+} // namespace
+
+std::string AuswahlEintrag(const ComboBox& auswahl, int index) {
+    return index >= 0 && index < static_cast<int>(auswahl.Items.size())
+               ? auswahl.Items[static_cast<std::size_t>(index)]
+               : "";
+}
+
+void MschErgebnisseAnzeigen(Programmzustand& z, int mklindex, int anzeige, int kampfindex,
+                            int disznr) {
+    auto& f = z.Form1;
+    Sanduhr sanduhr(z.plattform.mauszeiger);
+    Einrichten(z, anzeige);
+    // The radio item names the round asked for, even when it is cut below.
+    f.RadioGroupMschErgSortart.Items.at(kRingschnitte) =
+        Sprintf("Ringschnitte nach Durchgang %d", kampfindex + 1);
+    const int durchgaenge = Durchgaenge(z, anzeige, mklindex, disznr);
+    if (durchgaenge - 1 < kampfindex)
+        kampfindex = durchgaenge - 1;
+    AuswahlenFuellen(z, mklindex, kampfindex, durchgaenge, disznr);
+    switch (anzeige) {
+    case kBegegnungen:
+        BegegnungenFuellen(z, kampfindex, disznr);
+        break;
+    case kRingschnitte:
+        RingschnitteFuellen(z, kampfindex, disznr);
+        break;
+    case kAufstellungen:
+        AufstellungenFuellen(z, kampfindex, disznr);
+        break;
+    default:
+        break;
+    }
+    // In line-up mode the class selector takes the input focus.
+    f.ListViewSAMschErg.Fokus = anzeige != kAufstellungen;
+}
+
+void RadioGroupMschErgSortartClick(Programmzustand& z) {
+    MschErgebnisseAnzeigen(z, z.zsfl_intdat.mklindex, z.Form1.RadioGroupMschErgSortart.ItemIndex,
+                           z.zsfl_intdat.kampfindex, z.stammdaten.disznr);
+}
+
+void ComboBoxDurchgangnrChange(Programmzustand& z) {
+    const auto& f = z.Form1;
+    z.zsfl_intdat.kampfindex = f.ComboBoxDurchgangnr.ItemIndex;
+    MschErgebnisseAnzeigen(z, f.ComboBoxMklRingErg.ItemIndex, f.RadioGroupMschErgSortart.ItemIndex,
+                           z.zsfl_intdat.kampfindex, z.stammdaten.disznr);
+}
+
+void ComboBoxMklRingErgChange(Programmzustand& z) {
+    const auto& f = z.Form1;
+    z.zsfl_intdat.mklindex = f.ComboBoxMklRingErg.ItemIndex;
+    MschErgebnisseAnzeigen(z, f.ComboBoxMklRingErg.ItemIndex, f.RadioGroupMschErgSortart.ItemIndex,
+                           z.zsfl_intdat.kampfindex, z.stammdaten.disznr);
 }
 
 } // namespace zsf

@@ -1,11 +1,47 @@
 #include "views/msch_tabellen_anzeigen.h"
 
+#include "platform/mauszeiger.h"
+#include "standings/anzahl_durchgaenge.h"
+#include "storage/sprintf.h"
+#include "views/msch_tabellen_listen.h"
 #include "zustand/programmzustand.h"
 
 namespace zsf {
+namespace {
 
-void MschTabellenAnzeigen(Programmzustand& z, int, int) {
-    z.Form1.ListViewMschTabelle.FontSize = ListenSchriftgroesse(z.stammdaten);
+void DurchgangsauswahlFuellen(Programmzustand& z, int disznr) {
+    auto& auswahl = z.Form1.ComboBoxSortart;
+    auswahl.Clear();
+    const int durchgaenge = AnzahlDurchgaenge(z, disznr);
+    for (int nr = 1; nr <= durchgaenge; ++nr)
+        auswahl.Items.push_back(Sprintf("%d", nr));
+    auswahl.Auswaehlen(z.zsfl_intdat.kampfindex);
+}
+
+} // namespace
+
+void MschTabellenAnzeigen(Programmzustand& z, int anzeige, int disznr) {
+    auto& f = z.Form1;
+    f.ListViewMschTabelle.FontSize = ListenSchriftgroesse(z.stammdaten);
+    f.ComboBoxSortart.Enabled = anzeige > 0;
+    Sanduhr sanduhr(z.plattform.mauszeiger);
+    DurchgangsauswahlFuellen(z, disznr);
+    if (anzeige <= 0)
+        StarttabellenFuellen(z, disznr);
+    else
+        RangtabellenFuellen(z, f.ComboBoxSortart.ItemIndex, disznr);
+    f.ListViewMschTabelle.Fokus = true;
+}
+
+void RadioGroup1Click(Programmzustand& z) {
+    const int anzeige = z.Form1.RadioGroup1.ItemIndex;
+    MschTabellenAnzeigen(z, anzeige, z.stammdaten.disznr);
+    z.Form1.ComboBoxSortart.Enabled = anzeige > 0;
+}
+
+void ComboBoxSortartChange(Programmzustand& z) {
+    z.zsfl_intdat.kampfindex = z.Form1.ComboBoxSortart.ItemIndex;
+    MschTabellenAnzeigen(z, z.Form1.RadioGroup1.ItemIndex, z.stammdaten.disznr);
 }
 
 } // namespace zsf

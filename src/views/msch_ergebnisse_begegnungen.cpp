@@ -1,0 +1,68 @@
+#include "standings/mschname.h"
+#include "storage/lesetransaktion.h"
+#include "storage/sprintf.h"
+#include "views/msch_ergebnisse_modi.h"
+#include "zustand/programmzustand.h"
+
+namespace zsf {
+namespace {
+
+int Mannschaftsringe(const Programmzustand& z, int mklnr, int vrnr, int rmschnr, int disznr,
+                     int durchgang) {
+    const auto ergebnis =
+        z.db.Abfragen(Sprintf("SELECT Ringerg FROM Mscherg WHERE Mklnr=\"%d\" AND Vrnr=\"%d\" AND "
+                              "Rmschnr=\"%d\" AND Disznr=\"%d\" AND Ergnr=\"%d\" ;",
+                              mklnr, vrnr, rmschnr, disznr, durchgang));
+    return ergebnis.Leer() ? 0 : ergebnis.Int(0, 0);
+}
+
+// A team number of 0 or less marks a bye.
+std::string Heimseite(const Programmzustand& z, int vrnr, int mschnr) {
+    return vrnr <= 0 ? "frei = " : MschName(z, vrnr, mschnr);
+}
+
+std::string Gastseite(const Programmzustand& z, int vrnr, int mschnr) {
+    return vrnr <= 0 ? " = frei" : MschName(z, vrnr, mschnr);
+}
+
+// Empty when neither team has rings in the round.
+std::string Ringpaar(int zehntelflag, int heim, int gast) {
+    if (heim <= 0 && gast <= 0)
+        return "";
+    return zehntelflag > 0 ? Sprintf("%6.1f - %6.1f", heim * 0.1, gast * 0.1)
+                           : Sprintf("%d - %d", heim / 10, gast / 10);
+}
+
+} // namespace
+
+void BegegnungenFuellen(Programmzustand& z, int kampfindex, int disznr) {
+    auto& liste = z.Form1.ListViewSAMschErg;
+    liste.Items.clear();
+    const int durchgang = kampfindex + 1;
+    Lesetransaktion transaktion(z.db);
+    const auto klassen = z.db.Abfragen(
+        Sprintf("SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = \"%d\" ORDER BY Nr;", disznr));
+    for (int k = 0; k < klassen.Zeilen(); ++k) {
+        const int mklnr = klassen.Int(k, 0);
+        const auto paarungen = z.db.Abfragen(
+            Sprintf("SELECT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM Gegner WHERE "
+                    "Disznr=\"%d\" AND Mklnr=\"%d\" AND Kampfnr=\"%d\" ;",
+                    disznr, mklnr, durchgang));
+        for (int p = 0; p < paarungen.Zeilen(); ++p) {
+            const int heimvrnr = paarungen.Int(p, 0), heimmschnr = paarungen.Int(p, 1);
+            const int gastvrnr = paarungen.Int(p, 2), gastmschnr = paarungen.Int(p, 3);
+            const int heimringe =
+                Mannschaftsringe(z, mklnr, heimvrnr, heimmschnr, disznr, durchgang);
+            const int gastringe =
+                Mannschaftsringe(z, mklnr, gastvrnr, gastmschnr, disznr, durchgang);
+            liste.Items.push_back(
+                {p == 0 ? Sprintf("%s", klassen.Text(k, 1).c_str()) : "",
+                 {Heimseite(z, heimvrnr, heimmschnr), Gastseite(z, gastvrnr, gastmschnr),
+                  Ringpaar(z.zsfl_intdat.zehntelflag, heimringe, gastringe)}});
+        }
+        if (!liste.Items.empty() && k + 1 < klassen.Zeilen())
+            liste.Add();
+    }
+}
+
+} // namespace zsf
