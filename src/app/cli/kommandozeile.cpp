@@ -1,5 +1,6 @@
 #include "app/cli/kommandozeile.h"
 
+#include "app/cli/ansicht.h"
 #include "app/cli/befehle.h"
 #include "storage/cp1252.h"
 
@@ -16,7 +17,10 @@ const char* const kGebrauch =
     "  einlesen DATEI.zsf                            Ergebnisdatei einlesen\n"
     "  speichern DATEI.zsf                           Daten als Ergebnisdatei speichern\n"
     "  info                                          Titel, Wettkampfleiter, Disziplinen, "
-    "Datenstand\n";
+    "Datenstand\n"
+    "  ansicht [Auswahl]                             Listen des Reiters, tabulatorgetrennt\n"
+    "Auswahl: --disziplin N  --tab 0..4  --anzeige M  --durchgang R  --klasse NAME\n"
+    "         --verein NR  --filter F  --min-erg N  --min-ringe N\n";
 
 } // namespace
 
@@ -35,7 +39,8 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
         {{"beispiel", BeispielBefehl},
          {"einlesen", EinlesenBefehl},
          {"speichern", SpeichernBefehl},
-         {"info", InfoBefehl}};
+         {"info", InfoBefehl},
+         {"ansicht", AnsichtBefehl}};
     const auto befehl = kBefehle.find(aufruf->befehl);
     if (befehl == kBefehle.end()) {
         ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));

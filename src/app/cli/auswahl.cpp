@@ -1,0 +1,221 @@
+#include "app/cli/auswahl.h"
+
+#include "storage/cp1252.h"
+#include "storage/datenbank.h"
+#include "storage/sprintf.h"
+#include "views/rahmen.h"
+#include "views/vereins_ergebnisse_anzeigen.h"
+#include "zustand/programmzustand.h"
+
+#include <set>
+
+namespace zsf {
+namespace {
+
+using Handler = void (*)(Programmzustand&);
+
+template <typename Element> struct Steuerung {
+    Element TForm1::*element = nullptr; // nullptr: the tab has no such control
+    Handler handler = nullptr;
+};
+
+// The controls of a tab that a selection sets, each with the handler the window calls.
+struct Reitersteuerungen {
+    Steuerung<RadioGroup> anzeige;
+    Steuerung<ComboBox> klasse;
+    Steuerung<ComboBox> durchgang;
+    Steuerung<ComboBox> verein;
+    Steuerung<ComboBox> filter;
+    Steuerung<ComboBox> minErg;
+    Steuerung<Edit> minRinge; // its handler runs when the edit loses the focus
+    void (*tastendruck)(Programmzustand&, char&) = nullptr;
+};
+
+const Reitersteuerungen& Steuerungen(int reiter) {
+    static const Reitersteuerungen kReiter[] = {
+        {},
+        {},
+        {},
+        {},
+        {.verein = {&TForm1::ComboBoxVrVereine, ComboBoxVrVereineChange},
+         .filter = {&TForm1::ComboBoxVrEa, ComboBoxVrEaChange}},
+    };
+    return kReiter[reiter];
+}
+
+bool Bedienbar(const ComboBox& c) {
+    return c.Visible && c.Enabled;
+}
+bool Bedienbar(const RadioGroup& g) {
+    return g.Enabled;
+}
+bool Bedienbar(const Edit& e) {
+    return e.Enabled;
+}
+
+// A choice on the active tab: the control must be there and usable, as for a user.
+class Waehler {
+public:
+    Waehler(Programmzustand& z, std::string& fehler) : z_(z), fehler_(fehler) {}
+
+    template <typename Element>
+    Element* Erreichbar(const Steuerung<Element>& s, const char* option) {
+        if (s.element == nullptr) {
+            Fehler(Sprintf("Die Option %s gibt es auf dem Reiter %s nicht.", option,
+                           Reitername().c_str()));
+            return nullptr;
+        }
+        auto& element = z_.Form1.*s.element;
+        if (!Bedienbar(element)) {
+            Fehler(Cp1252(Sprintf("Die Option %s ist in dieser Anzeige nicht wählbar.", option)));
+            return nullptr;
+        }
+        return &element;
+    }
+
+    // Selects the first entry that `passt(index, text)` accepts and calls the handler.
+    template <typename Element, typename Passt>
+    bool Waehlen(const Steuerung<Element>& s, const char* option, Passt passt,
+                 const std::string& nichtAngeboten) {
+        auto* element = Erreichbar(s, option);
+        if (element == nullptr)
+            return false;
+        for (int i = 0; i < static_cast<int>(element->Items.size()); ++i)
+            if (passt(i, element->Items[i])) {
+                element->ItemIndex = i;
+                s.handler(z_);
+                return true;
+            }
+        return Fehler(nichtAngeboten);
+    }
+
+    // Types `text` into the edit key by key and leaves it.
+    bool Eintippen(const Reitersteuerungen& s, const std::string& text) {
+        auto* edit = Erreichbar(s.minRinge, "--min-ringe");
+        if (edit == nullptr)
+            return false;
+        bool angenommen = edit->MaxLength == 0 || static_cast<int>(text.size()) <= edit->MaxLength;
+        for (char zeichen : text) {
+            char taste = zeichen;
+            s.tastendruck(z_, taste);
+            angenommen = angenommen && taste != 0;
+        }
+        if (!angenommen)
+            return Fehler(Cp1252("Die Mindest-Ringzahl ") + text +
+                          Cp1252(" lässt sich nicht eingeben."));
+        edit->Text = text;
+        s.minRinge.handler(z_);
+        return true;
+    }
+
+    bool Fehler(const std::string& meldung) {
+        fehler_ = meldung;
+        return false;
+    }
+
+    std::string Reitername() const {
+        return z_.Form1.PageControl1.Tabs.at(z_.Form1.PageControl1.ActivePageIndex);
+    }
+
+private:
+    Programmzustand& z_;
+    std::string& fehler_;
+};
+
+bool DisziplinUndReiter(Programmzustand& z, const Auswahl& a, Waehler& w) {
+    auto& f = z.Form1;
+    if (a.disziplin) {
+        if (*a.disziplin < 0 || *a.disziplin > 127)
+            return w.Fehler(Sprintf("Die Disziplin %lld gibt es nicht.", *a.disziplin));
+        // Set before the first refresh: the discipline selector's handler would save the view
+        // state of the discipline being left.
+        z.stammdaten.disznr = static_cast<signed char>(*a.disziplin);
+    }
+    FormShow(z);
+    if (a.disziplin && f.ComboBoxDisz.ItemIndex != *a.disziplin)
+        return w.Fehler(Sprintf("Die Disziplin %lld gibt es nicht.", *a.disziplin));
+    if (a.tab) {
+        if (*a.tab < 0 || *a.tab >= static_cast<long long>(f.PageControl1.Tabs.size()))
+            return w.Fehler(Sprintf("Den Reiter %lld gibt es nicht.", *a.tab));
+        f.PageControl1.ActivePageIndex = static_cast<int>(*a.tab);
+        PageControl1Change(z);
+    }
+    return true;
+}
+
+auto Index(long long gesucht) {
+    return [gesucht](int index, const std::string&) { return index == gesucht; };
+}
+
+auto Zahltext(long long gesucht) {
+    return [text = Sprintf("%lld", gesucht)](int, const std::string& eintrag) {
+        return eintrag == text;
+    };
+}
+
+} // namespace
+
+bool IstAuswahloption(const std::string& option) {
+    static const std::set<std::string> kOptionen = {"--disziplin", "--tab",     "--anzeige",
+                                                    "--durchgang", "--klasse",  "--verein",
+                                                    "--filter",    "--min-erg", "--min-ringe"};
+    return kOptionen.count(option) > 0;
+}
+
+std::optional<Auswahl> AuswahlLesen(const Aufruf& aufruf, std::string& fehler) {
+    Auswahl a;
+    const std::pair<const char*, std::optional<long long> Auswahl::*> zahlen[] = {
+        {"--disziplin", &Auswahl::disziplin}, {"--tab", &Auswahl::tab},
+        {"--anzeige", &Auswahl::anzeige},     {"--durchgang", &Auswahl::durchgang},
+        {"--verein", &Auswahl::verein},       {"--filter", &Auswahl::filter},
+        {"--min-erg", &Auswahl::minErg}};
+    for (const auto& [option, feld] : zahlen) {
+        if (aufruf.optionen.count(option) == 0)
+            continue;
+        const auto wert = ZahlOption(aufruf, option, 0, fehler);
+        if (!wert)
+            return std::nullopt;
+        a.*feld = *wert;
+    }
+    // Texts arrive in the terminal's encoding.
+    if (const auto klasse = aufruf.optionen.find("--klasse"); klasse != aufruf.optionen.end())
+        a.klasse = Cp1252(klasse->second);
+    if (const auto ringe = aufruf.optionen.find("--min-ringe"); ringe != aufruf.optionen.end())
+        a.minRinge = Cp1252(ringe->second);
+    return a;
+}
+
+bool AuswahlTreffen(Programmzustand& z, const Auswahl& a, std::string& fehler) {
+    Waehler w(z, fehler);
+    if (!DisziplinUndReiter(z, a, w))
+        return false;
+    const auto& s = Steuerungen(z.Form1.PageControl1.ActivePageIndex);
+    if (a.anzeige && !w.Waehlen(s.anzeige, "--anzeige", Index(*a.anzeige),
+                                Sprintf("Die Anzeige %lld gibt es auf dem Reiter %s nicht.",
+                                        *a.anzeige, w.Reitername().c_str())))
+        return false;
+    if (a.klasse && !w.Waehlen(
+                        s.klasse, "--klasse",
+                        [&](int, const std::string& eintrag) { return eintrag == *a.klasse; },
+                        "Die Klasse " + *a.klasse + " gibt es nicht."))
+        return false;
+    if (a.durchgang && !w.Waehlen(s.durchgang, "--durchgang", Zahltext(*a.durchgang),
+                                  Sprintf("Den Durchgang %lld gibt es nicht.", *a.durchgang)))
+        return false;
+    if (a.verein &&
+        !w.Waehlen(
+            s.verein, "--verein",
+            [&](int, const std::string& eintrag) { return AtolWert(eintrag) == *a.verein; },
+            Sprintf("Den Verein %lld gibt es in dieser Disziplin nicht.", *a.verein)))
+        return false;
+    if (a.filter && !w.Waehlen(s.filter, "--filter", Index(*a.filter),
+                               Sprintf("Den Filter %lld gibt es nicht.", *a.filter)))
+        return false;
+    if (a.minErg &&
+        !w.Waehlen(s.minErg, "--min-erg", Zahltext(*a.minErg),
+                   Sprintf("Die Mindest-Anzahl Ergebnisse %lld gibt es nicht.", *a.minErg)))
+        return false;
+    return !a.minRinge || w.Eintippen(s, *a.minRinge);
+}
+
+} // namespace zsf

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/cli/aufruf.h"
+
+#include <optional>
+#include <string>
+
+namespace zsf {
+
+struct Programmzustand;
+
+// What a selection on the command line chooses, as a user would on the main window.
+struct Auswahl {
+    std::optional<long long> disziplin;
+    std::optional<long long> tab;
+    std::optional<long long> anzeige;
+    std::optional<std::string> klasse;  // Windows-1252
+    std::optional<long long> durchgang; // 1-based
+    std::optional<long long> verein;    // club number
+    std::optional<long long> filter;
+    std::optional<long long> minErg;
+    std::optional<std::string> minRinge; // typed into the edit key by key, Windows-1252
+};
+
+// True for the options a selection is made of.
+bool IstAuswahloption(const std::string& option);
+
+// The selection options of a call; nothing with a German message when a value is malformed.
+std::optional<Auswahl> AuswahlLesen(const Aufruf& aufruf, std::string& fehler);
+
+// Shows the main window for the chosen discipline, activates the chosen tab and makes the other
+// choices through the tab's own controls and handlers, top to bottom as on the window. False
+// with a German message when the window does not offer a choice. Writes nothing to the database.
+bool AuswahlTreffen(Programmzustand& z, const Auswahl& auswahl, std::string& fehler);
+
+} // namespace zsf

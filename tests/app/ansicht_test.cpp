@@ -1,0 +1,146 @@
+#include "app/cli/kommandozeile.h"
+#include "support/testzustand.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+namespace zsf {
+namespace {
+
+struct Lauf {
+    int status;
+    std::string aus;
+    std::string fehler;
+};
+
+void Saison(test::Saisonbauer& s) {
+    s.Disziplin(0, "Luftgewehr", "2026/27")
+        .Disziplin(1, "Luftpistole", "2026/27")
+        .Verein(5, "SV Tell")
+        .Verein(7, "SG M\xFChlbach")
+        .Klasse(0, 1,
+                "Kreisliga S\xFC"
+                "d",
+                3)
+        .Mannschaft(0, 1, 1, 5, 1)
+        .Mannschaft(0, 1, 2, 5, 2)
+        .Mannschaft(0, 1, 3, 7, 1)
+        .Mannschaft(1, 1, 1, 7, 1)
+        .Schuetze(101, 5, "Berger, Anna")
+        .Schuetze(102, 5, "Adler, Max")
+        .Schuetze(201, 7, "M\xFCller, J\xFCrgen")
+        .Schuetzenergebnis(0, 101, 1, 3795, 1, 5, 1)
+        .Schuetzenergebnis(0, 102, 1, 3700, 1, 5, 1)
+        .Schuetzenergebnis(0, 102, 2, 3650, 1, 5, 2)
+        .Schuetzenergebnis(0, 201, 1, 3900, 1, 7, 1)
+        .Schuetzenergebnis(1, 201, 1, 3600, 1, 7, 1);
+}
+
+class Ansicht : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ErgebnisdateiBauen(dir / "saison.zsf", Saison);
+        ASSERT_EQ(Zsf({"einlesen", (dir / "saison.zsf").string()}).status, 0);
+    }
+    Lauf Zsf(std::vector<std::string> argumente) {
+        argumente.insert(argumente.begin(), {"-C", dir.pfad().string()});
+        std::ostringstream aus, fehler;
+        const int status = KommandozeileAusfuehren(argumente, aus, fehler);
+        return {status, aus.str(), fehler.str()};
+    }
+    Lauf Zeige(std::vector<std::string> auswahl) {
+        auswahl.insert(auswahl.begin(), "ansicht");
+        return Zsf(std::move(auswahl));
+    }
+    std::map<std::string, std::string> Verzeichnisinhalt() {
+        std::map<std::string, std::string> inhalt;
+        for (const auto& datei : std::filesystem::directory_iterator(dir.pfad()))
+            inhalt[datei.path().filename().string()] = test::DateiLesen(datei.path());
+        return inhalt;
+    }
+
+    test::Testverzeichnis dir;
+};
+
+TEST_F(Ansicht, VereinsergebnisseMitSteuerelementenUndSichtbarenSpalten) {
+    const auto lauf = Zeige({"--tab", "4"});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.fehler, "");
+    EXPECT_EQ(lauf.aus, "# ComboBoxVrVereine\t0\t       5  SV Tell\n"
+                        "# ComboBoxVrEa\t0\talle Ringergebnisse\n"
+                        "Passnr.\tName\tE1\tE2\n"
+                        "       102\tAdler, Max\t 370\t 365\n"
+                        "       101\tBerger, Anna\t 379\t \n");
+
+    const auto wechsel = Zeige({"--tab", "4", "--filter", "1", "--verein", "5"});
+    EXPECT_EQ(wechsel.aus, "# ComboBoxVrVereine\t0\t       5  SV Tell\n"
+                           "# ComboBoxVrEa\t1\tMannschaftssch\u00fctzen mit Mannschaftswechsel\n"
+                           "Passnr.\tName\tE1\tE2\n"
+                           "       102\tAdler, Max\t   1  \t   2  \n");
+}
+
+TEST_F(Ansicht, DisziplinVorDemReiterUndVereinNachNummer) {
+    const auto lauf = Zeige({"--verein", "7", "--tab", "4", "--disziplin", "1"});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "# ComboBoxVrVereine\t0\t       7  SG M\u00fchlbach\n"
+                        "# ComboBoxVrEa\t0\talle Ringergebnisse\n"
+                        "Passnr.\tName\tE1\n"
+                        "       201\tM\u00fcller, J\u00fcrgen\t 360\n");
+    const std::string vereinszeile = "# ComboBoxVrVereine\t1\t       7  SG M\u00fchlbach\n";
+    EXPECT_EQ(Zeige({"--tab", "4", "--verein", "7"}).aus.substr(0, vereinszeile.size()),
+              vereinszeile);
+}
+
+TEST_F(Ansicht, Cp1252GibtDieBytesUnveraendert) {
+    const auto lauf = Zsf({"--cp1252", "ansicht", "--tab", "4", "--verein", "7"});
+    EXPECT_NE(lauf.aus.find("SG M\xFChlbach\n"), std::string::npos);
+    EXPECT_NE(lauf.aus.find("\tM\xFCller, J\xFCrgen\t 390\n"), std::string::npos);
+    EXPECT_EQ(Zsf({"--cp1252", "ansicht", "--pdf", "x.pdf"}).fehler,
+              "Die Option --pdf gibt es f\xFCr den Befehl ansicht nicht.\n");
+}
+
+TEST_F(Ansicht, NichtAngeboteneAuswahlIstEinFehler) {
+    const struct {
+        std::vector<std::string> auswahl;
+        std::string meldung;
+    } faelle[] = {
+        {{"--disziplin", "2"}, "Die Disziplin 2 gibt es nicht.\n"},
+        {{"--disziplin", "300"}, "Die Disziplin 300 gibt es nicht.\n"},
+        {{"--tab", "5"}, "Den Reiter 5 gibt es nicht.\n"},
+        {{"--tab", "4", "--verein", "9"}, "Den Verein 9 gibt es in dieser Disziplin nicht.\n"},
+        {{"--tab", "4", "--filter", "2"}, "Den Filter 2 gibt es nicht.\n"},
+        {{"--tab", "4", "--anzeige", "0"},
+         "Die Option --anzeige gibt es auf dem Reiter Vereinsergebnisse nicht.\n"},
+        {{"--verein", "5"},
+         "Die Option --verein gibt es auf dem Reiter Mannschaftstabellen nicht.\n"},
+        {{"--tab", "4", "--verein", "sieben"}, "Ungültiger Wert für --verein: sieben\n"},
+        {{"--pdf", "x.pdf"}, "Die Option --pdf gibt es für den Befehl ansicht nicht.\n"},
+        {{"datei.txt"}, "Der Befehl ansicht nimmt keine weiteren Argumente.\n"},
+    };
+    for (const auto& fall : faelle) {
+        const auto lauf = Zeige(fall.auswahl);
+        EXPECT_NE(lauf.status, 0) << fall.meldung;
+        EXPECT_EQ(lauf.fehler, fall.meldung);
+        EXPECT_EQ(lauf.aus, "") << fall.meldung;
+    }
+}
+
+TEST_F(Ansicht, AendertNichtsImArbeitsverzeichnis) {
+    const auto vorher = Verzeichnisinhalt();
+    for (int tab = 0; tab <= 4; ++tab)
+        EXPECT_EQ(Zeige({"--tab", std::to_string(tab)}).fehler, "") << tab;
+    Zeige({"--tab", "4", "--disziplin", "1", "--filter", "1"});
+    Zeige({"--tab", "4", "--verein", "9"});
+    EXPECT_EQ(Verzeichnisinhalt(), vorher);
+
+    test::Testverzeichnis leer;
+    std::ostringstream aus, fehler;
+    EXPECT_NE(KommandozeileAusfuehren({"-C", leer.pfad().string(), "ansicht"}, aus, fehler), 0);
+    EXPECT_EQ(fehler.str(), "Im Arbeitsverzeichnis sind keine Daten eingelesen.\n");
+    EXPECT_TRUE(std::filesystem::is_empty(leer.pfad()));
+}
+
+} // namespace
+} // namespace zsf
