@@ -8,4 +8,10 @@ struct Programmzustand;
 void KlassenErgebnisseAnzeigen(Programmzustand& z, int anzeige, int mklindex, int kampfindex,
                                int disznr);
 
+// Handlers of the tab's controls; the window has written the user's choice into the control.
+void RadioGroupKlergSortartClick(Programmzustand& z);
+void ComboBoxDgnrKlergChange(Programmzustand& z);
+void ComboBoxMklKlergChange(Programmzustand& z);
+void ComboBoxMinErgAnzKlChange(Programmzustand& z);
+
 } // namespace zsf
