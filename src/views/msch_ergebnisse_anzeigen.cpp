@@ -3,8 +3,12 @@
 #include "platform/mauszeiger.h"
 #include "standings/anzahl_durchgaenge.h"
 #include "storage/sprintf.h"
+#include "views/msch_durchgangsauswahl.h"
 #include "views/msch_ergebnisse_modi.h"
 #include "zustand/programmzustand.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace zsf {
 namespace {
@@ -22,12 +26,7 @@ int Durchgaenge(Programmzustand& z, int anzeige, int mklindex, int disznr) {
 
 void AuswahlenFuellen(Programmzustand& z, int mklindex, int kampfindex, int durchgaenge,
                       int disznr) {
-    auto& runden = z.Form1.ComboBoxDurchgangnr;
-    runden.Clear();
-    for (int nr = 1; nr <= durchgaenge; ++nr)
-        runden.Items.push_back(Sprintf("%d", nr));
-    runden.Auswaehlen(kampfindex);
-
+    DurchgangsauswahlFuellen(z.Form1.ComboBoxDurchgangnr, durchgaenge, kampfindex);
     auto& klassen = z.Form1.ComboBoxMklRingErg;
     klassen.Clear();
     const auto namen = z.db.Abfragen(
@@ -35,6 +34,14 @@ void AuswahlenFuellen(Programmzustand& z, int mklindex, int kampfindex, int durc
     for (int r = 0; r < namen.Zeilen(); ++r)
         klassen.Items.push_back(namen.Text(r, 0));
     klassen.Auswaehlen(mklindex);
+}
+
+// Cuts the round index to the last round; computed wide, as the stored values come from the
+// results file and may lie at the edge of the range.
+int Begrenzt(int kampfindex, int durchgaenge) {
+    const long long letzter =
+        std::max<long long>(durchgaenge - 1LL, std::numeric_limits<int>::min());
+    return letzter < kampfindex ? static_cast<int>(letzter) : kampfindex;
 }
 
 void Einrichten(Programmzustand& z, int anzeige) {
@@ -62,10 +69,9 @@ void MschErgebnisseAnzeigen(Programmzustand& z, int mklindex, int anzeige, int k
     Einrichten(z, anzeige);
     // The radio item names the round asked for, even when it is cut below.
     f.RadioGroupMschErgSortart.Items.at(kRingschnitte) =
-        Sprintf("Ringschnitte nach Durchgang %d", kampfindex + 1);
+        Sprintf("Ringschnitte nach Durchgang %lld", kampfindex + 1LL);
     const int durchgaenge = Durchgaenge(z, anzeige, mklindex, disznr);
-    if (durchgaenge - 1 < kampfindex)
-        kampfindex = durchgaenge - 1;
+    kampfindex = Begrenzt(kampfindex, durchgaenge);
     AuswahlenFuellen(z, mklindex, kampfindex, durchgaenge, disznr);
     switch (anzeige) {
     case kBegegnungen:

@@ -2,30 +2,19 @@
 
 #include "platform/mauszeiger.h"
 #include "standings/anzahl_durchgaenge.h"
-#include "storage/sprintf.h"
+#include "views/msch_durchgangsauswahl.h"
 #include "views/msch_tabellen_listen.h"
 #include "zustand/programmzustand.h"
 
 namespace zsf {
-namespace {
-
-void DurchgangsauswahlFuellen(Programmzustand& z, int disznr) {
-    auto& auswahl = z.Form1.ComboBoxSortart;
-    auswahl.Clear();
-    const int durchgaenge = AnzahlDurchgaenge(z, disznr);
-    for (int nr = 1; nr <= durchgaenge; ++nr)
-        auswahl.Items.push_back(Sprintf("%d", nr));
-    auswahl.Auswaehlen(z.zsfl_intdat.kampfindex);
-}
-
-} // namespace
 
 void MschTabellenAnzeigen(Programmzustand& z, int anzeige, int disznr) {
     auto& f = z.Form1;
     f.ListViewMschTabelle.FontSize = ListenSchriftgroesse(z.stammdaten);
     f.ComboBoxSortart.Enabled = anzeige > 0;
     Sanduhr sanduhr(z.plattform.mauszeiger);
-    DurchgangsauswahlFuellen(z, disznr);
+    DurchgangsauswahlFuellen(f.ComboBoxSortart, AnzahlDurchgaenge(z, disznr),
+                             z.zsfl_intdat.kampfindex);
     if (anzeige <= 0)
         StarttabellenFuellen(z, disznr);
     else

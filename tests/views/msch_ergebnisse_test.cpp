@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zsf {
 namespace {
 
@@ -165,24 +167,28 @@ TEST_F(MschErgebnisse, AufstellungenKurzOhneSummenzeileUndOhneTermin) {
 TEST_F(MschErgebnisse, DurchgangJenseitsDerAuswahlWirdBegrenzt) {
     const struct {
         int anzeige;
-        int mklindex;
+        int kampfindex;
         Texte durchgaenge;
+        std::string radiotext;
     } faelle[] = {
-        {1, 0, {"1", "2", "3"}}, // rounds of the discipline
-        {2, 0, {"1", "2"}},      // rounds of the class
+        {1, 5, {"1", "2", "3"}, "Ringschnitte nach Durchgang 6"}, // rounds of the discipline
+        {2, 5, {"1", "2"}, "Ringschnitte nach Durchgang 6"},      // rounds of the class
+        {1,
+         std::numeric_limits<int>::max(),
+         {"1", "2", "3"},
+         "Ringschnitte nach Durchgang 2147483648"},
     };
     Anzeigen(0, 0, 0);
     for (const auto& fall : faelle) {
-        t.z.zsfl_intdat.kampfindex = 5;
-        RadioGroupMschErgSortartClick(t.z);
+        t.z.zsfl_intdat.kampfindex = fall.kampfindex;
         f().RadioGroupMschErgSortart.ItemIndex = fall.anzeige;
         RadioGroupMschErgSortartClick(t.z);
-        EXPECT_EQ(f().ComboBoxDurchgangnr.Items, fall.durchgaenge) << fall.anzeige;
+        EXPECT_EQ(f().ComboBoxDurchgangnr.Items, fall.durchgaenge) << fall.kampfindex;
         EXPECT_EQ(f().ComboBoxDurchgangnr.ItemIndex, static_cast<int>(fall.durchgaenge.size()) - 1)
-            << fall.anzeige;
-        EXPECT_EQ(f().RadioGroupMschErgSortart.Items[1], "Ringschnitte nach Durchgang 6");
-        EXPECT_EQ(t.z.zsfl_intdat.kampfindex, 5);
-        EXPECT_FALSE(zeilen().empty()) << fall.anzeige;
+            << fall.kampfindex;
+        EXPECT_EQ(f().RadioGroupMschErgSortart.Items[1], fall.radiotext);
+        EXPECT_EQ(t.z.zsfl_intdat.kampfindex, fall.kampfindex);
+        EXPECT_FALSE(zeilen().empty()) << fall.kampfindex;
     }
 }
 
