@@ -93,6 +93,18 @@ TEST_F(Ansicht, DisziplinVorDemReiterUndVereinNachNummer) {
               vereinszeile);
 }
 
+TEST_F(Ansicht, AnzeigeVorKlasseUndKlassennameAusUtf8) {
+    // The class selector of the team results appears only with the line-ups (display mode 2),
+    // so the mode must be chosen first, whatever the order on the command line.
+    const auto lauf = Zeige(
+        {"--klasse", "Kreisliga S\u00fcd", "--durchgang", "2", "--anzeige", "2", "--tab", "1"});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus.substr(0, lauf.aus.find("\n# ComboBoxMklRingErg")),
+              "# RadioGroupMschErgSortart\t2\tMannschaftsaufstellungen\n"
+              "# ComboBoxDurchgangnr\t1\t2");
+    EXPECT_NE(lauf.aus.find("\n# ComboBoxMklRingErg\t0\tKreisliga S\u00fcd\n"), std::string::npos);
+}
+
 TEST_F(Ansicht, Cp1252GibtDieBytesUnveraendert) {
     const auto lauf = Zsf({"--cp1252", "ansicht", "--tab", "4", "--verein", "7"});
     EXPECT_NE(lauf.aus.find("SG M\xFChlbach\n"), std::string::npos);
@@ -113,6 +125,15 @@ TEST_F(Ansicht, NichtAngeboteneAuswahlIstEinFehler) {
         {{"--tab", "4", "--filter", "2"}, "Den Filter 2 gibt es nicht.\n"},
         {{"--tab", "4", "--anzeige", "0"},
          "Die Option --anzeige gibt es auf dem Reiter Vereinsergebnisse nicht.\n"},
+        {{"--tab", "0", "--durchgang", "9"}, "Den Durchgang 9 gibt es nicht.\n"},
+        {{"--tab", "0", "--anzeige", "2"},
+         "Die Anzeige 2 gibt es auf dem Reiter Mannschaftstabellen nicht.\n"},
+        {{"--tab", "0", "--anzeige", "0", "--durchgang", "1"},
+         "Die Option --durchgang ist in dieser Anzeige nicht wählbar.\n"},
+        {{"--tab", "1", "--klasse", "Kreisliga Süd"},
+         "Die Option --klasse ist in dieser Anzeige nicht wählbar.\n"},
+        {{"--tab", "1", "--anzeige", "2", "--klasse", "Kreisliga"},
+         "Die Klasse Kreisliga gibt es nicht.\n"},
         {{"--verein", "5"},
          "Die Option --verein gibt es auf dem Reiter Mannschaftstabellen nicht.\n"},
         {{"--tab", "4", "--verein", "sieben"}, "Ungültiger Wert für --verein: sieben\n"},

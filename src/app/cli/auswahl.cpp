@@ -3,6 +3,8 @@
 #include "storage/cp1252.h"
 #include "storage/datenbank.h"
 #include "storage/sprintf.h"
+#include "views/msch_ergebnisse_anzeigen.h"
+#include "views/msch_tabellen_anzeigen.h"
 #include "views/rahmen.h"
 #include "views/vereins_ergebnisse_anzeigen.h"
 #include "zustand/programmzustand.h"
@@ -33,8 +35,11 @@ struct Reitersteuerungen {
 
 const Reitersteuerungen& Steuerungen(int reiter) {
     static const Reitersteuerungen kReiter[] = {
-        {},
-        {},
+        {.anzeige = {&TForm1::RadioGroup1, RadioGroup1Click},
+         .durchgang = {&TForm1::ComboBoxSortart, ComboBoxSortartChange}},
+        {.anzeige = {&TForm1::RadioGroupMschErgSortart, RadioGroupMschErgSortartClick},
+         .klasse = {&TForm1::ComboBoxMklRingErg, ComboBoxMklRingErgChange},
+         .durchgang = {&TForm1::ComboBoxDurchgangnr, ComboBoxDurchgangnrChange}},
         {},
         {},
         {.verein = {&TForm1::ComboBoxVrVereine, ComboBoxVrVereineChange},
