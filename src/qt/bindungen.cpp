@@ -150,8 +150,9 @@ void Ergebnisliste::SpaltenbreitenSetzen() {
         setColumnHidden(c, breite == 0);
         if (breite == Spaltenbreite::kText)
             setColumnWidth(c, std::max(sizeHintForColumn(c), 8));
-        else if (breite == Spaltenbreite::kKopf)
-            setColumnWidth(c, horizontalHeader()->sectionSizeHint(c));
+        else if (breite == Spaltenbreite::kKopf) // the header, and cells wider than it
+            setColumnWidth(c,
+                           std::max(horizontalHeader()->sectionSizeHint(c), sizeHintForColumn(c)));
         else if (breite > 0)
             setColumnWidth(c, breite);
     }

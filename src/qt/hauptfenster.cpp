@@ -103,6 +103,7 @@ Hauptfenster::Hauptfenster(Programmzustand& z) : z_(z) {
         });
     });
 
+    ReiterVerbinden();
     resize(z_.Form1.Width, z_.Form1.Height);
     if (const QScreen* bildschirm = screen())
         move(bildschirm->availableGeometry().center() - rect().center());

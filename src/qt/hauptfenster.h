@@ -14,6 +14,9 @@ class QDialog;
 namespace zsf {
 
 struct Programmzustand;
+struct TForm1;
+struct ComboBox;
+struct RadioGroup;
 class Ergebnisliste;
 class Radiogruppe;
 
@@ -39,6 +42,7 @@ public:
 protected:
     void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void MenueAnlegen();
@@ -48,6 +52,11 @@ private:
     QWidget* EinzelergebnisseAnlegen();
     QWidget* KlassenergebnisseAnlegen();
     QWidget* VereinsergebnisseAnlegen();
+    // The tab controls call their handlers.
+    void ReiterVerbinden();
+    void Verbinden(QComboBox* widget, ComboBox TForm1::*modell, void (*handler)(Programmzustand&));
+    void Verbinden(Radiogruppe* widget, RadioGroup TForm1::*modell,
+                   void (*handler)(Programmzustand&));
     // Runs a handler of the core and shows the model afterwards.
     void Behandeln(const std::function<void()>& handler);
 

@@ -5,9 +5,13 @@
 #include "zustand/programmstart.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +79,38 @@ TEST_F(Fenster, SchliessenSpeichertAnsichtUndKonfiguration) {
     EXPECT_EQ(std::filesystem::file_size(t.verzeichnis / "ZsfErgKonfig.kfg"), 3811u);
     ASSERT_TRUE(t.z.db.Oeffnen(t.z.zsfl_intdat.dbpfad));
     EXPECT_EQ(t.z.db.Abfragen("SELECT Kampfindex FROM Disznamen WHERE Nr=0;").Text(0, 0), "5");
+}
+
+TEST_F(Fenster, BedienelementeDerReiterRufenIhreHandler) {
+    t.Saison([](test::Saisonbauer& s) {
+        s.Disziplin(0, "Luftgewehr", "2026/27").Klasse(0, 1, "Kreisliga", 2).Verein(1, "SV Tell");
+        s.Mannschaft(0, 1, 1, 1, 1);
+    });
+    fenster.show();
+    QRadioButton* starttabellen = nullptr;
+    for (auto* knopf : fenster.findChildren<QRadioButton*>())
+        if (knopf->text() == "Starttabellen")
+            starttabellen = knopf;
+    ASSERT_NE(starttabellen, nullptr);
+    starttabellen->click();
+    EXPECT_EQ(t.z.Form1.RadioGroup1.ItemIndex, 0);
+    EXPECT_FALSE(t.z.Form1.ComboBoxSortart.Enabled);
+
+    // The minimum-rings edit refuses letters and applies its value when it loses the focus.
+    t.z.Form1.PageControl1.ActivePageIndex = 2;
+    fenster.Abgleichen();
+    auto* edit = fenster.findChild<QLineEdit*>();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "1x5");
+    EXPECT_EQ(edit->text(), "15");
+    EXPECT_EQ(t.z.zsfl_intdat.min_ringe, 0);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(t.z.zsfl_intdat.min_ringe, 0);
+    QFocusEvent weg(QEvent::FocusOut);
+    QApplication::sendEvent(edit, &weg);
+    EXPECT_EQ(t.z.zsfl_intdat.min_ringe, 15);
+    fenster.close();
 }
 
 TEST(Ergebnisliste, SchattiertZeilenUndSetztSpaltenbreiten) {

@@ -1,0 +1,90 @@
+#include "qt/bindungen.h"
+#include "qt/hauptfenster.h"
+#include "qt/qtext.h"
+#include "views/einzel_ergebnisse_anzeigen.h"
+#include "views/klassen_ergebnisse_anzeigen.h"
+#include "views/msch_ergebnisse_anzeigen.h"
+#include "views/msch_tabellen_anzeigen.h"
+#include "views/vereins_ergebnisse_anzeigen.h"
+#include "zustand/programmzustand.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace zsf {
+
+using Handler = void (*)(Programmzustand&);
+
+void Hauptfenster::Verbinden(QComboBox* widget, ComboBox TForm1::*modell, Handler handler) {
+    connect(widget, &QComboBox::activated, this, [this, modell, handler](int index) {
+        Behandeln([&] {
+            (z_.Form1.*modell).ItemIndex = index;
+            handler(z_);
+        });
+    });
+}
+
+void Hauptfenster::Verbinden(Radiogruppe* widget, RadioGroup TForm1::*modell, Handler handler) {
+    connect(widget, &Radiogruppe::geklickt, this, [this, modell, handler](int index) {
+        Behandeln([&] {
+            (z_.Form1.*modell).ItemIndex = index;
+            handler(z_);
+        });
+    });
+}
+
+void Hauptfenster::ReiterVerbinden() {
+    Verbinden(radioGroup1_, &TForm1::RadioGroup1, RadioGroup1Click);
+    Verbinden(comboBoxSortart_, &TForm1::ComboBoxSortart, ComboBoxSortartChange);
+
+    Verbinden(radioGroupMschErgSortart_, &TForm1::RadioGroupMschErgSortart,
+              RadioGroupMschErgSortartClick);
+    Verbinden(comboBoxDurchgangnr_, &TForm1::ComboBoxDurchgangnr, ComboBoxDurchgangnrChange);
+    Verbinden(comboBoxMklRingErg_, &TForm1::ComboBoxMklRingErg, ComboBoxMklRingErgChange);
+
+    Verbinden(radioGroup2_, &TForm1::RadioGroup2, RadioGroup2Click);
+    Verbinden(comboBoxDgnr_, &TForm1::ComboBoxDgnr, ComboBoxDgnrChange);
+    Verbinden(comboBoxMklEErg_, &TForm1::ComboBoxMklEErg, ComboBoxMklEErgChange);
+    Verbinden(comboBoxMinErgAnz_, &TForm1::ComboBoxMinErgAnz, ComboBoxMinErgAnzChange);
+    editMinErgRinge_->installEventFilter(this);
+
+    Verbinden(radioGroupKlergSortart_, &TForm1::RadioGroupKlergSortart,
+              RadioGroupKlergSortartClick);
+    Verbinden(comboBoxDgnrKlerg_, &TForm1::ComboBoxDgnrKlerg, ComboBoxDgnrKlergChange);
+    Verbinden(comboBoxMklKlerg_, &TForm1::ComboBoxMklKlerg, ComboBoxMklKlergChange);
+    Verbinden(comboBoxMinErgAnzKl_, &TForm1::ComboBoxMinErgAnzKl, ComboBoxMinErgAnzKlChange);
+
+    Verbinden(comboBoxVrVereine_, &TForm1::ComboBoxVrVereine, ComboBoxVrVereineChange);
+    Verbinden(comboBoxVrEa_, &TForm1::ComboBoxVrEa, ComboBoxVrEaChange);
+}
+
+// The minimum-rings edit takes digits, Enter and Backspace, and applies its value only when it
+// loses the focus.
+bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt != editMinErgRinge_)
+        return QMainWindow::eventFilter(objekt, ereignis);
+    if (ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        char zeichen = 0;
+        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)
+            zeichen = 13;
+        else if (taste->key() == Qt::Key_Backspace)
+            zeichen = 8;
+        else if (!taste->text().isEmpty())
+            zeichen = Cp1252Text(taste->text()).front();
+        else
+            return false; // cursor keys and the like move inside the edit
+        EditMinErgRingeKeyPress(z_, zeichen);
+        return zeichen == 0;
+    }
+    if (ereignis->type() == QEvent::FocusOut) {
+        Behandeln([&] {
+            z_.Form1.EditMinErgRinge.Text = Cp1252Text(editMinErgRinge_->text());
+            EditMinErgRingeExit(z_);
+        });
+    }
+    return false;
+}
+
+} // namespace zsf
