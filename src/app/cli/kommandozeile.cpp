@@ -2,6 +2,8 @@
 
 #include "app/cli/ansicht.h"
 #include "app/cli/befehle.h"
+#include "app/cli/drucken.h"
+#include "app/cli/text.h"
 #include "storage/cp1252.h"
 
 #include <functional>
@@ -19,6 +21,8 @@ const char* const kGebrauch =
     "  info                                          Titel, Wettkampfleiter, Disziplinen, "
     "Datenstand\n"
     "  ansicht [Auswahl]                             Listen des Reiters, tabulatorgetrennt\n"
+    "  text [Auswahl]                                Zwischenspeichertext des Reiters\n"
+    "  drucken [Auswahl] --pdf DATEI.pdf             Ausdruck des Reiters als PDF\n"
     "Auswahl: --disziplin N  --tab 0..4  --anzeige M  --durchgang R  --klasse NAME\n"
     "         --verein NR  --filter F  --min-erg N  --min-ringe N\n";
 
@@ -36,11 +40,9 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
         return 2;
     }
     static const std::map<std::string, std::function<int(const Aufruf&, const Ausgabe&)>> kBefehle =
-        {{"beispiel", BeispielBefehl},
-         {"einlesen", EinlesenBefehl},
-         {"speichern", SpeichernBefehl},
-         {"info", InfoBefehl},
-         {"ansicht", AnsichtBefehl}};
+        {{"beispiel", BeispielBefehl}, {"einlesen", EinlesenBefehl}, {"speichern", SpeichernBefehl},
+         {"info", InfoBefehl},         {"ansicht", AnsichtBefehl},   {"text", TextBefehl},
+         {"drucken", DruckenBefehl}};
     const auto befehl = kBefehle.find(aufruf->befehl);
     if (befehl == kBefehle.end()) {
         ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));
