@@ -3,7 +3,7 @@
 #include "platform/mauszeiger.h"
 #include "standings/anzahl_durchgaenge.h"
 #include "storage/sprintf.h"
-#include "views/msch_durchgangsauswahl.h"
+#include "views/einzel_ergebnisse_formate.h"
 #include "views/msch_ergebnisse_modi.h"
 #include "zustand/programmzustand.h"
 
@@ -26,7 +26,8 @@ int Durchgaenge(Programmzustand& z, int anzeige, int mklindex, int disznr) {
 
 void AuswahlenFuellen(Programmzustand& z, int mklindex, int kampfindex, int durchgaenge,
                       int disznr) {
-    DurchgangsauswahlFuellen(z.Form1.ComboBoxDurchgangnr, durchgaenge, kampfindex);
+    ZahlenauswahlFuellen(z.Form1.ComboBoxDurchgangnr, durchgaenge);
+    z.Form1.ComboBoxDurchgangnr.Auswaehlen(kampfindex);
     auto& klassen = z.Form1.ComboBoxMklRingErg;
     klassen.Clear();
     const auto namen = z.db.Abfragen(
