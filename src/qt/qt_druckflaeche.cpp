@@ -34,18 +34,20 @@ int QtDruckflaeche::PageHeight() const {
 
 void QtDruckflaeche::BeginDoc() {
     seite_ = 1;
-    maler_.begin(&drucker_);
+    geschrieben_ = maler_.begin(&drucker_);
     maler_.setFont(schrift_);
     StiftSetzen();
 }
 
 void QtDruckflaeche::NewPage() {
-    drucker_.newPage();
+    if (maler_.isActive())
+        drucker_.newPage();
     ++seite_;
 }
 
 void QtDruckflaeche::EndDoc() {
-    maler_.end();
+    if (maler_.isActive())
+        geschrieben_ = maler_.end() && drucker_.printerState() != QPrinter::Error;
 }
 
 void QtDruckflaeche::FontName(const std::string& name) {
@@ -71,6 +73,8 @@ void QtDruckflaeche::StiftSetzen() {
 }
 
 void QtDruckflaeche::TextOut(int x, int y, const std::string& text) {
+    if (!maler_.isActive())
+        return;
     const QFontMetrics masse(schrift_, &drucker_);
     maler_.drawText(x, y + masse.ascent(), QText(text));
 }
@@ -85,7 +89,8 @@ void QtDruckflaeche::MoveTo(int x, int y) {
 
 void QtDruckflaeche::LineTo(int x, int y) {
     const QPoint ziel(x, y);
-    maler_.drawLine(stift_, ziel);
+    if (maler_.isActive())
+        maler_.drawLine(stift_, ziel);
     stift_ = ziel;
 }
 

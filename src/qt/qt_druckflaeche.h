@@ -34,6 +34,9 @@ public:
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
 
+    // The last job could be drawn and handed on.
+    bool Geschrieben() const { return geschrieben_; }
+
 private:
     void StiftSetzen();
 
@@ -43,6 +46,7 @@ private:
     int stiftbreite_ = 1;
     QPoint stift_;
     int seite_ = 0;
+    bool geschrieben_ = false;
 };
 
 // A printer that writes a PDF file on A4 paper: the whole sheet is the page, 600 units per inch.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "print/druckauftrag.h"
+
+namespace zsf {
+
+struct Programmzustand;
+
+// "Drucken F6": asks the print dialog for a printer and prints the active tab with its current
+// choices; a cancelled dialog prints nothing.
+void DruckenF61Click(Programmzustand& z);
+
+// The print request for the active tab, from its controls and the view state.
+_druckauftrag DruckauftragFuellen(const Programmzustand& z);
+
+} // namespace zsf

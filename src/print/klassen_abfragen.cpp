@@ -1,0 +1,29 @@
+#include "print/druckabfragen.h"
+#include "print/klassen_druckteile.h"
+#include "storage/sprintf.h"
+#include "zustand/programmzustand.h"
+
+namespace zsf {
+
+int KlassenDurchgaenge(const Datenbank& db, int mklnr, int disznr) {
+    return ErsteZahl(db, Sprintf("SELECT AnzahlTermine FROM Mschklassen WHERE Nr=\"%d\" AND "
+                                 "Disznr=\"%d\" ORDER BY Nr;",
+                                 mklnr, disznr));
+}
+
+Abfrageergebnis VerlaufPaarungen(const Datenbank& db, int runde, int mklnr, int disznr) {
+    return db.Abfragen(Sprintf("SELECT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM Gegner "
+                               "WHERE Kampfnr=\"%d\" AND Mklnr=\"%d\" AND Disznr=\"%d\";",
+                               runde, mklnr, disznr));
+}
+
+int Tabellenzeilen(const Programmzustand& z, int mklnr) {
+    int zeilen = 0;
+    for (const auto& [nr, tabelle] : z.msch_tabellen)
+        for (const auto& zeile : tabelle)
+            if (zeile.mklnr == mklnr)
+                ++zeilen;
+    return zeilen;
+}
+
+} // namespace zsf
