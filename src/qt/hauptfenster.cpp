@@ -1,5 +1,7 @@
 #include "qt/hauptfenster.h"
 
+#include "clipboard/zwischenspeicher.h"
+#include "print/drucken_befehl.h"
 #include "qt/bindungen.h"
 #include "qt/qtext.h"
 #include "storage/dateibefehle.h"
@@ -152,6 +154,10 @@ void Hauptfenster::MenueAnlegen() {
     connect(datenspeichernunter1_, &QAction::triggered, this,
             [this] { Behandeln([&] { Datenspeichernunter1Click(z_); }); });
     connect(programmbeenden1_, &QAction::triggered, this, &QWidget::close);
+    connect(druckenF61_, &QAction::triggered, this,
+            [this] { Behandeln([&] { DruckenF61Click(z_); }); });
+    connect(zwischenspeicherF41_, &QAction::triggered, this,
+            [this] { Behandeln([&] { ZwischenspeicherF41Click(z_); }); });
     const auto zeigen = [this](QDialog* Dialoge::*dialog) {
         return [this, dialog] {
             if (dialoge_.*dialog != nullptr)
