@@ -25,6 +25,14 @@ protected:
         ADD_FAILURE() << "kein Text \"" << anfang << "\" auf Seite " << seite;
         return {};
     }
+    // The first text on the page that is exactly `text`.
+    GedruckterText Genau(const std::string& text, int seite = 1) const {
+        for (const auto& t : flaeche.texte())
+            if (t.seite == seite && t.text == text)
+                return t;
+        ADD_FAILURE() << "kein Text \"" << text << "\" auf Seite " << seite;
+        return {};
+    }
     bool Gedruckt(const std::string& anfang) const { return flaeche.Text(anfang) != nullptr; }
     // The texts on a page at line y, left to right as drawn.
     std::vector<std::string> Zeile(int y, int seite = 1) const {
