@@ -15,6 +15,7 @@ struct _druckauftrag {
     std::int32_t min_anzerg = 1;
     std::int32_t anzeige = 0;    // item index of the tab's "Anzeige" group
     std::int32_t endwertung = 0; // 1: the chosen round is the chosen class's last
+    bool operator==(const _druckauftrag&) const = default;
 };
 
 } // namespace zsf

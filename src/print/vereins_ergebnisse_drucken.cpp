@@ -4,6 +4,7 @@
 #include "print/seitenelemente.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
+#include "views/vereins_ergebnisse_anzeigen.h"
 #include "zustand/programmzustand.h"
 
 #include <algorithm>
@@ -24,7 +25,8 @@ std::string Vereinsname(const Programmzustand& z, int vrnr) {
 }
 
 // The highest round in which a shooter of the club has a result in the discipline, for any
-// club: a round shot for another club widens the table too.
+// club: a round shot for another club widens the table too. As on the screen, a round number
+// from a damaged file adds no more than the most columns a table shows.
 int Rundenzahl(const Programmzustand& z, const _druckauftrag& a) {
     const auto passnummern = z.db.Abfragen(
         Sprintf("SELECT Passnr FROM Schuetzen WHERE VrNr=\"%ld\";", static_cast<long>(a.vrnr)));
@@ -34,7 +36,7 @@ int Rundenzahl(const Programmzustand& z, const _druckauftrag& a) {
             runden, ErsteZahl(z.db, Sprintf("SELECT Ergnr FROM Schuetzenerg WHERE Schnr=\"%ld\" "
                                             "AND Disznr=\"%d\" ORDER BY Ergnr DESC",
                                             static_cast<long>(passnummern.Zahl(s, 0)), a.disznr)));
-    return runden;
+    return std::min(runden, kHoechsteRundenspalten);
 }
 
 bool HatErgebnis(const Programmzustand& z, const _druckauftrag& a, long passnr) {

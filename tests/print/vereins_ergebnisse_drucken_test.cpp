@@ -79,6 +79,13 @@ TEST_F(VereinsErgebnisseDruck, ZweiunddreissigSchuetzenJeSeite) {
     EXPECT_EQ(Text("Einzelergebnisse SV", 2).y, 92);
 }
 
+TEST_F(VereinsErgebnisseDruck, RundennummerAusBeschaedigterDateiBegrenztDieSpalten) {
+    Saison(0);
+    t.z.db.Ausfuehren("UPDATE Schuetzenerg SET Ergnr = 2000000000 WHERE Schnr = 103;");
+    VereinsErgebnisseDrucken(z(), flaeche, {.vrnr = 1});
+    EXPECT_EQ(Zeile(kErsteZeile).size(), 2u + 100u);
+}
+
 TEST_F(VereinsErgebnisseDruck, VereinOhneSchuetzenEineSeiteOhneBlattnummer) {
     Saison(0);
     VereinsErgebnisseDrucken(z(), flaeche, {.vrnr = 2});
