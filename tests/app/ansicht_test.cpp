@@ -1,3 +1,4 @@
+#include "app/cli/ansicht.h"
 #include "app/cli/kommandozeile.h"
 #include "support/testzustand.h"
 
@@ -36,6 +37,32 @@ void Saison(test::Saisonbauer& s) {
         .Schuetzenergebnis(0, 102, 2, 3650, 1, 5, 2)
         .Schuetzenergebnis(0, 201, 1, 3900, 1, 7, 1)
         .Schuetzenergebnis(1, 201, 1, 3600, 1, 7, 1);
+}
+
+TEST(AnsichtZeilen, NurGezeigteSpaltenBeideListenUndSichtbareSteuerelemente) {
+    auto f = HauptfensterAnlegen(800);
+    f.PageControl1.ActivePageIndex = 3;
+    f.RadioGroupKlergSortart.ItemIndex = 2;
+    f.ComboBoxDgnrKlerg.Items = {"1", "2"};
+    f.ComboBoxDgnrKlerg.ItemIndex = 1;
+    using A = Ausrichtung;
+    f.ListViewMergKlerg.Columns = {{"", A::Links, 0},
+                                   {"Heim", A::Rechts, 186},
+                                   {"verborgen", A::Links, 0},
+                                   {"Ringe", A::Zentriert, Spaltenbreite::kText}};
+    f.ListViewMergKlerg.Items = {{"x", {" A ", "geheim", " 1 - 2 "}, true}, {"", {"B"}}};
+    f.ListViewEErgKleerg.Columns = {{"Rang", A::Zentriert, Spaltenbreite::kKopf}};
+    f.ListViewEErgKleerg.Items = {{"   1", {"ohne Spalte"}}};
+    EXPECT_EQ(
+        AnsichtZeilen(f),
+        (std::vector<std::string>{
+            "# RadioGroupKlergSortart\t2\tTabelle und Begegnungen nach Durchgang x",
+            "# ComboBoxDgnrKlerg\t1\t2", "# ComboBoxMklKlerg\t-1\t", "# ComboBoxMinErgAnzKl\t-1\t",
+            "Heim\tRinge", " A \t 1 - 2 ", "B\t", "", "Rang", "   1"}));
+
+    // The class selector of the team results is hidden outside the line-ups.
+    f.PageControl1.ActivePageIndex = 1;
+    EXPECT_EQ(AnsichtZeilen(f).size(), 3u);
 }
 
 class Ansicht : public ::testing::Test {
@@ -105,6 +132,20 @@ TEST_F(Ansicht, AnzeigeVorKlasseUndKlassennameAusUtf8) {
     EXPECT_NE(lauf.aus.find("\n# ComboBoxMklRingErg\t0\tKreisliga S\u00fcd\n"), std::string::npos);
 }
 
+TEST_F(Ansicht, RundeVorMindestanzahlUndMindestringeGetippt) {
+    // The minimum-results selector is enabled by the averages mode and offers "1" up to the
+    // chosen round, so mode and round must be applied before it.
+    const auto lauf = Zeige({"--min-ringe", "150", "--min-erg", "2", "--durchgang", "2",
+                             "--anzeige", "1", "--tab", "2"});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus.substr(0, lauf.aus.find("\nRang")),
+              "# RadioGroup2\t1\tRingschnitte nach Durchgang 2\n"
+              "# ComboBoxDgnr\t1\t2\n"
+              "# ComboBoxMklEErg\t0\t--Alle Klassen--\n"
+              "# ComboBoxMinErgAnz\t1\t2\n"
+              "# EditMinErgRinge\t\t150");
+}
+
 TEST_F(Ansicht, Cp1252GibtDieBytesUnveraendert) {
     const auto lauf = Zsf({"--cp1252", "ansicht", "--tab", "4", "--verein", "7"});
     EXPECT_NE(lauf.aus.find("SG M\xFChlbach\n"), std::string::npos);
@@ -134,6 +175,16 @@ TEST_F(Ansicht, NichtAngeboteneAuswahlIstEinFehler) {
          "Die Option --klasse ist in dieser Anzeige nicht wählbar.\n"},
         {{"--tab", "1", "--anzeige", "2", "--klasse", "Kreisliga"},
          "Die Klasse Kreisliga gibt es nicht.\n"},
+        {{"--tab", "2", "--min-erg", "1"},
+         "Die Option --min-erg ist in dieser Anzeige nicht wählbar.\n"},
+        {{"--tab", "2", "--anzeige", "1", "--durchgang", "1", "--min-erg", "2"},
+         "Die Mindest-Anzahl Ergebnisse 2 gibt es nicht.\n"},
+        {{"--tab", "2", "--min-ringe", "1a"},
+         "Die Mindest-Ringzahl 1a lässt sich nicht eingeben.\n"},
+        {{"--tab", "2", "--min-ringe", "1000"},
+         "Die Mindest-Ringzahl 1000 lässt sich nicht eingeben.\n"},
+        {{"--tab", "3", "--klasse", "Kreisliga S\u00fcd", "--min-erg", "1"},
+         "Die Option --min-erg ist in dieser Anzeige nicht wählbar.\n"},
         {{"--verein", "5"},
          "Die Option --verein gibt es auf dem Reiter Mannschaftstabellen nicht.\n"},
         {{"--tab", "4", "--verein", "sieben"}, "Ungültiger Wert für --verein: sieben\n"},
@@ -153,6 +204,7 @@ TEST_F(Ansicht, AendertNichtsImArbeitsverzeichnis) {
     for (int tab = 0; tab <= 4; ++tab)
         EXPECT_EQ(Zeige({"--tab", std::to_string(tab)}).fehler, "") << tab;
     Zeige({"--tab", "4", "--disziplin", "1", "--filter", "1"});
+    Zeige({"--tab", "2", "--anzeige", "1", "--min-erg", "1", "--min-ringe", "150"});
     Zeige({"--tab", "4", "--verein", "9"});
     EXPECT_EQ(Verzeichnisinhalt(), vorher);
 

@@ -3,6 +3,8 @@
 #include "storage/cp1252.h"
 #include "storage/datenbank.h"
 #include "storage/sprintf.h"
+#include "views/einzel_ergebnisse_anzeigen.h"
+#include "views/klassen_ergebnisse_anzeigen.h"
 #include "views/msch_ergebnisse_anzeigen.h"
 #include "views/msch_tabellen_anzeigen.h"
 #include "views/rahmen.h"
@@ -40,8 +42,16 @@ const Reitersteuerungen& Steuerungen(int reiter) {
         {.anzeige = {&TForm1::RadioGroupMschErgSortart, RadioGroupMschErgSortartClick},
          .klasse = {&TForm1::ComboBoxMklRingErg, ComboBoxMklRingErgChange},
          .durchgang = {&TForm1::ComboBoxDurchgangnr, ComboBoxDurchgangnrChange}},
-        {},
-        {},
+        {.anzeige = {&TForm1::RadioGroup2, RadioGroup2Click},
+         .klasse = {&TForm1::ComboBoxMklEErg, ComboBoxMklEErgChange},
+         .durchgang = {&TForm1::ComboBoxDgnr, ComboBoxDgnrChange},
+         .minErg = {&TForm1::ComboBoxMinErgAnz, ComboBoxMinErgAnzChange},
+         .minRinge = {&TForm1::EditMinErgRinge, EditMinErgRingeExit},
+         .tastendruck = EditMinErgRingeKeyPress},
+        {.anzeige = {&TForm1::RadioGroupKlergSortart, RadioGroupKlergSortartClick},
+         .klasse = {&TForm1::ComboBoxMklKlerg, ComboBoxMklKlergChange},
+         .durchgang = {&TForm1::ComboBoxDgnrKlerg, ComboBoxDgnrKlergChange},
+         .minErg = {&TForm1::ComboBoxMinErgAnzKl, ComboBoxMinErgAnzKlChange}},
         {.verein = {&TForm1::ComboBoxVrVereine, ComboBoxVrVereineChange},
          .filter = {&TForm1::ComboBoxVrEa, ComboBoxVrEaChange}},
     };
@@ -94,21 +104,29 @@ public:
         return Fehler(nichtAngeboten);
     }
 
-    // Types `text` into the edit key by key and leaves it.
+    // Types `text` into the edit key by key, as the edit and its key handler let it through
+    // (Backspace deletes, Enter adds nothing), and leaves the edit.
     bool Eintippen(const Reitersteuerungen& s, const std::string& text) {
         auto* edit = Erreichbar(s.minRinge, "--min-ringe");
         if (edit == nullptr)
             return false;
-        bool angenommen = edit->MaxLength == 0 || static_cast<int>(text.size()) <= edit->MaxLength;
+        std::string getippt;
         for (char zeichen : text) {
             char taste = zeichen;
             s.tastendruck(z_, taste);
-            angenommen = angenommen && taste != 0;
+            const bool voll =
+                edit->MaxLength > 0 && static_cast<int>(getippt.size()) >= edit->MaxLength;
+            if (taste == 0 || (voll && taste != 8 && taste != 13))
+                return Fehler(Cp1252("Die Mindest-Ringzahl ") + text +
+                              Cp1252(" lässt sich nicht eingeben."));
+            if (taste == 8) {
+                if (!getippt.empty())
+                    getippt.pop_back();
+            } else if (taste != 13) {
+                getippt += taste;
+            }
         }
-        if (!angenommen)
-            return Fehler(Cp1252("Die Mindest-Ringzahl ") + text +
-                          Cp1252(" lässt sich nicht eingeben."));
-        edit->Text = text;
+        edit->Text = getippt;
         s.minRinge.handler(z_);
         return true;
     }
