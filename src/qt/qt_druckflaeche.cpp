@@ -35,6 +35,8 @@ int QtDruckflaeche::PageHeight() const {
 void QtDruckflaeche::BeginDoc() {
     seite_ = 1;
     geschrieben_ = maler_.begin(&drucker_);
+    if (!geschrieben_)
+        return;
     maler_.setFont(schrift_);
     StiftSetzen();
 }
