@@ -81,7 +81,7 @@ TEST_F(ZsfDrucken, VereinsergebnisseQuerZuZweiunddreissigJeBlatt) {
 
 TEST_F(ZsfDrucken, TitelzeileStehtAmLinkenRandUndObenInGeraeteeinheiten) {
     ASSERT_EQ(Zsf("drucken --tab 0 " + Pdf("tabellen.pdf")).status, 0);
-    // A4 at 600 units per inch, portrait: u = 4960 / 100 = 49, h = 7016 / 70 = 100; the title
+    // A4 at 600 units per inch, portrait: u = 4958 / 100 = 49, h = 7017 / 70 = 100; the title
     // stands at (8u, 3h) = (392, 300) units = (47.04, 36) points.
     const auto rahmen = Werkzeug("pdftotext -bbox", "tabellen.pdf");
     std::smatch treffer;
