@@ -10,8 +10,8 @@ namespace zsf {
 
 // The platform of the command line: boxes are printed (error boxes to the error stream, the
 // others to the output stream, in UTF-8), questions are answered with OK without being shown, the
-// cursor is remembered only, the file dialogs return the path the command line was given and the
-// print dialog the printer it was given.
+// cursor is remembered only, the file dialogs return the path the command line was given, the
+// print dialog the printer it was given, and the clipboard keeps its text for the command to write.
 class KopflosePlattform {
 public:
     KopflosePlattform(std::ostream& ausgabe, std::ostream& fehler);

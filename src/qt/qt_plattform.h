@@ -8,8 +8,8 @@ class QWidget;
 
 namespace zsf {
 
-// The seams on Qt: modal message boxes, the application's override cursor, the file dialogs and
-// the print dialog.
+// The seams on Qt: modal message boxes, the application's override cursor, the file dialogs, the
+// print dialog and the system clipboard.
 class QtPlattform {
 public:
     QtPlattform() : plattform_{meldungen_, zeiger_, dateien_, drucken_, ablage_} {}
