@@ -67,6 +67,16 @@ TEST_F(EinzelErgebnisseDruck, FuenfzigZeilenJeSeiteUndDerRangStehtObenAufJederSe
     EXPECT_EQ(Text("Blatt").text, "Blatt 1 von 1");
 }
 
+TEST_F(EinzelErgebnisseDruck, QuerZweiunddreissigZeilenJeSeite) {
+    Liste(std::vector<float>(33, 900.0f));
+    EinzelErgebnisseDrucken(z(), flaeche, {.kampfindex = 0, .anzeige = 2});
+    EXPECT_EQ(flaeche.seiten(), 2);
+    EXPECT_EQ(Text("Blatt", 2).text, "Blatt 2 von 2");
+    // Landscape h = 1000 / 45 = 22; the first row stands at 188.
+    EXPECT_EQ(Zeile(188 + 31 * 22)[1], "Name 32");
+    EXPECT_EQ(Zeile(188, 2)[1], "Name 33");
+}
+
 TEST_F(EinzelErgebnisseDruck, LeereListeEineSeiteOhneBlattnummer) {
     EinzelErgebnisseDrucken(z(), flaeche, {});
     EXPECT_EQ(flaeche.seiten(), 1);

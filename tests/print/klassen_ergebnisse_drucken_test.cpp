@@ -119,6 +119,18 @@ TEST_F(KlassenErgebnisseDruck, EinzellisteBrichtNachPositionUmAuchNachDerLetzten
     EXPECT_TRUE(Zeile(232, 2).empty());
 }
 
+TEST_F(KlassenErgebnisseDruck, SeitenzahlGeschaetztMitSechzigZeilenJeSeite) {
+    // 132 / 22 = 6 lines above the heading, 3 matches and 4 lines of headings: 47 rows make
+    // 60 lines, 48 rows a second page.
+    Einzelliste(std::vector<float>(47, 3800));
+    KlassenErgebnisseDrucken(z(), flaeche, Auftrag(0));
+    EXPECT_EQ(Text("Blatt", 2).text, "Blatt 2 von 1");
+    Einzelliste({3800});
+    KlassenErgebnisseDrucken(z(), flaeche, Auftrag(0));
+    EXPECT_EQ(Text("Blatt", 1).text, "Blatt 1 von 2");
+    EXPECT_EQ(Text("Blatt", 2).text, "Blatt 2 von 2");
+}
+
 TEST_F(KlassenErgebnisseDruck, TabelleUndRingschnitteMitFortsetzungsseite) {
     std::vector<float> werte(41, 9000);
     werte[1] = 9000; // tied with the first
