@@ -1,6 +1,5 @@
 #include "print/drucken_befehl.h"
 
-#include "print/druckabfragen.h"
 #include "print/einzel_ergebnisse_drucken.h"
 #include "print/klassen_ergebnisse_drucken.h"
 #include "print/msch_ergebnisse_drucken.h"
@@ -9,6 +8,8 @@
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
 #include "zustand/programmzustand.h"
+
+#include <optional>
 
 namespace zsf {
 namespace {

@@ -57,10 +57,6 @@ int KopfzeileDrucken(Druckflaeche& d, const _drucklayout& l, int y,
     return linie;
 }
 
-} // namespace zsf
-
-namespace zsf {
-
 int AbschnittBeginnen(Klassendruck& k, int y, const std::string& titel,
                       const std::vector<Spaltenkopf>& koepfe) {
     const int h = k.h();

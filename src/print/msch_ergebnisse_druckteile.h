@@ -3,6 +3,8 @@
 #include "print/druckauftrag.h"
 #include "print/drucklayout.h"
 
+#include <string>
+
 namespace zsf {
 
 struct Programmzustand;
