@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/aufzeichnende_dialoge.h"
 #include "platform/aufzeichnende_druckflaeche.h"
 #include "platform/plattform.h"
+#include "platform/skript_httpklient.h"
 
 #include <deque>
 #include <filesystem>
@@ -21,9 +23,13 @@ public:
         Meldungsknoepfe knoepfe;
     };
 
-    AufzeichnendePlattform() : plattform_{meldungen_, zeiger_, dateien_, drucken_, ablage_} {}
+    AufzeichnendePlattform()
+        : plattform_{meldungen_, zeiger_, dateien_, drucken_, ablage_, http_, dialoge_} {}
 
     Plattform& plattform() { return plattform_; }
+    // The HTTP client plays a script; the dialogs of the main menu act as queued.
+    SkriptHttpKlient& http() { return http_; }
+    AufzeichnendeDialoge& fensterdialoge() { return dialoge_; }
 
     std::vector<Box>& boxen() { return meldungen_.boxen; }
     std::deque<Meldungsantwort>& antworten() { return meldungen_.antworten; }
@@ -106,6 +112,8 @@ private:
     Dateien dateien_;
     Drucken drucken_;
     Ablage ablage_;
+    SkriptHttpKlient http_;
+    AufzeichnendeDialoge dialoge_{http_};
     Plattform plattform_;
 };
 

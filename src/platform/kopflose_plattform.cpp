@@ -7,7 +7,12 @@
 namespace zsf {
 
 KopflosePlattform::KopflosePlattform(std::ostream& ausgabe, std::ostream& fehler)
-    : plattform_{meldungen_, zeiger_, dateien_, drucken_, ablage_} {
+    : KopflosePlattform(ausgabe, fehler, keinHttp_) {}
+
+KopflosePlattform::KopflosePlattform(std::ostream& ausgabe, std::ostream& fehler, HttpKlient& http)
+    : dialoge_(fehler), plattform_{meldungen_, zeiger_, dateien_, drucken_,
+                                   ablage_,    http,    dialoge_} {
+    meldungen_.dialoge = &dialoge_;
     meldungen_.ausgabe = &ausgabe;
     meldungen_.fehler = &fehler;
 }
@@ -20,6 +25,7 @@ Meldungsantwort KopflosePlattform::KopfloseMeldungen::Zeigen(const std::string& 
         return Meldungsantwort::Ok; // a script has already decided
     const bool istFehler = symbol == Meldungssymbol::Fehler || titel == "Fehler";
     std::ostream& ziel = istFehler ? *fehler : *ausgabe;
+    dialoge->ZeileAbschliessen();
     ziel << Utf8(text);
     if (text.empty() || text.back() != '\n')
         ziel << '\n';

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/kein_httpklient.h"
+#include "platform/kopflose_dialoge.h"
 #include "platform/plattform.h"
 
 #include <filesystem>
@@ -15,6 +17,8 @@ namespace zsf {
 class KopflosePlattform {
 public:
     KopflosePlattform(std::ostream& ausgabe, std::ostream& fehler);
+    // With an HTTP client for the download, which shows its progress on the error stream.
+    KopflosePlattform(std::ostream& ausgabe, std::ostream& fehler, HttpKlient& http);
 
     void DateiVorgeben(std::optional<std::filesystem::path> pfad) {
         dateien_.pfad = std::move(pfad);
@@ -22,6 +26,7 @@ public:
     // The printer that the print dialog chooses; nullptr makes the dialog cancel.
     void DruckflaecheVorgeben(Druckflaeche* flaeche) { drucken_.flaeche = flaeche; }
     Plattform& plattform() { return plattform_; }
+    KopfloseDialoge& fensterdialoge() { return dialoge_; }
     // What was last put on the clipboard.
     const std::string& Zwischenablagetext() const { return ablage_.text; }
 
@@ -29,6 +34,7 @@ private:
     struct KopfloseMeldungen : Meldungen {
         std::ostream* ausgabe;
         std::ostream* fehler;
+        KopfloseDialoge* dialoge;
         Meldungsantwort Zeigen(const std::string& text, const std::string& titel,
                                Meldungssymbol symbol, Meldungsknoepfe knoepfe) override;
     };
@@ -58,6 +64,8 @@ private:
     KopfloseDateien dateien_;
     KopflosesDrucken drucken_;
     KopfloseAblage ablage_;
+    KeinHttpKlient keinHttp_; // without network access every request fails
+    KopfloseDialoge dialoge_;
     Plattform plattform_;
 };
 

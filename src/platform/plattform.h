@@ -2,6 +2,8 @@
 
 #include "platform/dateidialoge.h"
 #include "platform/druckdialog.h"
+#include "platform/fensterdialoge.h"
+#include "platform/httpklient.h"
 #include "platform/mauszeiger.h"
 #include "platform/meldungen.h"
 #include "platform/zwischenablage.h"
@@ -15,6 +17,8 @@ struct Plattform {
     Dateidialoge& dateidialoge;
     Druckdialog& druckdialog;
     Zwischenablage& zwischenablage;
+    HttpKlient& http;
+    Fensterdialoge& fensterdialoge;
 };
 
 } // namespace zsf

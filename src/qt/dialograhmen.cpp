@@ -1,31 +1,45 @@
 #include "qt/dialograhmen.h"
 
+#include "qt/download_dialog.h"
+#include "qt/einstellungen_dialog.h"
+#include "qt/info_dialog.h"
 #include "qt/qtext.h"
-#include "storage/cp1252.h"
+#include "qt/schrift_dialog.h"
 
 #include <QDialog>
 
 namespace zsf {
-namespace {
 
-QDialog* Dialog(QWidget* besitzer, const char* titel, int breite, int hoehe) {
-    auto* dialog = new QDialog(besitzer, Qt::Dialog | Qt::WindowTitleHint |
-                                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    dialog->setWindowTitle(QText(Cp1252(titel)));
-    dialog->setFixedSize(breite, hoehe);
-    dialog->setModal(true);
-    return dialog;
+void DialograhmenSetzen(QDialog& dialog, const std::string& caption, int breite, int hoehe) {
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint);
+    dialog.setWindowTitle(QText(caption));
+    dialog.setFixedSize(breite, hoehe);
+    dialog.setModal(true);
 }
 
-} // namespace
+void QtDialoge::DownloadZeigen(TZsfDownloadBoxDlg& dlg) {
+    DownloadDialog dialog(dlg, besitzer_);
+    dialog.exec();
+}
 
-Dialoge DialogeAnlegen(QWidget* besitzer) {
-    Dialoge d;
-    d.info = Dialog(besitzer, "Zsf-Ergebnisse Info", 758, 388);
-    d.einstellungen = Dialog(besitzer, "Zsf-Ergebnisse Einstellungen", 472, 103);
-    d.download = Dialog(besitzer, "Download der Daten des Wettkampfleiters", 405, 98);
-    d.schrift = Dialog(besitzer, "Schriftgrösse", 198, 124);
-    return d;
+void QtDialoge::EinstellungenZeigen(TZsfErgEinstellungenDlg& dlg) {
+    EinstellungenDialog dialog(dlg, besitzer_);
+    dialog.exec();
+}
+
+void QtDialoge::SchriftZeigen(TZsfErgEinstSchriftDlg& dlg) {
+    SchriftDialog dialog(dlg, besitzer_);
+    dialog.exec();
+}
+
+void QtDialoge::InfoZeigen(TZsfErgInfoDlg& dlg) {
+    InfoDialog dialog(dlg, besitzer_);
+    dialog.exec();
+}
+
+Dialoge DialogeAnlegen(QWidget*) {
+    return {};
 }
 
 } // namespace zsf

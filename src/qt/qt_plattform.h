@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/plattform.h"
+#include "qt/dialograhmen.h"
+#include "qt/netz/qt_httpklient.h"
 #include "qt/qt_druckdialog.h"
 #include "qt/qt_zwischenablage.h"
 
@@ -12,7 +14,7 @@ namespace zsf {
 // print dialog and the system clipboard.
 class QtPlattform {
 public:
-    QtPlattform() : plattform_{meldungen_, zeiger_, dateien_, drucken_, ablage_} {}
+    QtPlattform() : plattform_{meldungen_, zeiger_, dateien_, drucken_, ablage_, http_, dialoge_} {}
 
     Plattform& plattform() { return plattform_; }
     // Boxes and dialogs are centred on this window.
@@ -20,6 +22,7 @@ public:
         meldungen_.besitzer = besitzer;
         dateien_.besitzer = besitzer;
         drucken_.besitzer = besitzer;
+        dialoge_.BesitzerSetzen(besitzer);
     }
 
 private:
@@ -43,6 +46,8 @@ private:
     QtDateien dateien_;
     QtDruckdialog drucken_;
     QtZwischenablage ablage_;
+    QtHttpKlient http_;
+    QtDialoge dialoge_;
     Plattform plattform_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/cli/ansicht.h"
 #include "app/cli/befehle.h"
+#include "app/cli/downloadbefehl.h"
 #include "app/cli/drucken.h"
 #include "app/cli/text.h"
 #include "storage/cp1252.h"
@@ -18,6 +19,7 @@ const char* const kGebrauch =
     "  beispiel [--groesse N] [--seed S] DATEI.zsf   Beispielsaison als Ergebnisdatei schreiben\n"
     "  einlesen DATEI.zsf                            Ergebnisdatei einlesen\n"
     "  speichern DATEI.zsf                           Daten als Ergebnisdatei speichern\n"
+    "  download [URL]                                Ergebnisdatei herunterladen und einlesen\n"
     "  info                                          Titel, Wettkampfleiter, Disziplinen, "
     "Datenstand\n"
     "  ansicht [Auswahl]                             Listen des Reiters, tabulatorgetrennt\n"
@@ -41,8 +43,8 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
     }
     static const std::map<std::string, std::function<int(const Aufruf&, const Ausgabe&)>> kBefehle =
         {{"beispiel", BeispielBefehl}, {"einlesen", EinlesenBefehl}, {"speichern", SpeichernBefehl},
-         {"info", InfoBefehl},         {"ansicht", AnsichtBefehl},   {"text", TextBefehl},
-         {"drucken", DruckenBefehl}};
+         {"download", DownloadBefehl}, {"info", InfoBefehl},         {"ansicht", AnsichtBefehl},
+         {"text", TextBefehl},         {"drucken", DruckenBefehl}};
     const auto befehl = kBefehle.find(aufruf->befehl);
     if (befehl == kBefehle.end()) {
         ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));

@@ -1,0 +1,231 @@
+#include "qt/netz/qt_httpklient.h"
+
+#include "storage/cp1252.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include <ostream>
+
+namespace zsf {
+namespace {
+
+constexpr int kHoechstensUmleitungen = 20;
+
+QString Unicode(const std::string& cp1252) {
+    return QString::fromStdString(Utf8(cp1252));
+}
+
+bool HttpSchema(const QUrl& url) {
+    const QString schema = url.scheme().toLower();
+    return schema == "http" || schema == "https";
+}
+
+// An error answer's body is a page about the error, not the document asked for.
+bool Fehlerstatus(const QNetworkReply* antwort) {
+    return antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400;
+}
+
+// Where an answer redirects to; empty when it is no redirection.
+QUrl Umleitungsziel(const QNetworkReply* antwort) {
+    const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray ort = antwort->rawHeader("Location");
+    if (status < 300 || status >= 400 || ort.isEmpty())
+        return {};
+    return antwort->url().resolved(QUrl::fromEncoded(ort, QUrl::TolerantMode));
+}
+
+// A redirection is followed to HTTP or HTTPS addresses, but never from HTTPS down to HTTP.
+bool Folgen(const QUrl& von, const QUrl& nach) {
+    return HttpSchema(nach) && !nach.host().isEmpty() &&
+           !(von.scheme().toLower() == "https" && nach.scheme().toLower() == "http");
+}
+
+} // namespace
+
+QtHttpKlient::QtHttpKlient() = default;
+
+QtHttpKlient::~QtHttpKlient() {
+    Ereignisse = nullptr;
+    Abort();
+    delete netz_.data();
+}
+
+QUrl QtHttpKlient::Adresse() const {
+    const QUrl url(Unicode(URL), QUrl::TolerantMode);
+    if (!url.isValid() || url.host().isEmpty() || !HttpSchema(url))
+        throw HttpFehler("keine HTTP-Adresse");
+    return url;
+}
+
+QNetworkReply* QtHttpKlient::Senden(const QUrl& ziel, bool kopf) {
+    if (!netz_) {
+        netz_ = new QNetworkAccessManager(QCoreApplication::instance());
+        netz_->setProxy(QNetworkProxy::NoProxy);
+        ruhe_ = new QTimer(netz_);
+        ruhe_->setSingleShot(true);
+        QObject::connect(ruhe_, &QTimer::timeout, netz_, [this] {
+            stillstand_ = true;
+            if (antwort_)
+                antwort_->abort();
+        });
+    }
+    QNetworkRequest anfrage(ziel);
+    anfrage.setRawHeader("User-Agent", QByteArray::fromStdString(Agent));
+    anfrage.setRawHeader("Accept", QByteArray::fromStdString(Accept));
+    anfrage.setRawHeader("Accept-Encoding", "identity");
+    anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    abgebrochen_ = false;
+    stillstand_ = false;
+    antwort_ = kopf ? netz_->head(anfrage) : netz_->get(anfrage);
+    const auto lebenszeichen = [this] { ruhe_->start(Ruhezeitlimit); };
+    QObject::connect(antwort_, &QNetworkReply::metaDataChanged, netz_.data(), lebenszeichen);
+    QObject::connect(antwort_, &QNetworkReply::downloadProgress, netz_.data(), lebenszeichen);
+    lebenszeichen();
+    return antwort_;
+}
+
+void QtHttpKlient::Head() {
+    Abort();
+    angefragt_ = Adresse();
+    QUrl ziel = angefragt_;
+    for (int umleitungen = 0;; ++umleitungen) {
+        const auto fertig = KopfSenden(ziel);
+        const QUrl weiter = Umleitungsziel(fertig.get());
+        if (weiter.isEmpty()) {
+            if (fertig->error() != QNetworkReply::NoError || Fehlerstatus(fertig.get()))
+                throw HttpFehler(fertig->errorString().toStdString());
+            docName_ = Dokumentname(fertig.get());
+            return;
+        }
+        if (umleitungen == kHoechstensUmleitungen || !Folgen(ziel, weiter))
+            throw HttpFehler("Umleitung");
+        ziel = weiter;
+    }
+}
+
+// One HEAD request, waited for in a loop of its own, so that the window stays responsive.
+std::unique_ptr<QNetworkReply> QtHttpKlient::KopfSenden(const QUrl& ziel) {
+    QPointer<QNetworkReply> antwort = Senden(ziel, true);
+    QEventLoop schleife;
+    QObject::connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
+    if (!antwort->isFinished())
+        schleife.exec();
+    ruhe_->stop();
+    antwort_ = nullptr;
+    std::unique_ptr<QNetworkReply> fertig(antwort.data());
+    if (abgebrochen_ || !fertig)
+        throw HttpFehler("abgebrochen");
+    if (stillstand_)
+        throw HttpFehler("keine Antwort");
+    return fertig;
+}
+
+void QtHttpKlient::GetASync() {
+    Abort();
+    laenge_ = 0;
+    empfangen_ = 0;
+    begonnen_ = false;
+    abgerissen_ = false;
+    umleitungen_ = 0;
+    angefragt_ = Adresse();
+    Abrufen(angefragt_);
+}
+
+void QtHttpKlient::Abrufen(const QUrl& ziel) {
+    QNetworkReply* antwort = Senden(ziel, false);
+    QObject::connect(antwort, &QNetworkReply::readyRead, netz_.data(),
+                     [this, antwort] { Lesen(antwort); });
+    QObject::connect(antwort, &QNetworkReply::finished, netz_.data(),
+                     [this, antwort] { Beendet(antwort); });
+}
+
+void QtHttpKlient::Abort() {
+    if (!antwort_)
+        return;
+    QNetworkReply* antwort = antwort_;
+    antwort_ = nullptr;
+    abgebrochen_ = true;
+    ruhe_->stop();
+    // A GET reports nothing more; a HEAD still ends the loop it waits in.
+    QObject::disconnect(antwort, nullptr, netz_.data(), nullptr);
+    const bool kopf = antwort->operation() == QNetworkAccessManager::HeadOperation;
+    antwort->abort();
+    if (!kopf)
+        antwort->deleteLater();
+}
+
+void QtHttpKlient::Warten(std::chrono::milliseconds hoechstens) {
+    QTimer wecker;
+    wecker.setSingleShot(true);
+    wecker.start(hoechstens);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void QtHttpKlient::Beginnen(QNetworkReply* antwort) {
+    if (begonnen_)
+        return;
+    begonnen_ = true;
+    const QVariant laenge = antwort->header(QNetworkRequest::ContentLengthHeader);
+    laenge_ = laenge.isValid() ? laenge.toLongLong() : -1;
+    Melden(&HttpEreignisse::DocBegin);
+}
+
+void QtHttpKlient::Lesen(QNetworkReply* antwort) {
+    const QByteArray daten = antwort->readAll();
+    if (daten.isEmpty() || Fehlerstatus(antwort) || !Umleitungsziel(antwort).isEmpty())
+        return;
+    Beginnen(antwort);
+    if (antwort_ != antwort)
+        return; // aborted by the event
+    if (RcvdStream != nullptr)
+        RcvdStream->write(daten.constData(), daten.size());
+    empfangen_ += daten.size();
+    Melden(&HttpEreignisse::DocData);
+}
+
+void QtHttpKlient::Beendet(QNetworkReply* antwort) {
+    ruhe_->stop();
+    antwort_ = nullptr;
+    antwort->deleteLater();
+    const QUrl weiter = Umleitungsziel(antwort);
+    if (!stillstand_ && !weiter.isEmpty()) {
+        if (umleitungen_++ < kHoechstensUmleitungen && Folgen(antwort->url(), weiter))
+            Abrufen(weiter);
+        else
+            Melden(&HttpEreignisse::RequestFailed);
+        return;
+    }
+    const bool fehler = antwort->error() != QNetworkReply::NoError || Fehlerstatus(antwort);
+    if (stillstand_ || (fehler && empfangen_ == 0)) {
+        Melden(&HttpEreignisse::RequestFailed);
+        return;
+    }
+    Beginnen(antwort);
+    abgerissen_ = fehler;
+    Melden(&HttpEreignisse::DocEnd);
+}
+
+void QtHttpKlient::Melden(void (HttpEreignisse::*ereignis)()) {
+    if (Ereignisse != nullptr)
+        (Ereignisse->*ereignis)();
+}
+
+// The document as the address names it when no redirection happened, so that its spelling
+// (percent-encoding included) is the one the address was given in.
+std::string QtHttpKlient::Dokumentname(const QNetworkReply* antwort) const {
+    const QUrl beantwortet = antwort->url();
+    if (beantwortet.path().isEmpty())
+        return {};
+    if (beantwortet != angefragt_)
+        return Cp1252(beantwortet.fileName(QUrl::FullyEncoded).toStdString());
+    const std::string adresse = URL.substr(0, URL.find_first_of("?#"));
+    return adresse.substr(adresse.rfind('/') + 1);
+}
+
+} // namespace zsf

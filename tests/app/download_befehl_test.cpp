@@ -1,0 +1,152 @@
+#include "app/cli/kommandozeile.h"
+#include "download/testserver.h"
+#include "storage/stammdaten.h"
+#include "support/testzustand.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace zsf {
+namespace {
+
+struct Lauf {
+    int status;
+    std::string aus;
+    std::string fehler;
+};
+
+bool Enthaelt(const std::string& text, const std::string& teil) {
+    return text.find(teil) != std::string::npos;
+}
+
+// `zsf download` against a real HTTP server on 127.0.0.1. The working directory holds the
+// season "Altkreis"; the server offers the season "Neukreis".
+class DownloadBefehl : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ablage = new test::Testverzeichnis;
+        test::ErgebnisdateiBauen(
+            *ablage / "alt.zsf",
+            [](test::Saisonbauer& s) { s.Disziplin(0, "Luftgewehr", "2025/26"); }, "Altkreis");
+        test::ErgebnisdateiBauen(
+            *ablage / "Saison.zsf",
+            [](test::Saisonbauer& s) {
+                s.Disziplin(0, "Luftpistole", "2026/27")
+                    .Mschergebnis(0, 1, 1, 1, 1, 0, 0, 2)
+                    .Mschergebnis(0, 1, 2, 1, 1, 1500, 2, 0);
+            },
+            "Neukreis");
+        server = new test::Testserver(*ablage / "Saison.zsf", *ablage / "log");
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        delete ablage;
+    }
+    Lauf Zsf(std::vector<std::string> argumente) {
+        argumente.insert(argumente.begin(), {"-C", dir.pfad().string()});
+        std::ostringstream aus, fehler;
+        const int status = KommandozeileAusfuehren(argumente, aus, fehler);
+        return {status, aus.str(), fehler.str()};
+    }
+    void AltEinlesen() { ASSERT_EQ(Zsf({"einlesen", (*ablage / "alt.zsf").string()}).status, 0); }
+    std::string Gauname() { return Zsf({"info"}).aus.substr(0, 32); }
+    long Anfragen(const std::string& anfrage) {
+        const auto alle = server->Anfragen();
+        return std::count(alle.begin(), alle.end(), anfrage);
+    }
+
+    static inline test::Testverzeichnis* ablage = nullptr;
+    static inline test::Testserver* server = nullptr;
+    test::Testverzeichnis dir;
+};
+
+TEST_F(DownloadBefehl, LaedtUndLiestEinOderLaesstDieDatenStehen) {
+    enum class Ausgang { Eingelesen, Fehlerhaft, Fehlgeschlagen };
+    const struct {
+        std::string pfad;
+        Ausgang ausgang;
+        long kopfanfragen;
+    } faelle[] = {
+        {"/datei/Saison.zsf", Ausgang::Eingelesen, 1},
+        {"/gleich/Saison.zsf", Ausgang::Eingelesen, 1},         // redirected to the same name
+        {"/ohnelaenge/Saison.zsf", Ausgang::Eingelesen, 1},     // no length announced
+        {"/html/Saison.zsf", Ausgang::Fehlerhaft, 1},           // an error page with status 200
+        {"/kurz/Saison.zsf", Ausgang::Fehlerhaft, 1},           // fewer bytes than announced
+        {"/ordner/", Ausgang::Fehlgeschlagen, 10},              // names no document
+        {"/anders/Saison.zsf", Ausgang::Fehlgeschlagen, 10},    // redirected to another name
+        {"/fehlt/Saison.zsf", Ausgang::Fehlgeschlagen, 1},      // 404 on HEAD
+        {"/get404/Saison.zsf", Ausgang::Fehlgeschlagen, 1},     // 404 on GET
+        {"/abgerissen/Saison.zsf", Ausgang::Fehlgeschlagen, 1}, // lost before any data
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.pfad);
+        AltEinlesen();
+        const std::string vorher = test::DateiLesen(dir / "Zsfleitung.db");
+        const std::string url = server->Adresse(fall.pfad);
+        const long kopfanfragenVorher = Anfragen("HEAD " + fall.pfad);
+
+        const auto lauf = Zsf({"download", url});
+
+        EXPECT_EQ(Anfragen("HEAD " + fall.pfad) - kopfanfragenVorher, fall.kopfanfragen);
+        if (fall.ausgang != Ausgang::Fehlgeschlagen) {
+            EXPECT_FALSE(std::filesystem::exists(dir / "tempdat.rid"));
+        }
+        switch (fall.ausgang) {
+        case Ausgang::Eingelesen:
+            EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+            EXPECT_EQ(lauf.aus, "Download erfolgreich beendet !\nDie aktuellen "
+                                "Zielstaffel-Ergebnisse \nkönnen nun ohne Internet-Verbindung "
+                                "angezeigt, ausgedruckt\noder im Windows-Zwischenspeicher abgelegt "
+                                "werden.\n           \n");
+            EXPECT_EQ(Gauname(), "Zielstaffel-Ergebnisse Neukreis ");
+            break;
+        case Ausgang::Fehlerhaft:
+            EXPECT_EQ(lauf.status, 1);
+            EXPECT_TRUE(Enthaelt(lauf.fehler, "Fehlerhafte Datei!\n")) << lauf.fehler;
+            EXPECT_EQ(test::DateiLesen(dir / "Zsfleitung.db"), vorher);
+            break;
+        case Ausgang::Fehlgeschlagen:
+            EXPECT_EQ(lauf.status, 1);
+            EXPECT_TRUE(Enthaelt(lauf.fehler, "Download\n" + url +
+                                                  "\nfehlgeschlagen!\nBesteht Verbindung zum "
+                                                  "Internet ?\nStimmt die URL-Adresse ?\n"))
+                << lauf.fehler;
+            EXPECT_EQ(lauf.aus, "");
+            EXPECT_EQ(test::DateiLesen(dir / "Zsfleitung.db"), vorher);
+            break;
+        }
+    }
+}
+
+TEST_F(DownloadBefehl, OhneAdresseGiltDieKonfigurierte) {
+    AltEinlesen();
+    const std::string url = server->Adresse("/datei/Saison.zsf");
+    auto konfig = test::DateiLesen(dir / "ZsfErgKonfig.kfg");
+    konfig.replace(offsetof(_stammdaten, url), url.size() + 1, url + '\0');
+    test::DateiSchreiben(dir / "ZsfErgKonfig.kfg", konfig);
+
+    const auto lauf = Zsf({"download"});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    const auto groesse = std::to_string(std::filesystem::file_size(*ablage / "Saison.zsf"));
+    EXPECT_TRUE(Enthaelt(lauf.fehler, "] 101%  (" + groesse + " von " + groesse + " Bytes)\n"))
+        << lauf.fehler;
+    EXPECT_EQ(Gauname(), "Zielstaffel-Ergebnisse Neukreis ");
+}
+
+TEST_F(DownloadBefehl, EineGegebeneAdresseWirdNichtGespeichert) {
+    AltEinlesen();
+    ASSERT_EQ(Zsf({"download", server->Adresse("/datei/Saison.zsf")}).status, 0);
+    const auto konfig = test::DateiLesen(dir / "ZsfErgKonfig.kfg");
+    EXPECT_EQ(konfig.substr(offsetof(_stammdaten, url), kStandardUrl.size() + 1),
+              std::string(kStandardUrl) + '\0');
+
+    EXPECT_EQ(Zsf({"download", "a", "b"}).fehler,
+              "Der Befehl download nimmt höchstens eine URL-Adresse.\n");
+    EXPECT_EQ(Zsf({"download", "http://x/" + std::string(491, 'a')}).fehler,
+              "Die URL-Adresse ist länger als 499 Zeichen.\n");
+}
+
+} // namespace
+} // namespace zsf

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""HTTP server of the download tests, on 127.0.0.1 at a free port (printed on the first line).
+
+It serves one results file in the ways a download can go; the first path segment picks the way,
+the rest names the document:
+
+  /datei/N        the file
+  /gleich/N       redirects to /datei/N
+  /anders/N       redirects to /datei/Anders.zsf (a document of another name)
+  /fehlt/N        404
+  /html/N         an HTML page with status 200
+  /kurz/N         GET announces the file's length but sends half of it, then closes
+  /ohnelaenge/N   GET sends the file without a length and closes
+  /get404/N       HEAD answers 200, GET 404
+  /abgerissen/N   GET announces the length and closes before sending any of it
+  /langsam/N      GET sends the first 8192 bytes, pauses, then the rest
+  /zoegern/N      HEAD pauses before answering
+  any path ending with "/" is an HTML page with status 200.
+
+Every request is appended to the log file as "METHOD path".
+"""
+import argparse
+import http.server
+import time
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--datei", required=True)
+    parser.add_argument("--protokoll", required=True)
+    parser.add_argument("--pause", type=float, default=30.0)
+    args = parser.parse_args()
+    with open(args.datei, "rb") as f:
+        inhalt = f.read()
+    seite = b"<html><body>Keine Ergebnisdatei</body></html>"
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        protocol_version = "HTTP/1.1"
+
+        def log_message(self, *_):
+            pass
+
+        def do_HEAD(self):
+            self.antworten(kopf=True)
+
+        def do_GET(self):
+            self.antworten(kopf=False)
+
+        def kopfzeilen(self, status, laenge=None, art="application/octet-stream", ort=None):
+            self.send_response(status)
+            self.send_header("Content-Type", art)
+            if laenge is not None:
+                self.send_header("Content-Length", str(laenge))
+            else:
+                self.send_header("Connection", "close")
+                self.close_connection = True
+            if ort:
+                self.send_header("Location", ort)
+            self.end_headers()
+
+        def senden(self, kopf, status, daten, art="application/octet-stream"):
+            self.kopfzeilen(status, len(daten), art)
+            if not kopf:
+                self.wfile.write(daten)
+
+        def antworten(self, kopf):
+            with open(args.protokoll, "a") as log:
+                log.write(f"{self.command} {self.path}\n")
+            if self.path.endswith("/"):
+                return self.senden(kopf, 200, seite, "text/html")
+            _, weg, name = self.path.split("/", 2)
+            if weg == "datei" or (kopf and weg in ("kurz", "ohnelaenge", "get404", "abgerissen",
+                                                  "langsam")):
+                return self.senden(kopf, 200, inhalt)
+            if weg == "gleich":
+                return self.kopfzeilen(302, 0, ort=f"/datei/{name}")
+            if weg == "anders":
+                return self.kopfzeilen(302, 0, ort="/datei/Anders.zsf")
+            if weg == "fehlt" or weg == "get404":
+                return self.senden(kopf, 404, seite, "text/html")
+            if weg == "html":
+                return self.senden(kopf, 200, seite, "text/html")
+            if weg == "zoegern":
+                time.sleep(args.pause)
+                return self.senden(kopf, 200, inhalt)
+            if weg == "kurz":
+                self.kopfzeilen(200, len(inhalt))
+                self.wfile.write(inhalt[: len(inhalt) // 2])
+            elif weg == "ohnelaenge":
+                self.kopfzeilen(200)
+                self.wfile.write(inhalt)
+            elif weg == "abgerissen":
+                self.kopfzeilen(200, len(inhalt))
+            elif weg == "langsam":
+                self.kopfzeilen(200, len(inhalt))
+                self.wfile.write(inhalt[:8192])
+                self.wfile.flush()
+                time.sleep(args.pause)
+                self.wfile.write(inhalt[8192:])
+            self.close_connection = True
+
+    class Server(http.server.ThreadingHTTPServer):
+        daemon_threads = True
+
+        def handle_error(self, *_):
+            pass  # a client that hangs up midway is part of the tests
+
+    server = Server(("127.0.0.1", 0), Handler)
+    print(server.server_address[1], flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()

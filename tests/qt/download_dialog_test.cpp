@@ -1,0 +1,122 @@
+#include "download/downloadbefehl.h"
+#include "download/testserver.h"
+#include "download/tzsfdownloadboxdlg.h"
+#include "qt/bediener.h"
+#include "qt/download_dialog.h"
+#include "qt/qt_plattform.h"
+#include "storage/feldtext.h"
+#include "support/testzustand.h"
+#include "zustand/programmstart.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace zsf {
+namespace {
+
+// The download dialog on screen with the Qt platform, against a real HTTP server on 127.0.0.1
+// whose slow answers pause for 30 seconds.
+class DownloadDialogTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ablage = new test::Testverzeichnis;
+        test::ErgebnisdateiBauen(
+            *ablage / "Saison.zsf",
+            [](test::Saisonbauer& s) { s.Disziplin(0, "Luftpistole", "2026/27"); }, "Neukreis");
+        server = new test::Testserver(*ablage / "Saison.zsf", *ablage / "log", 30);
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        delete ablage;
+    }
+    void SetUp() override {
+        ProgrammStarten(z, dir.pfad());
+        test::Saisonbauer(z.db).Disziplin(0, "Luftgewehr", "2025/26");
+        vorher = test::DateiLesen(z.zsfl_intdat.dbpfad);
+    }
+    void Adresse(const std::string& pfad) {
+        FeldSchreiben(z.stammdaten.url, server->Adresse(pfad));
+    }
+    bool DatenUnveraendert() { return test::DateiLesen(z.zsfl_intdat.dbpfad) == vorher; }
+
+    static inline test::Testverzeichnis* ablage = nullptr;
+    static inline test::Testserver* server = nullptr;
+    test::Testverzeichnis dir;
+    QtPlattform plattform;
+    Programmzustand z{plattform.plattform()};
+    std::string vorher;
+};
+
+template <typename T> T* Kind(QWidget* w, const char* name) {
+    return w->findChild<T*>(name);
+}
+
+TEST_F(DownloadDialogTest, ZeigtAdresseUndLiestEin) {
+    Adresse("/datei/Saison.zsf");
+    QString titel, adresse, knopf;
+    test::Bediener bediener([&](QWidget* w) {
+        if (auto* d = qobject_cast<DownloadDialog*>(w); d && titel.isEmpty()) {
+            titel = d->windowTitle();
+            adresse = Kind<QLabel>(d, "Label2")->text();
+            knopf = Kind<QPushButton>(d, "Button1")->text();
+        }
+    });
+    EXPECT_EQ(DownloadF21Click(z), Befehlsausgang::Erfolg);
+    EXPECT_EQ(titel, "Download der Daten des Wettkampfleiters");
+    EXPECT_EQ(adresse.toStdString(), server->Adresse("/datei/Saison.zsf"));
+    EXPECT_EQ(knopf, "&Abbrechen");
+    ASSERT_EQ(bediener.boxen.size(), 1u);
+    EXPECT_EQ(bediener.boxen[0].substr(0, 30), "Download erfolgreich beendet !");
+    EXPECT_EQ(z.db.Abfragen("SELECT Bezeichnung FROM Disznamen;").Text(0, 0), "Luftpistole");
+    EXPECT_FALSE(std::filesystem::exists(dir / "tempdat.rid"));
+}
+
+TEST_F(DownloadDialogTest, AbbrechenWaehrendDerUebertragung) {
+    Adresse("/langsam/Saison.zsf");
+    QString prozent;
+    test::Bediener bediener([&](QWidget* w) {
+        auto* d = qobject_cast<DownloadDialog*>(w);
+        if (d && Kind<QProgressBar>(d, "ProgressBar1")->value() >= 8192) {
+            prozent = Kind<QLabel>(d, "Label1")->text();
+            Kind<QPushButton>(d, "Button1")->click();
+        }
+    });
+    EXPECT_EQ(DownloadF21Click(z), Befehlsausgang::Abgebrochen);
+    EXPECT_TRUE(bediener.boxen.empty());
+    EXPECT_TRUE(DatenUnveraendert());
+    const auto laenge = static_cast<long long>(std::filesystem::file_size(*ablage / "Saison.zsf"));
+    EXPECT_EQ(prozent.toStdString(), std::to_string(8192 * 100 / laenge + 1) + "%");
+    EXPECT_EQ(std::filesystem::file_size(dir / "tempdat.rid"), 8192u);
+}
+
+TEST_F(DownloadDialogTest, SchliessenWaehrendDerPruefung) {
+    Adresse("/zoegern/Saison.zsf");
+    test::Bediener bediener([&](QWidget* w) {
+        if (auto* d = qobject_cast<DownloadDialog*>(w);
+            d && !Kind<QLabel>(d, "Label2")->text().isEmpty())
+            d->close(); // the title-bar button, while the HEAD request waits
+    });
+    EXPECT_EQ(DownloadF21Click(z), Befehlsausgang::Abgebrochen);
+    EXPECT_TRUE(bediener.boxen.empty());
+    EXPECT_TRUE(DatenUnveraendert());
+}
+
+TEST_F(DownloadDialogTest, StillstandIstEinFehler) {
+    Adresse("/langsam/Saison.zsf");
+    test::Bediener bediener;
+    TZsfDownloadBoxDlg dlg(z);
+    dlg.ruhezeitlimit = std::chrono::milliseconds(300);
+    z.plattform.fensterdialoge.DownloadZeigen(dlg);
+    EXPECT_EQ(dlg.ergebnis, kDownloadAbgebrochen);
+    ASSERT_EQ(bediener.boxen.size(), 1u);
+    EXPECT_EQ(bediener.boxen[0], "Download\n" + server->Adresse("/langsam/Saison.zsf") +
+                                     "\nfehlgeschlagen!\nBesteht Verbindung zum Internet ?\n"
+                                     "Stimmt die URL-Adresse ?");
+    EXPECT_TRUE(DatenUnveraendert());
+}
+
+} // namespace
+} // namespace zsf
