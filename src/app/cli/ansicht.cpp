@@ -1,6 +1,7 @@
 #include "app/cli/ansicht.h"
 
 #include "app/cli/auswahl.h"
+#include "app/cli/auswahlbefehl.h"
 #include "app/cli/befehle.h"
 #include "platform/kopflose_plattform.h"
 #include "storage/cp1252.h"
@@ -105,24 +106,10 @@ std::vector<std::string> AnsichtZeilen(const TForm1& f) {
 }
 
 int AnsichtBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
-    if (!aufruf.argumente.empty())
-        return ausgabe.Fehler(Cp1252("Der Befehl ansicht nimmt keine weiteren Argumente."));
-    for (const auto& [option, wert] : aufruf.optionen)
-        if (!IstAuswahloption(option))
-            return ausgabe.Fehler(
-                Cp1252("Die Option " + option + " gibt es für den Befehl ansicht nicht."));
-    std::string meldung;
-    const auto auswahl = AuswahlLesen(aufruf, meldung);
-    if (!auswahl)
-        return ausgabe.Fehler(meldung);
-
     KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
     Programmzustand z(kopflos.plattform());
-    ProgrammNurLesendStarten(z, aufruf.verzeichnis);
-    if (!z.db.Offen())
-        return ausgabe.Fehler(Cp1252("Im Arbeitsverzeichnis sind keine Daten eingelesen."));
-    if (!AuswahlTreffen(z, *auswahl, meldung))
-        return ausgabe.Fehler(meldung);
+    if (const int status = AuswahlBefehlStarten(aufruf, ausgabe, {}, z))
+        return status;
     for (const auto& zeile : AnsichtZeilen(z.Form1))
         ausgabe.Zeile(zeile);
     return 0;
