@@ -1,4 +1,3 @@
-#include "qt/dialograhmen.h"
 #include "qt/hauptfenster.h"
 #include "qt/qt_plattform.h"
 #include "views/tform1.h"
@@ -21,7 +20,6 @@ int main(int argc, char** argv) {
     {
         zsf::Hauptfenster fenster(z);
         plattform.BesitzerSetzen(&fenster);
-        fenster.DialogeSetzen(zsf::DialogeAnlegen(&fenster));
         fenster.show();
         status = QApplication::exec();
         plattform.BesitzerSetzen(nullptr);

@@ -38,8 +38,4 @@ void QtDialoge::InfoZeigen(TZsfErgInfoDlg& dlg) {
     dialog.exec();
 }
 
-Dialoge DialogeAnlegen(QWidget*) {
-    return {};
-}
-
 } // namespace zsf

@@ -28,8 +28,4 @@ private:
     QWidget* besitzer_ = nullptr;
 };
 
-// Kept for the window until its menu runs the commands of the dialogs (download, settings,
-// information), which show them through the platform; it no longer creates any.
-Dialoge DialogeAnlegen(QWidget* besitzer);
-
 } // namespace zsf

@@ -1,6 +1,8 @@
 #include "qt/hauptfenster.h"
 
 #include "clipboard/zwischenspeicher.h"
+#include "dialogs/menuebefehle.h"
+#include "download/downloadbefehl.h"
 #include "print/drucken_befehl.h"
 #include "qt/bindungen.h"
 #include "qt/qtext.h"
@@ -11,7 +13,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -158,16 +159,19 @@ void Hauptfenster::MenueAnlegen() {
             [this] { Behandeln([&] { DruckenF61Click(z_); }); });
     connect(zwischenspeicherF41_, &QAction::triggered, this,
             [this] { Behandeln([&] { ZwischenspeicherF41Click(z_); }); });
-    const auto zeigen = [this](QDialog* Dialoge::*dialog) {
-        return [this, dialog] {
-            if (dialoge_.*dialog != nullptr)
-                (dialoge_.*dialog)->exec();
-        };
-    };
-    connect(downloadF21_, &QAction::triggered, this, zeigen(&Dialoge::download));
-    connect(schrift1_, &QAction::triggered, this, zeigen(&Dialoge::schrift));
-    connect(url1_, &QAction::triggered, this, zeigen(&Dialoge::einstellungen));
-    connect(info1_, &QAction::triggered, this, zeigen(&Dialoge::info));
+    connect(downloadF21_, &QAction::triggered, this, [this] {
+        Behandeln([&] {
+            if (DownloadF21Click(z_) != Befehlsausgang::Erfolg)
+                return;
+            z_.Form1.PageControl1.ActivePageIndex = 0;
+            Abgleichen();
+            DisziplinAnzeigen(z_, z_.stammdaten.disznr);
+        });
+    });
+    connect(schrift1_, &QAction::triggered, this,
+            [this] { Behandeln([&] { Schrift1Click(z_); }); });
+    connect(url1_, &QAction::triggered, this, [this] { Behandeln([&] { URL1Click(z_); }); });
+    connect(info1_, &QAction::triggered, this, [this] { Behandeln([&] { Info1Click(z_); }); });
 }
 
 QWidget* Hauptfenster::KopfleisteAnlegen() {

@@ -9,7 +9,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
-class QDialog;
 
 namespace zsf {
 
@@ -20,21 +19,12 @@ struct RadioGroup;
 class Ergebnisliste;
 class Radiogruppe;
 
-// The four modal dialogs, created hidden at start and shown by their menu commands.
-struct Dialoge {
-    QDialog* info = nullptr;
-    QDialog* einstellungen = nullptr;
-    QDialog* download = nullptr;
-    QDialog* schrift = nullptr;
-};
-
 // The main window: shows the form model `Form1` of the program state and calls the core's
 // handlers when the user acts, then shows the model again.
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
 public:
     explicit Hauptfenster(Programmzustand& z);
-    void DialogeSetzen(const Dialoge& dialoge) { dialoge_ = dialoge; }
 
     // Shows the whole form model in the widgets.
     void Abgleichen();
@@ -61,7 +51,6 @@ private:
     void Behandeln(const std::function<void()>& handler);
 
     Programmzustand& z_;
-    Dialoge dialoge_;
     bool gezeigt_ = false;
 
     QComboBox* comboBoxDisz_ = nullptr;
