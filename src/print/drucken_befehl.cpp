@@ -87,25 +87,27 @@ _druckauftrag DruckauftragFuellen(const Programmzustand& z) {
 }
 
 void DruckenF61Click(Programmzustand& z) {
-    Druckflaeche* drucker = z.plattform.druckdialog.Zeigen();
-    if (drucker == nullptr)
-        return;
+    if (Druckflaeche* drucker = z.plattform.druckdialog.Zeigen())
+        AktivenReiterDrucken(z, *drucker);
+}
+
+void AktivenReiterDrucken(Programmzustand& z, Druckflaeche& drucker) {
     const auto a = DruckauftragFuellen(z);
     switch (z.Form1.PageControl1.ActivePageIndex) {
     case 0:
-        MschTabellenDrucken(z, *drucker, a);
+        MschTabellenDrucken(z, drucker, a);
         break;
     case 1:
-        MschErgebnisseDrucken(z, *drucker, a);
+        MschErgebnisseDrucken(z, drucker, a);
         break;
     case 2:
-        EinzelErgebnisseDrucken(z, *drucker, a);
+        EinzelErgebnisseDrucken(z, drucker, a);
         break;
     case 3:
-        KlassenErgebnisseDrucken(z, *drucker, a);
+        KlassenErgebnisseDrucken(z, drucker, a);
         break;
     case 4:
-        VereinsErgebnisseDrucken(z, *drucker, a);
+        VereinsErgebnisseDrucken(z, drucker, a);
         break;
     default:
         break;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/kopflose_plattform.h"
+#include "zustand/programmzustand.h"
+
+#include <filesystem>
+#include <sstream>
+
+namespace zsf::bench {
+
+// A demo season of the given size, written as a results file into a directory of its own and
+// imported there, with the program started on it.
+class Benchsaison {
+public:
+    explicit Benchsaison(int groesse);
+    ~Benchsaison();
+    Benchsaison(const Benchsaison&) = delete;
+    Benchsaison& operator=(const Benchsaison&) = delete;
+
+    Programmzustand& zustand() { return z_; }
+    const std::filesystem::path& ergebnisdatei() const { return datei_; }
+
+private:
+    std::filesystem::path verzeichnis_;
+    std::filesystem::path datei_;
+    std::ostringstream ausgabe_;
+    KopflosePlattform plattform_{ausgabe_, ausgabe_};
+    Programmzustand z_{plattform_.plattform()};
+};
+
+} // namespace zsf::bench

@@ -1,0 +1,97 @@
+#include "faelle.h"
+
+#include "app/cli/auswahl.h"
+#include "storage/sprintf.h"
+#include "views/einzel_ergebnisse_anzeigen.h"
+#include "views/klassen_ergebnisse_anzeigen.h"
+#include "views/msch_ergebnisse_anzeigen.h"
+#include "views/msch_tabellen_anzeigen.h"
+#include "views/vereins_ergebnisse_anzeigen.h"
+#include "zustand/programmzustand.h"
+
+#include <stdexcept>
+
+namespace zsf::bench {
+namespace {
+
+struct Reiter {
+    int anzeigen;
+    ComboBox TForm1::*klasse;    // nullptr: the tab has no class selector
+    ComboBox TForm1::*durchgang; // nullptr: the tab has no round selector
+    void (*neuAufbauen)(Programmzustand&);
+    bool alleKlassen; // the class selector offers "all classes" as its first entry
+};
+
+const Reiter& ReiterVon(int tab) {
+    static const Reiter kReiter[] = {
+        {2, nullptr, &TForm1::ComboBoxSortart, ComboBoxSortartChange, false},
+        {3, &TForm1::ComboBoxMklRingErg, &TForm1::ComboBoxDurchgangnr, ComboBoxDurchgangnrChange,
+         false},
+        {3, &TForm1::ComboBoxMklEErg, &TForm1::ComboBoxDgnr, ComboBoxDgnrChange, true},
+        {3, &TForm1::ComboBoxMklKlerg, &TForm1::ComboBoxDgnrKlerg, ComboBoxDgnrKlergChange, false},
+        {1, nullptr, nullptr, ComboBoxVrEaChange, false},
+    };
+    return kReiter[tab];
+}
+
+bool Bedienbar(const ComboBox& c) {
+    return c.Visible && c.Enabled && !c.Items.empty();
+}
+
+void Treffen(Programmzustand& z, const Auswahl& auswahl) {
+    std::string fehler;
+    if (!AuswahlTreffen(z, auswahl, fehler))
+        throw std::runtime_error(fehler);
+}
+
+} // namespace
+
+std::string Fall::Name() const {
+    std::string name = Sprintf("tab%d/anzeige%d", tab, anzeige);
+    if (tab == 4)
+        name += Sprintf("/filter%d", filter);
+    else if (ReiterVon(tab).alleKlassen)
+        name += eineKlasse ? "/eine_klasse" : "/alle_klassen";
+    return name;
+}
+
+std::vector<Fall> AlleFaelle() {
+    std::vector<Fall> faelle;
+    for (int tab = 0; tab < 4; ++tab)
+        for (int anzeige = 0; anzeige < ReiterVon(tab).anzeigen; ++anzeige) {
+            faelle.push_back({.tab = tab, .anzeige = anzeige});
+            if (ReiterVon(tab).alleKlassen)
+                faelle.push_back({.tab = tab, .anzeige = anzeige, .eineKlasse = true});
+        }
+    for (int filter = 0; filter < 2; ++filter)
+        faelle.push_back({.tab = 4, .filter = filter});
+    return faelle;
+}
+
+void FallEinstellen(Programmzustand& z, const Fall& fall) {
+    Auswahl auswahl{.disziplin = 0, .tab = fall.tab};
+    if (fall.tab == 4)
+        auswahl.filter = fall.filter;
+    else
+        auswahl.anzeige = fall.anzeige;
+    Treffen(z, auswahl);
+
+    const auto& reiter = ReiterVon(fall.tab);
+    if (reiter.klasse != nullptr && Bedienbar(z.Form1.*reiter.klasse)) {
+        const auto& klassen = (z.Form1.*reiter.klasse).Items;
+        const std::size_t index = reiter.alleKlassen && fall.eineKlasse ? 1 : 0;
+        if (index < klassen.size())
+            auswahl.klasse = klassen[index];
+        Treffen(z, auswahl);
+    }
+    if (reiter.durchgang != nullptr && Bedienbar(z.Form1.*reiter.durchgang)) {
+        auswahl.durchgang = static_cast<long long>((z.Form1.*reiter.durchgang).Items.size());
+        Treffen(z, auswahl);
+    }
+}
+
+void AnsichtAufbauen(Programmzustand& z, const Fall& fall) {
+    ReiterVon(fall.tab).neuAufbauen(z);
+}
+
+} // namespace zsf::bench

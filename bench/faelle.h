@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zsf {
+struct Programmzustand;
+}
+
+namespace zsf::bench {
+
+// One choice on the main window whose view, text and printout are measured.
+struct Fall {
+    int tab = 0;
+    int anzeige = 0;
+    int filter = 0;             // club view only
+    bool eineKlasse = false;    // the first class instead of all classes
+    std::string Name() const;
+};
+
+// Every tab in each of its display modes, for all classes and for one class where the tab
+// offers both; the club view with each of its filters.
+std::vector<Fall> AlleFaelle();
+
+// Makes the case's choices on the window as a user would, with the last round selected.
+void FallEinstellen(Programmzustand& z, const Fall& fall);
+
+// Builds the case's view again, as selecting its round once more does.
+void AnsichtAufbauen(Programmzustand& z, const Fall& fall);
+
+} // namespace zsf::bench

@@ -1,0 +1,105 @@
+// Times the import, every view, clipboard text and printout on demo seasons of two sizes.
+// Prints one line per case with the median of its repetitions.
+
+#include "benchsaison.h"
+#include "faelle.h"
+
+#include "clipboard/zwischenspeicher.h"
+#include "platform/aufzeichnende_druckflaeche.h"
+#include "print/drucken_befehl.h"
+#include "storage/ergebnisdatei.h"
+#include "storage/sprintf.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace zsf::bench {
+namespace {
+
+// Shows only the median of each case's repetitions.
+class Medianbericht : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& laeufe) override {
+        std::vector<Run> mediane;
+        for (const auto& lauf : laeufe)
+            if (lauf.run_type != Run::RT_Aggregate || lauf.aggregate_name == "median")
+                mediane.push_back(lauf);
+        ConsoleReporter::ReportRuns(mediane);
+    }
+};
+
+enum class Art { Ansicht, Text, Druck };
+
+void Messen(benchmark::State& state, Benchsaison& saison, const Fall& fall, Art art) {
+    auto& z = saison.zustand();
+    FallEinstellen(z, fall);
+    for (auto _ : state) {
+        switch (art) {
+        case Art::Ansicht:
+            AnsichtAufbauen(z, fall);
+            break;
+        case Art::Text:
+            ZwischenspeicherF41Click(z);
+            break;
+        case Art::Druck: {
+            AufzeichnendeDruckflaeche drucker(4960, 7016); // A4 at 600 units per inch
+            AktivenReiterDrucken(z, drucker);
+            benchmark::DoNotOptimize(drucker.texte().size());
+            break;
+        }
+        }
+    }
+}
+
+void Einlesen(benchmark::State& state, Benchsaison& saison) {
+    for (auto _ : state)
+        if (!ErgebnisdateiEinlesen(saison.zustand(), saison.ergebnisdatei()))
+            state.SkipWithError("Einlesen gescheitert");
+}
+
+void Registrieren(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond);
+}
+
+// Five repetitions of at least 0.1 s each unless the call says otherwise.
+std::vector<char*> MitVorgaben(int argc, char** argv) {
+    static char wiederholungen[] = "--benchmark_repetitions=5";
+    static char mindestzeit[] = "--benchmark_min_time=0.1";
+    static char nurMedian[] = "--benchmark_report_aggregates_only=true";
+    static char farbe[] = "--benchmark_color=false";
+    std::vector<char*> argumente{argv[0], wiederholungen, mindestzeit, nurMedian, farbe};
+    argumente.insert(argumente.end(), argv + 1, argv + argc);
+    argumente.push_back(nullptr);
+    return argumente;
+}
+
+} // namespace
+} // namespace zsf::bench
+
+int main(int argc, char** argv) {
+    using namespace zsf::bench;
+    auto argumente = MitVorgaben(argc, argv);
+    int anzahl = static_cast<int>(argumente.size()) - 1;
+    benchmark::Initialize(&anzahl, argumente.data());
+    std::map<int, std::unique_ptr<Benchsaison>> saisonen;
+    for (const int groesse : {1, 10})
+        saisonen[groesse] = std::make_unique<Benchsaison>(groesse);
+
+    const std::pair<Art, const char*> arten[] = {
+        {Art::Ansicht, "ansicht"}, {Art::Text, "text"}, {Art::Druck, "druck"}};
+    for (auto& [groesse, saison] : saisonen) {
+        const auto endung = zsf::Sprintf("/groesse%d", groesse);
+        Registrieren(benchmark::RegisterBenchmark(("einlesen" + endung).c_str(), Einlesen,
+                                                  std::ref(*saison)));
+        for (const auto& [art, name] : arten)
+            for (const auto& fall : AlleFaelle())
+                Registrieren(benchmark::RegisterBenchmark(
+                    (std::string(name) + "/" + fall.Name() + endung).c_str(), Messen,
+                    std::ref(*saison), fall, art));
+    }
+    Medianbericht bericht;
+    benchmark::RunSpecifiedBenchmarks(&bericht);
+    benchmark::Shutdown();
+}
