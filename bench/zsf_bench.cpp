@@ -2,9 +2,8 @@
 // Prints one line per case with the median of its repetitions.
 
 #include "benchsaison.h"
-#include "faelle.h"
-
 #include "clipboard/zwischenspeicher.h"
+#include "faelle.h"
 #include "platform/aufzeichnende_druckflaeche.h"
 #include "print/drucken_befehl.h"
 #include "storage/ergebnisdatei.h"
@@ -21,6 +20,7 @@ namespace {
 // Shows only the median of each case's repetitions.
 class Medianbericht : public benchmark::ConsoleReporter {
 public:
+    Medianbericht() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& laeufe) override {
         std::vector<Run> mediane;
         for (const auto& lauf : laeufe)
@@ -68,8 +68,7 @@ std::vector<char*> MitVorgaben(int argc, char** argv) {
     static char wiederholungen[] = "--benchmark_repetitions=5";
     static char mindestzeit[] = "--benchmark_min_time=0.1";
     static char nurMedian[] = "--benchmark_report_aggregates_only=true";
-    static char farbe[] = "--benchmark_color=false";
-    std::vector<char*> argumente{argv[0], wiederholungen, mindestzeit, nurMedian, farbe};
+    std::vector<char*> argumente{argv[0], wiederholungen, mindestzeit, nurMedian};
     argumente.insert(argumente.end(), argv + 1, argv + argc);
     argumente.push_back(nullptr);
     return argumente;

@@ -16,9 +16,9 @@ std::string Klassenzeile(const Programmzustand& z, int disznr, int klassennr, in
                          int endwertung) {
     if (klassennr <= 0)
         return "Alle Klassen";
-    const auto klasse = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Klname FROM Mschklassen  WHERE Nr=\"%d\" AND Disznr = \"%d\"",
-                klassennr, disznr));
+    const auto klasse =
+        z.db.Abfragen("SELECT DISTINCT Klname FROM Mschklassen  WHERE Nr=? AND Disznr = ?",
+                      Zahlparameter(klassennr, disznr));
     const auto name = klasse.Leer() ? std::string() : klasse.Text(0, 0);
     return Sprintf(endwertung <= 0 ? "Klasse: %s, Mindestanzahl Ergebnisse %d"
                                    : "Endwertung Klasse %s, Mindestanzahl Ergebnisse %d",
@@ -28,14 +28,7 @@ std::string Klassenzeile(const Programmzustand& z, int disznr, int klassennr, in
 // One cell per round 1 to `runde`: the score of the round's last result row, or a blank.
 std::string Rundenzellen(const Programmzustand& z, const _eerg_sortdaten& zeile, int disznr,
                          int klassennr, int runde, int zehntelflag) {
-    const auto ergebnisse = z.db.Abfragen(
-        klassennr <= 0
-            ? Sprintf("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE Disznr=\"%d\" AND "
-                      "Schnr=\"%ld\" AND Vrnr=\"%d\" ORDER BY Ergnr ASC ;",
-                      disznr, static_cast<long>(zeile.schnr), zeile.vrnr)
-            : Sprintf("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE Disznr=\"%d\" AND "
-                      "Schnr=\"%ld\" AND Mschklnr=\"%d\" AND Vrnr=\"%d\" ORDER BY Ergnr ASC ;",
-                      disznr, static_cast<long>(zeile.schnr), klassennr, zeile.vrnr));
+    const auto ergebnisse = Rundenergebnisse(z.db, disznr, zeile.schnr, klassennr, zeile.vrnr);
     std::string zellen;
     for (int q = 1; q <= runde; ++q) {
         std::string zelle = " ";

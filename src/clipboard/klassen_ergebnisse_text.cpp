@@ -13,17 +13,16 @@ void KlassenErgebnisseText(Programmzustand& z, int disznr, int anzeige, int kamp
     Sanduhr sanduhr(z.plattform.mauszeiger);
     Klassenangaben k{disznr, klassennr, kampfindex, zehntelflag};
     const auto termin = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Termin FROM Termine WHERE Mklnr=\"%d\" AND Nr_in_Klasse=\"%d\" "
-                "AND Disznr = \"%d\"",
-                klassennr, kampfindex + 1, disznr));
+        "SELECT DISTINCT Termin FROM Termine WHERE Mklnr=? AND Nr_in_Klasse=? AND Disznr = ?",
+        Zahlparameter(klassennr, kampfindex + 1, disznr));
     if (!termin.Leer())
         k.termin = termin.Text(0, 0);
     const auto leiter = Textkopf(z, disznr);
     auto& text = z.zsfl_intdat.zwischenspeichertext;
     text += "\r\n";
-    const auto klasse = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Klname FROM Mschklassen  WHERE Nr=\"%d\" AND Disznr = \"%d\"",
-                klassennr, disznr));
+    const auto klasse =
+        z.db.Abfragen("SELECT DISTINCT Klname FROM Mschklassen  WHERE Nr=? AND Disznr = ?",
+                      Zahlparameter(klassennr, disznr));
     k.klasseGefunden = !klasse.Leer();
     if (k.klasseGefunden)
         k.klname = klasse.Text(0, 0);

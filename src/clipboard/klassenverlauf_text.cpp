@@ -21,10 +21,9 @@ void KlassenverlaufAnhaengen(Programmzustand& z, const Klassenangaben& k, std::s
     text += "Mannschaftsergebnisse:";
     text += "\r\n\r\n";
 
-    const auto termine = z.db.Abfragen(
-        Sprintf("SELECT AnzahlTermine FROM Mschklassen WHERE Nr=\"%d\" AND Disznr=\"%d\" ORDER BY "
-                "Nr;",
-                k.klassennr, k.disznr));
+    const auto termine =
+        z.db.Abfragen("SELECT AnzahlTermine FROM Mschklassen WHERE Nr=? AND Disznr=? ORDER BY Nr;",
+                      Zahlparameter(k.klassennr, k.disznr));
     const int m = termine.Leer() ? 0 : termine.Int(0, 0);
     std::vector<std::vector<Gegnerpaar>> runden;
     std::size_t e = 0;

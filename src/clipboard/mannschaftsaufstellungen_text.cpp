@@ -35,16 +35,15 @@ Seite SeiteLesen(const Programmzustand& z, int disznr, int runde, int mklnr, int
                                 "Vrnr=\"%d\" AND Rmschnr=\"%d\" AND Disznr=\"%d\" AND "
                                 "Ergnr=\"%d\" ;",
                                 mklnr, vrnr, mschnr, disznr, runde);
-    const auto e = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Schnr, Ringerg, Mschflag FROM Schuetzenerg WHERE Disznr=\"%d\" "
-                "AND Ergnr=\"%d\" AND Mschklnr=\"%d\" AND Vrnr=\"%d\" AND Mschnr=\"%d\" ORDER BY "
-                "Mschflag DESC;",
-                disznr, runde, mklnr, vrnr, mschnr));
+    const auto e =
+        z.db.Abfragen("SELECT DISTINCT Schnr, Ringerg, Mschflag FROM Schuetzenerg WHERE Disznr=? "
+                      "AND Ergnr=? AND Mschklnr=? AND Vrnr=? AND Mschnr=? ORDER BY Mschflag DESC;",
+                      Zahlparameter(disznr, runde, mklnr, vrnr, mschnr));
     for (int r = 0; r < e.Zeilen(); ++r) {
         const int passnr = e.Int(r, 0);
-        const auto name = z.db.Abfragen(
-            Sprintf("SELECT DISTINCT Name FROM Schuetzen WHERE Passnr=\"%ld\" AND VrNr=\"%d\" ;",
-                    static_cast<long>(passnr), vrnr));
+        const auto name =
+            z.db.Abfragen("SELECT DISTINCT Name FROM Schuetzen WHERE Passnr=? AND VrNr=? ;",
+                          Zahlparameter(passnr, vrnr));
         s.schuetzen.push_back({passnr, e.Int(r, 1), name.Leer() ? "" : name.Text(0, 0)});
     }
     return s;
@@ -66,14 +65,12 @@ std::string Schuetzenzellen(const Aufstellungsschuetze& s, std::size_t breite) {
 void MannschaftsaufstellungenAnhaengen(Programmzustand& z, int disznr, int runde, int klassennr,
                                        int zehntelflag, std::string& text) {
     const auto termin = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Termin FROM Termine WHERE Mklnr= \"%d\" AND Nr_in_klasse= \"%d\" "
-                "AND Disznr = \"%d\"",
-                klassennr, runde, disznr));
+        "SELECT DISTINCT Termin FROM Termine WHERE Mklnr= ? AND Nr_in_klasse= ? AND Disznr = ?",
+        Zahlparameter(klassennr, runde, disznr));
     const auto klasse = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Klname, SchuetzenproMannschaftUnsort, SchuetzenproMannschaftSort, "
-                "Sortflag, MaxSchuetzenproMannschaft FROM Mschklassen WHERE Nr = \"%d\" AND "
-                "Disznr=\"%d\";",
-                klassennr, disznr));
+        "SELECT DISTINCT Klname, SchuetzenproMannschaftUnsort, SchuetzenproMannschaftSort, "
+        "Sortflag, MaxSchuetzenproMannschaft FROM Mschklassen WHERE Nr = ? AND Disznr=?;",
+        Zahlparameter(klassennr, disznr));
     const bool mitKlasse = !klasse.Leer();
     const int s = !mitKlasse ? 0 : klasse.Int(0, 3) > 0 ? klasse.Int(0, 2) : klasse.Int(0, 1);
     text += Sprintf("Mannschaftsaufstellungen Klasse %s, Durchgang Nr. %d am %s",

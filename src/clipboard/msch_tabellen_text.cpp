@@ -16,13 +16,12 @@ namespace {
 void Starttabellen(Programmzustand& z, int disznr, std::string& text) {
     text += "Starttabellen:\r\n\r\n";
     const auto klassen = z.db.Abfragen(
-        Sprintf("SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = \"%d\" ORDER BY Nr;", disznr));
+        "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
     for (int k = 0; k < klassen.Zeilen(); ++k) {
         text += Sprintf("%s\t%d", klassen.Text(k, 1).c_str(), 1) + "\t";
-        const auto teams = z.db.Abfragen(Sprintf("SELECT Vrnr, Rmschnr FROM Msch_in_klassen  "
-                                                 "WHERE Mklnr = \"%d\" AND Disznr=\"%d\" ORDER BY "
-                                                 "Pos_in_mklnr;",
-                                                 klassen.Int(k, 0), disznr));
+        const auto teams = z.db.Abfragen("SELECT Vrnr, Rmschnr FROM Msch_in_klassen  WHERE Mklnr = "
+                                         "? AND Disznr=? ORDER BY Pos_in_mklnr;",
+                                         Zahlparameter(klassen.Int(k, 0), disznr));
         for (int t = 0; t < teams.Zeilen(); ++t) {
             if (t > 0)
                 text += Sprintf("\t%2d\t", t + 1);

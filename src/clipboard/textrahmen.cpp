@@ -7,9 +7,9 @@
 namespace zsf {
 
 Wettkampfleiterangaben Textkopf(Programmzustand& z, int disznr, bool leiterabfrageMitLeerzeichen) {
-    const auto disziplin = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Bezeichnung, Saisonname, WklNr FROM Disznamen  WHERE Nr = \"%d\"",
-                disznr));
+    const auto disziplin =
+        z.db.Abfragen("SELECT DISTINCT Bezeichnung, Saisonname, WklNr FROM Disznamen  WHERE Nr = ?",
+                      Zahlparameter(disznr));
     const bool mitDisziplin = !disziplin.Leer();
     const int wklnr = mitDisziplin ? disziplin.Int(0, 2) : 0;
     const auto leiter = z.db.Abfragen(

@@ -23,14 +23,12 @@ bool MitPositivemErgebnis(const Abfrageergebnis& ergebnisse) {
 // round columns the club view shows.
 int Rundenzahl(const Programmzustand& z, int disznr, int vrnr) {
     int m = 0;
-    const auto schuetzen = z.db.Abfragen(
-        Sprintf("SELECT Passnr FROM Schuetzen WHERE VrNr=\"%ld\";", static_cast<long>(vrnr)));
+    const auto schuetzen =
+        z.db.Abfragen("SELECT Passnr FROM Schuetzen WHERE VrNr=?;", Zahlparameter(vrnr));
     for (int s = 0; s < schuetzen.Zeilen(); ++s) {
-        const auto letztes =
-            z.db.Abfragen(Sprintf("SELECT Ergnr FROM Schuetzenerg WHERE "
-                                  "Schnr=\"%ld\" AND Disznr=\"%d\" AND "
-                                  "Vrnr=\"%d\" ORDER BY Ergnr DESC",
-                                  static_cast<long>(schuetzen.Int(s, 0)), disznr, vrnr));
+        const auto letztes = z.db.Abfragen("SELECT Ergnr FROM Schuetzenerg WHERE Schnr=? AND "
+                                           "Disznr=? AND Vrnr=? ORDER BY Ergnr DESC",
+                                           Zahlparameter(schuetzen.Int(s, 0), disznr, vrnr));
         if (!letztes.Leer())
             m = std::max(m, letztes.Int(0, 0));
     }
@@ -42,12 +40,11 @@ int Rundenzahl(const Programmzustand& z, int disznr, int vrnr) {
 std::size_t Namensbreite(const Programmzustand& z, int disznr, int vrnr) {
     std::size_t l = 0;
     const auto schuetzen = z.db.Abfragen(
-        Sprintf("SELECT Passnr, Name FROM Schuetzen WHERE VrNr=\"%ld\" ORDER BY Name;",
-                static_cast<long>(vrnr)));
+        "SELECT Passnr, Name FROM Schuetzen WHERE VrNr=? ORDER BY Name;", Zahlparameter(vrnr));
     for (int s = 0; s < schuetzen.Zeilen(); ++s) {
-        const auto ergebnisse = z.db.Abfragen(
-            Sprintf("SELECT Ringerg FROM Schuetzenerg WHERE Disznr=\"%d\" AND Schnr=\"%ld\" ;",
-                    disznr, static_cast<long>(schuetzen.Int(s, 0))));
+        const auto ergebnisse =
+            z.db.Abfragen("SELECT Ringerg FROM Schuetzenerg WHERE Disznr=? AND Schnr=? ;",
+                          Zahlparameter(disznr, schuetzen.Int(s, 0)));
         if (MitPositivemErgebnis(ergebnisse))
             l = std::max(l, schuetzen.Text(s, 1).size());
     }
@@ -56,10 +53,9 @@ std::size_t Namensbreite(const Programmzustand& z, int disznr, int vrnr) {
 
 std::string Rundenzellen(const Programmzustand& z, int disznr, int vrnr, int passnr, int m,
                          int zehntelflag) {
-    const auto ergebnisse = z.db.Abfragen(
-        Sprintf("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE Disznr=\"%d\" AND Schnr=\"%ld\" AND "
-                "Vrnr=\"%d\" ORDER BY Ergnr ASC ;",
-                disznr, static_cast<long>(passnr), vrnr));
+    const auto ergebnisse = z.db.Abfragen("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE Disznr=? "
+                                          "AND Schnr=? AND Vrnr=? ORDER BY Ergnr ASC ;",
+                                          Zahlparameter(disznr, passnr, vrnr));
     std::string zellen;
     for (int q = 1; q <= m; ++q) {
         int zeile = 0;
@@ -79,9 +75,8 @@ void VereinsErgebnisseText(Programmzustand& z, int disznr, int vrnr, int nurMitE
     const auto leiter = Textkopf(z, disznr, true);
     auto& text = z.zsfl_intdat.zwischenspeichertext;
     if (vrnr > 0) {
-        const auto verein =
-            z.db.Abfragen(Sprintf("SELECT DISTINCT Name FROM Vereine_gau  WHERE Nummer = \"%ld\"",
-                                  static_cast<long>(vrnr)));
+        const auto verein = z.db.Abfragen("SELECT DISTINCT Name FROM Vereine_gau  WHERE Nummer = ?",
+                                          Zahlparameter(vrnr));
         const auto name = verein.Leer() ? std::string() : verein.Text(0, 0);
         if (!name.empty())
             text += "Einzelergebnisse " + name + "\r\n\r\n";
@@ -90,16 +85,15 @@ void VereinsErgebnisseText(Programmzustand& z, int disznr, int vrnr, int nurMitE
     const std::size_t l = Namensbreite(z, disznr, vrnr);
     text += "   " + Aufgefuellt("Name", l) + "\tErgebnisse\r\n\r\n";
 
-    const auto schuetzen = z.db.Abfragen(
-        Sprintf("SELECT Passnr, Name, Gebdat FROM Schuetzen WHERE VrNr=\"%ld\" ORDER BY Name;",
-                static_cast<long>(vrnr)));
+    const auto schuetzen =
+        z.db.Abfragen("SELECT Passnr, Name, Gebdat FROM Schuetzen WHERE VrNr=? ORDER BY Name;",
+                      Zahlparameter(vrnr));
     for (int s = 0; s < schuetzen.Zeilen(); ++s) {
         const int passnr = schuetzen.Int(s, 0);
         if (nurMitErgebnis != 0 &&
             !MitPositivemErgebnis(z.db.Abfragen(
-                Sprintf("SELECT Ringerg FROM Schuetzenerg WHERE Disznr=\"%d\" AND Schnr=\"%ld\" "
-                        "AND Vrnr=\"%d\";",
-                        disznr, static_cast<long>(passnr), vrnr))))
+                "SELECT Ringerg FROM Schuetzenerg WHERE Disznr=? AND Schnr=? AND Vrnr=?;",
+                Zahlparameter(disznr, passnr, vrnr))))
             continue;
         text += "   " + Aufgefuellt(schuetzen.Text(s, 1), l) + "\t" +
                 Rundenzellen(z, disznr, vrnr, passnr, m, zehntelflag) + "\r\n";

@@ -5,6 +5,7 @@
 #include "clipboard/msch_ergebnisse_text.h"
 #include "clipboard/msch_tabellen_text.h"
 #include "clipboard/vereins_ergebnisse_text.h"
+#include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
 #include "zustand/programmzustand.h"
@@ -31,6 +32,7 @@ Klassenwahl GewaehlteKlasse(const Programmzustand& z, const ComboBox& auswahl, i
 } // namespace
 
 void ZwischenspeicherF41Click(Programmzustand& z) {
+    Lesetransaktion transaktion(z.db);
     const auto& f = z.Form1;
     const int disznr = z.stammdaten.disznr;
     const int zehntelflag = z.zsfl_intdat.zehntelflag;

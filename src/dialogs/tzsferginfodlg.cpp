@@ -21,8 +21,8 @@ void TZsfErgInfoDlg::FormShow() {
         z_.db.Abfragen("SELECT WklNr, Bezeichnung FROM Disznamen ORDER BY Nr ;");
     for (int r = 0; r < disziplinen.Zeilen(); ++r) {
         const auto leiter =
-            z_.db.Abfragen(Sprintf("SELECT Name, Fax, Mail FROM Wettkampfleiter WHERE Nr = \"%d\";",
-                                   disziplinen.Int(r, 0)));
+            z_.db.Abfragen("SELECT Name, Fax, Mail FROM Wettkampfleiter WHERE Nr = ?;",
+                           Zahlparameter(disziplinen.Int(r, 0)));
         if (leiter.Leer()) {
             text += ' ';
             continue;

@@ -16,9 +16,9 @@ std::string ErsterText(const Datenbank& db, const std::string& sql) {
 }
 
 Abfrageergebnis RundenPaarungen(const Datenbank& db, int disznr, int mklnr, int runde) {
-    return db.Abfragen(Sprintf("SELECT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM Gegner "
-                               "WHERE Disznr=\"%d\" AND Mklnr=\"%d\" AND Kampfnr=\"%d\" ;",
-                               disznr, mklnr, runde));
+    return db.Abfragen("SELECT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM Gegner WHERE "
+                       "Disznr=? AND Mklnr=? AND Kampfnr=? ;",
+                       Zahlparameter(disznr, mklnr, runde));
 }
 
 int Mannschaftsergebnis(const Datenbank& db, int mklnr, int vrnr, int rmschnr, int disznr,

@@ -5,6 +5,7 @@
 #include "print/msch_ergebnisse_drucken.h"
 #include "print/msch_tabellen_drucken.h"
 #include "print/vereins_ergebnisse_drucken.h"
+#include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
 #include "zustand/programmzustand.h"
@@ -92,6 +93,7 @@ void DruckenF61Click(Programmzustand& z) {
 }
 
 void AktivenReiterDrucken(Programmzustand& z, Druckflaeche& drucker) {
+    Lesetransaktion transaktion(z.db);
     const auto a = DruckauftragFuellen(z);
     switch (z.Form1.PageControl1.ActivePageIndex) {
     case 0:

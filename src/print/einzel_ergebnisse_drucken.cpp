@@ -45,15 +45,7 @@ std::string Jobtitel(Modus modus, const std::string& disziplin, int runde) {
 // The shooter's result of every round up to the chosen one, 4.5 units apart.
 void RundenDrucken(const Programmzustand& z, Druckflaeche& d, const _drucklayout& l,
                    const _druckauftrag& a, const _eerg_sortdaten& e, int y) {
-    const long schnr = e.schnr;
-    const auto ergebnisse = z.db.Abfragen(
-        a.mklnr < 1 ? Sprintf("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE Disznr=\"%d\" AND "
-                              "Schnr=\"%ld\" AND Vrnr=\"%d\" ORDER BY Ergnr ASC ;",
-                              a.disznr, schnr, e.vrnr)
-                    : Sprintf("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE Disznr=\"%d\" AND "
-                              "Schnr=\"%ld\" AND Mschklnr=\"%d\" AND Vrnr=\"%d\" ORDER BY Ergnr "
-                              "ASC ;",
-                              a.disznr, schnr, a.mklnr, e.vrnr));
+    const auto ergebnisse = Rundenergebnisse(z.db, a.disznr, e.schnr, a.mklnr, e.vrnr);
     int x = l.spalten[kFuenfte];
     for (int runde = 1; runde <= a.kampfindex + 1; ++runde) {
         std::string text = " ";

@@ -12,9 +12,9 @@ int KlassenDurchgaenge(const Datenbank& db, int mklnr, int disznr) {
 }
 
 Abfrageergebnis VerlaufPaarungen(const Datenbank& db, int runde, int mklnr, int disznr) {
-    return db.Abfragen(Sprintf("SELECT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM Gegner "
-                               "WHERE Kampfnr=\"%d\" AND Mklnr=\"%d\" AND Disznr=\"%d\";",
-                               runde, mklnr, disznr));
+    return db.Abfragen("SELECT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM Gegner WHERE "
+                       "Kampfnr=? AND Mklnr=? AND Disznr=?;",
+                       Zahlparameter(runde, mklnr, disznr));
 }
 
 int Tabellenzeilen(const Programmzustand& z, int mklnr) {

@@ -10,9 +10,9 @@ int KlassenKopfDrucken(const Programmzustand& z, Druckflaeche& d, const _druckla
                        const _druckauftrag& a, int gesamt) {
     const int h = l.zeilenhoehe;
     const int runde = a.kampfindex + 1;
-    const auto klasse = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Klname FROM Mschklassen  WHERE Nr=\"%d\" AND Disznr = \"%d\"",
-                a.mklnr, a.disznr));
+    const auto klasse =
+        z.db.Abfragen("SELECT DISTINCT Klname FROM Mschklassen  WHERE Nr=? AND Disznr = ?",
+                      Zahlparameter(a.mklnr, a.disznr));
     const auto klname = klasse.Leer() ? std::string(" ") : klasse.Text(0, 0);
     const auto termin =
         ErsterText(z.db, Sprintf("SELECT DISTINCT Termin FROM Termine WHERE Mklnr=\"%d\" AND "

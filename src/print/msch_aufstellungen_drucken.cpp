@@ -34,18 +34,17 @@ public:
             z_.db, Sprintf("SELECT DISTINCT Ringerg FROM Mscherg WHERE Mklnr=\"%d\" AND "
                            "Vrnr=\"%d\" AND Rmschnr=\"%d\" AND Disznr=\"%d\" AND Ergnr=\"%d\" ;",
                            mklnr_, s.vrnr, s.mschnr, a_.disznr, runde));
-        const auto schuetzen = z_.db.Abfragen(Sprintf(
-            "SELECT DISTINCT Schnr, Ringerg, Mschflag FROM Schuetzenerg WHERE Disznr=\"%d\" AND "
-            "Ergnr=\"%d\" AND Mschklnr=\"%d\" AND Vrnr=\"%d\" AND Mschnr=\"%d\" ORDER BY Mschflag "
-            "DESC;",
-            a_.disznr, runde, mklnr_, s.vrnr, s.mschnr));
+        const auto schuetzen = z_.db.Abfragen(
+            "SELECT DISTINCT Schnr, Ringerg, Mschflag FROM Schuetzenerg WHERE Disznr=? AND Ergnr=? "
+            "AND Mschklnr=? AND Vrnr=? AND Mschnr=? ORDER BY Mschflag DESC;",
+            Zahlparameter(a_.disznr, runde, mklnr_, s.vrnr, s.mschnr));
         int gezaehlt = 0; // -1 once the team result stands
         for (int r = 0; r < schuetzen.Zeilen(); ++r) {
             const long passnr = static_cast<long>(schuetzen.Zahl(r, 0));
             d_.TextOut(s.passnr_x, y, Sprintf("%9ld", passnr));
-            const auto name = z_.db.Abfragen(Sprintf(
-                "SELECT DISTINCT Name FROM Schuetzen WHERE Passnr=\"%ld\" AND VrNr=\"%d\" ;",
-                passnr, s.vrnr));
+            const auto name =
+                z_.db.Abfragen("SELECT DISTINCT Name FROM Schuetzen WHERE Passnr=? AND VrNr=? ;",
+                               Zahlparameter(passnr, s.vrnr));
             if (!name.Leer())
                 d_.TextOut(s.name_x, y, name.Text(0, 0));
             d_.TextOut(s.ringe_x, y, MschRingtext(a_, schuetzen.Int(r, 1)));
@@ -92,10 +91,9 @@ void AufstellungenDrucken(const Programmzustand& z, Druckflaeche& d, const _druc
                                  "Nr_in_klasse= \"%d\" AND Disznr = \"%d\"",
                                  a.mklnr, runde, a.disznr));
     const auto klasse = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Klname, SchuetzenproMannschaftUnsort, SchuetzenproMannschaftSort, "
-                "Sortflag, MaxSchuetzenproMannschaft FROM Mschklassen WHERE Nr = \"%d\" AND "
-                "Disznr=\"%d\";",
-                a.mklnr, a.disznr));
+        "SELECT DISTINCT Klname, SchuetzenproMannschaftUnsort, SchuetzenproMannschaftSort, "
+        "Sortflag, MaxSchuetzenproMannschaft FROM Mschklassen WHERE Nr = ? AND Disznr=?;",
+        Zahlparameter(a.mklnr, a.disznr));
     std::string klname;
     int wertungsschuetzen = 0;
     if (!klasse.Leer()) {
@@ -110,10 +108,10 @@ void AufstellungenDrucken(const Programmzustand& z, Druckflaeche& d, const _druc
     q += h;
 
     Aufstellungssatz satz(z, d, l, a, a.mklnr, wertungsschuetzen);
-    const auto paarungen = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM Gegner WHERE "
-                "Disznr=\"%d\" AND Mklnr= \"%d\" AND Kampfnr= \"%d\"",
-                a.disznr, a.mklnr, runde));
+    const auto paarungen =
+        z.db.Abfragen("SELECT DISTINCT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM Gegner "
+                      "WHERE Disznr=? AND Mklnr= ? AND Kampfnr= ?",
+                      Zahlparameter(a.disznr, a.mklnr, runde));
     for (int p = 0; p < paarungen.Zeilen(); ++p) {
         const Seite heim{paarungen.Int(p, 0), paarungen.Int(p, 1), L + 3 * u, L + 13 * u,
                          L + 38 * u};

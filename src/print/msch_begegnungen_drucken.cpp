@@ -45,8 +45,9 @@ void BegegnungenDrucken(const Programmzustand& z, Druckflaeche& d, const _druckl
               Sprintf("Mannschaftsergebnisse Durchgang Nr. %d ", runde));
     d.FontSize(12);
 
-    const auto klassen = z.db.Abfragen(Sprintf(
-        "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = \"%d\" ORDER BY Nr;", a.disznr));
+    const auto klassen =
+        z.db.Abfragen("SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
+                      Zahlparameter(a.disznr));
     for (int k = 0; k < klassen.Zeilen(); ++k) {
         const int mklnr = klassen.Int(k, 0);
         const auto paarungen = RundenPaarungen(z.db, a.disznr, mklnr, runde);

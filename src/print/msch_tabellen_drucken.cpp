@@ -69,16 +69,16 @@ void TabellenDrucken(const Programmzustand& z, Druckflaeche& d, const _drucklayo
 
 void StarttabellenDrucken(const Programmzustand& z, Druckflaeche& d, const _drucklayout& l,
                           const _druckauftrag& a, Paarsatz& satz) {
-    const auto klassen = z.db.Abfragen(Sprintf(
-        "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = \"%d\" ORDER BY Nr;", a.disznr));
+    const auto klassen =
+        z.db.Abfragen("SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
+                      Zahlparameter(a.disznr));
     for (int k = 0; k < klassen.Zeilen(); ++k) {
         int t = satz.KlasseBeginnen(k);
         d.TextOut(satz.x(kKlasse), t, Sprintf("Klasse %s", klassen.Text(k, 1).c_str()));
         t += l.zeilenhoehe;
-        const auto mannschaften = z.db.Abfragen(
-            Sprintf("SELECT Vrnr, Rmschnr FROM Msch_in_klassen  WHERE Mklnr = \"%d\" AND "
-                    "Disznr=\"%d\" ORDER BY Pos_in_mklnr;",
-                    klassen.Int(k, 0), a.disznr));
+        const auto mannschaften = z.db.Abfragen("SELECT Vrnr, Rmschnr FROM Msch_in_klassen  WHERE "
+                                                "Mklnr = ? AND Disznr=? ORDER BY Pos_in_mklnr;",
+                                                Zahlparameter(klassen.Int(k, 0), a.disznr));
         for (int m = 0; m < mannschaften.Zeilen(); ++m) {
             const auto name = MschName(z, mannschaften.Int(m, 0), mannschaften.Int(m, 1));
             if (name.empty())

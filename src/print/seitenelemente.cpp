@@ -9,8 +9,8 @@
 namespace zsf {
 
 std::string Disziplinname(const Programmzustand& z, int disznr) {
-    const auto e = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Bezeichnung, WklNr FROM Disznamen  WHERE Nr = \"%d\"", disznr));
+    const auto e = z.db.Abfragen("SELECT DISTINCT Bezeichnung, WklNr FROM Disznamen  WHERE Nr = ?",
+                                 Zahlparameter(disznr));
     return e.Leer() ? std::string() : e.Text(0, 0);
 }
 
@@ -27,9 +27,9 @@ _drucklayout DruckjobBeginnen(Druckflaeche& d, const std::string& titel,
 
 int TitelblockDrucken(const Programmzustand& z, Druckflaeche& d, const _drucklayout& l,
                       int disznr) {
-    const auto e = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Bezeichnung, Saisonname, WklNr FROM Disznamen  WHERE Nr = \"%d\"",
-                disznr));
+    const auto e =
+        z.db.Abfragen("SELECT DISTINCT Bezeichnung, Saisonname, WklNr FROM Disznamen  WHERE Nr = ?",
+                      Zahlparameter(disznr));
     const std::string bezeichnung = e.Leer() ? "" : e.Text(0, 0);
     const std::string saison = e.Leer() ? "" : e.Text(0, 1);
     d.FontSize(14);
@@ -45,11 +45,11 @@ void FusszeileDrucken(const Programmzustand& z, Druckflaeche& d, const _drucklay
     const int u = l.einheit;
     std::string name, fax, mail;
     const auto disziplin =
-        z.db.Abfragen(Sprintf("SELECT DISTINCT WklNr FROM Disznamen  WHERE Nr = \"%d\"", disznr));
+        z.db.Abfragen("SELECT DISTINCT WklNr FROM Disznamen  WHERE Nr = ?", Zahlparameter(disznr));
     if (!disziplin.Leer()) {
-        const auto leiter = z.db.Abfragen(
-            Sprintf("SELECT DISTINCT Name, Fax, Mail FROM Wettkampfleiter WHERE Nr = \"%d\"",
-                    disziplin.Int(0, 0)));
+        const auto leiter =
+            z.db.Abfragen("SELECT DISTINCT Name, Fax, Mail FROM Wettkampfleiter WHERE Nr = ?",
+                          Zahlparameter(disziplin.Int(0, 0)));
         if (!leiter.Leer()) {
             name = leiter.Text(0, 0);
             fax = leiter.Text(0, 1);

@@ -28,8 +28,8 @@ std::string Vereinsname(const Programmzustand& z, int vrnr) {
 // club: a round shot for another club widens the table too. As on the screen, a round number
 // from a damaged file adds no more than the most columns a table shows.
 int Rundenzahl(const Programmzustand& z, const _druckauftrag& a) {
-    const auto passnummern = z.db.Abfragen(
-        Sprintf("SELECT Passnr FROM Schuetzen WHERE VrNr=\"%ld\";", static_cast<long>(a.vrnr)));
+    const auto passnummern =
+        z.db.Abfragen("SELECT Passnr FROM Schuetzen WHERE VrNr=?;", Zahlparameter(a.vrnr));
     int runden = 0;
     for (int s = 0; s < passnummern.Zeilen(); ++s)
         runden = std::max(
@@ -40,9 +40,9 @@ int Rundenzahl(const Programmzustand& z, const _druckauftrag& a) {
 }
 
 bool HatErgebnis(const Programmzustand& z, const _druckauftrag& a, long passnr) {
-    const auto e = z.db.Abfragen(Sprintf(
-        "SELECT Ringerg FROM Schuetzenerg WHERE Disznr=\"%d\" AND Schnr=\"%ld\" AND Vrnr=\"%d\";",
-        a.disznr, passnr, a.vrnr));
+    const auto e =
+        z.db.Abfragen("SELECT Ringerg FROM Schuetzenerg WHERE Disznr=? AND Schnr=? AND Vrnr=?;",
+                      Zahlparameter(a.disznr, passnr, a.vrnr));
     for (int r = 0; r < e.Zeilen(); ++r)
         if (e.Int(r, 0) > 0)
             return true;
@@ -50,9 +50,9 @@ bool HatErgebnis(const Programmzustand& z, const _druckauftrag& a, long passnr) 
 }
 
 std::vector<Schuetze> GelisteteSchuetzen(const Programmzustand& z, const _druckauftrag& a) {
-    const auto e = z.db.Abfragen(
-        Sprintf("SELECT Passnr, Name, Gebdat FROM Schuetzen WHERE VrNr=\"%ld\" ORDER BY Name;",
-                static_cast<long>(a.vrnr)));
+    const auto e =
+        z.db.Abfragen("SELECT Passnr, Name, Gebdat FROM Schuetzen WHERE VrNr=? ORDER BY Name;",
+                      Zahlparameter(a.vrnr));
     std::vector<Schuetze> schuetzen;
     for (int r = 0; r < e.Zeilen(); ++r) {
         const Schuetze s{static_cast<long>(e.Zahl(r, 0)), e.Text(r, 1)};
@@ -65,10 +65,9 @@ std::vector<Schuetze> GelisteteSchuetzen(const Programmzustand& z, const _drucka
 // A blank for a round without a positive result.
 void ErgebnisseDrucken(const Programmzustand& z, Druckflaeche& d, const _drucklayout& l,
                        const _druckauftrag& a, const Schuetze& s, int runden, int y) {
-    const auto e = z.db.Abfragen(Sprintf("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE "
-                                         "Disznr=\"%d\" AND Schnr=\"%ld\" AND Vrnr=\"%d\" ORDER "
-                                         "BY Ergnr ASC ;",
-                                         a.disznr, s.passnr, a.vrnr));
+    const auto e = z.db.Abfragen("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE Disznr=? AND "
+                                 "Schnr=? AND Vrnr=? ORDER BY Ergnr ASC ;",
+                                 Zahlparameter(a.disznr, s.passnr, a.vrnr));
     for (int runde = 1; runde <= runden; ++runde) {
         std::string text = " ";
         for (int r = 0; r < e.Zeilen(); ++r)

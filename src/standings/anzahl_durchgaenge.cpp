@@ -7,8 +7,8 @@ namespace zsf {
 
 int AnzahlDurchgaenge(const Programmzustand& z, int disznr) {
     const auto klassen = z.db.Abfragen(
-        Sprintf("SELECT AnzahlTermine FROM Mschklassen WHERE Disznr=\"%d\" ORDER BY AnzahlTermine;",
-                disznr));
+        "SELECT AnzahlTermine FROM Mschklassen WHERE Disznr=? ORDER BY AnzahlTermine;",
+        Zahlparameter(disznr));
     return klassen.Leer() ? 0 : klassen.Int(klassen.Zeilen() - 1, 0);
 }
 

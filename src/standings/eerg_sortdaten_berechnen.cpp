@@ -10,9 +10,10 @@
 namespace zsf {
 namespace {
 
-// `Name` of the last row, empty without rows.
-std::string LetzterName(const Datenbank& db, const std::string& sql) {
-    const auto e = db.Abfragen(sql);
+// The club's `Name` from its last row, empty without rows.
+std::string LetzterVereinsname(const Datenbank& db, long vrnr) {
+    const auto e =
+        db.Abfragen("SELECT Name FROM Vereine_gau WHERE Nummer=? ;", Zahlparameter(vrnr));
     return e.Leer() ? "" : e.Text(e.Zeilen() - 1, 0);
 }
 
@@ -23,14 +24,14 @@ void SchnittranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
         z.db.Abfragen("SELECT DISTINCT Passnr, Name FROM Schuetzen WHERE AktivFlag =\"1\";");
     for (int s = 0; s < schuetzen.Zeilen(); ++s) {
         const long passnr = schuetzen.Int(s, 0);
-        const auto ergebnisse = z.db.Abfragen(
-            mklnr > 0 ? Sprintf("SELECT DISTINCT Ergnr, Vrnr, Ringerg, Mschnr FROM Schuetzenerg "
-                                "WHERE Schnr=\"%ld\" AND Disznr=\"%d\" AND Mschklnr=\"%d\" ORDER "
-                                "BY Ergnr;",
-                                passnr, disznr, mklnr)
-                      : Sprintf("SELECT DISTINCT Ergnr, Vrnr, Ringerg, Mschnr FROM Schuetzenerg "
-                                "WHERE Schnr=\"%ld\" AND Disznr=\"%d\" ORDER BY Ergnr;",
-                                passnr, disznr));
+        const auto ergebnisse =
+            mklnr > 0 ? z.db.Abfragen("SELECT DISTINCT Ergnr, Vrnr, Ringerg, Mschnr FROM "
+                                      "Schuetzenerg WHERE Schnr=? AND Disznr=? AND Mschklnr=? "
+                                      "ORDER BY Ergnr;",
+                                      Zahlparameter(passnr, disznr, mklnr))
+                      : z.db.Abfragen("SELECT DISTINCT Ergnr, Vrnr, Ringerg, Mschnr FROM "
+                                      "Schuetzenerg WHERE Schnr=? AND Disznr=? ORDER BY Ergnr;",
+                                      Zahlparameter(passnr, disznr));
         std::int64_t summe = 0;
         std::int32_t anzerg = 0;
         // The club and team shown are those of the shooter's last result, even one after the
@@ -47,15 +48,14 @@ void SchnittranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
         }
         if (summe <= 0 || anzerg < min_anzerg)
             continue;
-        _eerg_sortdaten zeile{
-            .anzerg = anzerg,
-            .ringschnitt = static_cast<float>(static_cast<double>(summe) / anzerg),
-            .schnr = static_cast<std::int32_t>(passnr),
-            .name = schuetzen.Text(s, 1),
-            .vrname = LetzterName(
-                z.db, Sprintf("SELECT Name FROM Vereine_gau WHERE Nummer=\"%d\" ;", vrnr)),
-            .vrnr = vrnr,
-            .mschnr = mschnr};
+        _eerg_sortdaten zeile{.anzerg = anzerg,
+                              .ringschnitt =
+                                  static_cast<float>(static_cast<double>(summe) / anzerg),
+                              .schnr = static_cast<std::int32_t>(passnr),
+                              .name = schuetzen.Text(s, 1),
+                              .vrname = LetzterVereinsname(z.db, vrnr),
+                              .vrnr = vrnr,
+                              .mschnr = mschnr};
         if (static_cast<double>(zeile.ringschnitt) >= static_cast<double>(mindestschnitt))
             z.eerg_liste.push_back(std::move(zeile));
     }
@@ -69,14 +69,13 @@ void SchnittranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
 void DurchgangsranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
                                   std::int64_t mindestringe, int disznr) {
     const long long ergnr = std::int64_t{kampfindex} + 1;
-    const auto ergebnisse = z.db.Abfragen(
-        mklnr > 0 ? Sprintf("SELECT DISTINCT Ringerg, Schnr, Vrnr FROM Schuetzenerg WHERE "
-                            "Disznr=\"%d\" AND Ergnr=\"%lld\" AND Mschklnr= \"%d\" ORDER BY "
-                            "Ringerg DESC;",
-                            disznr, ergnr, mklnr)
-                  : Sprintf("SELECT DISTINCT Ringerg, Schnr, Vrnr FROM Schuetzenerg WHERE "
-                            "Disznr=\"%d\" AND Ergnr=\"%lld\" ORDER BY Ringerg DESC;",
-                            disznr, ergnr));
+    const auto ergebnisse =
+        mklnr > 0 ? z.db.Abfragen("SELECT DISTINCT Ringerg, Schnr, Vrnr FROM Schuetzenerg WHERE "
+                                  "Disznr=? AND Ergnr=? AND Mschklnr= ? ORDER BY Ringerg DESC;",
+                                  Zahlparameter(disznr, ergnr, mklnr))
+                  : z.db.Abfragen("SELECT DISTINCT Ringerg, Schnr, Vrnr FROM Schuetzenerg WHERE "
+                                  "Disznr=? AND Ergnr=? ORDER BY Ringerg DESC;",
+                                  Zahlparameter(disznr, ergnr));
     for (int r = 0; r < ergebnisse.Zeilen(); ++r) {
         const std::int32_t ringe = ergebnisse.Int(r, 0);
         if (ringe <= 0 || ringe < mindestringe)
@@ -84,13 +83,12 @@ void DurchgangsranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
         const long schnr = ergebnisse.Int(r, 1);
         const long vrnr = ergebnisse.Int(r, 2);
         std::string name, vrname;
-        const auto namen = z.db.Abfragen(
-            Sprintf("SELECT DISTINCT Name FROM Schuetzen WHERE Passnr=\"%ld\" AND VrNr=\"%ld\";",
-                    schnr, vrnr));
+        const auto namen =
+            z.db.Abfragen("SELECT DISTINCT Name FROM Schuetzen WHERE Passnr=? AND VrNr=?;",
+                          Zahlparameter(schnr, vrnr));
         if (!namen.Leer()) {
             name = namen.Text(namen.Zeilen() - 1, 0);
-            vrname = LetzterName(
-                z.db, Sprintf("SELECT Name FROM Vereine_gau WHERE Nummer=\"%ld\" ;", vrnr));
+            vrname = LetzterVereinsname(z.db, vrnr);
         }
         z.eerg_liste.push_back({.anzerg = 1,
                                 .ringschnitt = static_cast<float>(ringe),

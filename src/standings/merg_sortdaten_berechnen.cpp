@@ -1,7 +1,7 @@
 #include "standings/merg_sortdaten_berechnen.h"
 
-#include "storage/lesetransaktion.h"
 #include "standings/mschname.h"
+#include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
 
@@ -17,10 +17,10 @@ namespace {
 // single precision.
 void RingschnittBerechnen(const Datenbank& db, int vrnr, int rmschnr, int disznr, int kampfindex,
                           _merg_sortdaten& zeile) {
-    const auto ergebnisse = db.Abfragen(Sprintf("SELECT Ringerg, Ergnr FROM Mscherg  WHERE "
-                                                "Vrnr=\"%d\" AND Rmschnr=\"%d\" AND Disznr = "
-                                                "\"%d\" ORDER BY Ergnr;",
-                                                vrnr, rmschnr, disznr));
+    const auto ergebnisse = db.Abfragen(
+        "SELECT Ringerg, Ergnr FROM Mscherg  WHERE Vrnr=? AND Rmschnr=? AND Disznr = ? ORDER BY "
+        "Ergnr;",
+        Zahlparameter(vrnr, rmschnr, disznr));
     const std::int64_t letzterDurchgang = std::int64_t{kampfindex} + 1;
     std::map<std::int32_t, std::int32_t> ringeProDurchgang;
     for (int r = 0; r < ergebnisse.Zeilen(); ++r) {
@@ -38,8 +38,8 @@ void RingschnittBerechnen(const Datenbank& db, int vrnr, int rmschnr, int disznr
 }
 
 std::string Klassenname(const Datenbank& db, int mklnr, int disznr) {
-    const auto klasse = db.Abfragen(Sprintf(
-        "SELECT Klname FROM Mschklassen  WHERE Nr=\"%d\" AND Disznr = \"%d\" ;", mklnr, disznr));
+    const auto klasse = db.Abfragen("SELECT Klname FROM Mschklassen  WHERE Nr=? AND Disznr = ? ;",
+                                    Zahlparameter(mklnr, disznr));
     return klasse.Leer() ? "" : klasse.Text(0, 0);
 }
 
@@ -49,8 +49,9 @@ void MergSortdatenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
     z.merg_liste.clear();
     {
         Lesetransaktion transaktion(z.db);
-        const auto mannschaften = z.db.Abfragen(Sprintf(
-            "SELECT Mklnr, Vrnr, Rmschnr FROM Msch_in_klassen  WHERE Disznr = \"%d\";", disznr));
+        const auto mannschaften =
+            z.db.Abfragen("SELECT Mklnr, Vrnr, Rmschnr FROM Msch_in_klassen  WHERE Disznr = ?;",
+                          Zahlparameter(disznr));
         for (int m = 0; m < mannschaften.Zeilen(); ++m) {
             const int mklnr = mannschaften.Int(m, 0);
             const int vrnr = mannschaften.Int(m, 1);

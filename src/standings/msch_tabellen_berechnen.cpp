@@ -15,11 +15,10 @@ namespace {
 // the average.
 void ErgebnisseSummieren(const Datenbank& db, int disznr, std::int64_t rundengrenze,
                          _mschtabellen& zeile) {
-    const auto ergebnisse = db.Abfragen(
-        Sprintf("SELECT Ergnr, Pluspunkte, Minuspunkte, Korrekturpunkte, Ringerg FROM Mscherg "
-                "WHERE Mklnr = \"%d\" AND Disznr=\"%d\" AND Vrnr=\"%ld\" AND Rmschnr=\"%d\" "
-                "ORDER BY Ergnr;",
-                zeile.mklnr, disznr, static_cast<long>(zeile.vrnr), zeile.rmschnr));
+    const auto ergebnisse =
+        db.Abfragen("SELECT Ergnr, Pluspunkte, Minuspunkte, Korrekturpunkte, Ringerg FROM Mscherg "
+                    "WHERE Mklnr = ? AND Disznr=? AND Vrnr=? AND Rmschnr=? ORDER BY Ergnr;",
+                    Zahlparameter(zeile.mklnr, disznr, zeile.vrnr, zeile.rmschnr));
     std::int64_t plus = 0, minus = 0, korrektur = 0, ringe = 0;
     for (int r = 0; r < ergebnisse.Zeilen(); ++r) {
         if (ergebnisse.Int(r, 0) >= rundengrenze)
@@ -52,10 +51,9 @@ bool StehtVor(const _mschtabellen& a, const _mschtabellen& b) {
 std::vector<_mschtabellen> KlassentabelleBerechnen(const Datenbank& db, int mklnr,
                                                    const std::string& klname, int disznr,
                                                    std::int64_t rundengrenze) {
-    const auto mannschaften =
-        db.Abfragen(Sprintf("SELECT Vrnr, Rmschnr FROM Msch_in_klassen  WHERE Mklnr = \"%d\" AND "
-                            "Disznr=\"%d\" ORDER BY Pos_in_mklnr;",
-                            mklnr, disznr));
+    const auto mannschaften = db.Abfragen("SELECT Vrnr, Rmschnr FROM Msch_in_klassen  WHERE "
+                                          "Mklnr = ? AND Disznr=? ORDER BY Pos_in_mklnr;",
+                                          Zahlparameter(mklnr, disznr));
     std::vector<_mschtabellen> tabelle;
     for (int m = 0; m < mannschaften.Zeilen(); ++m) {
         _mschtabellen zeile{.mklnr = mklnr,
@@ -76,7 +74,7 @@ void MschTabellenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
     const std::int64_t rundengrenze = std::int64_t{kampfindex} + 2;
     Lesetransaktion transaktion(z.db);
     const auto klassen = z.db.Abfragen(
-        Sprintf("SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = \"%d\" ORDER BY Nr;", disznr));
+        "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
     for (int k = 0; k < klassen.Zeilen(); ++k) {
         const int mklnr = klassen.Int(k, 0);
         // A class number filed twice keeps the table of its later row.

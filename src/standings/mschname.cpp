@@ -23,8 +23,8 @@ const char* Mannschaftsziffer(int rmschnr) {
 } // namespace
 
 std::string MschName(const Programmzustand& z, int vrnr, int rmschnr) {
-    const auto verein = z.db.Abfragen(
-        Sprintf("SELECT Name FROM Vereine_gau  WHERE Nummer = \"%ld\";", static_cast<long>(vrnr)));
+    const auto verein =
+        z.db.Abfragen("SELECT Name FROM Vereine_gau  WHERE Nummer = ?;", Zahlparameter(vrnr));
     if (verein.Leer())
         return "";
     return Sprintf("%s %s", verein.Text(0, 0).c_str(), Mannschaftsziffer(rmschnr));

@@ -61,12 +61,19 @@ bool Datenbank::Oeffnen(const std::filesystem::path& pfad, bool nurLesen) {
     sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // Room for the whole database of a large district in the page cache (32 MiB).
+    sqlite3_exec(handle, "PRAGMA cache_size=-32768;", nullptr, nullptr, nullptr);
     handle_ = handle;
     nurLesen_ = nurLesen;
     return true;
 }
 
+bool Datenbank::InTransaktion() const {
+    return handle_ != nullptr && sqlite3_get_autocommit(handle_) == 0;
+}
+
 void Datenbank::Schliessen() {
+    BehalteneVerwerfen();
     if (handle_ != nullptr) {
         sqlite3_close_v2(handle_);
         handle_ = nullptr;
@@ -74,6 +81,23 @@ void Datenbank::Schliessen() {
 }
 
 namespace {
+
+// Binds the next parameters to the statement's '?'s and steps through its rows; false when a
+// step fails.
+template <typename Zeilenfunktion>
+bool AnweisungAusfuehren(sqlite3_stmt* anweisung, const std::vector<std::string>& parameter,
+                         std::size_t& naechsterParameter, Zeilenfunktion& zeile) {
+    const int anzahl = sqlite3_bind_parameter_count(anweisung);
+    for (int i = 1; i <= anzahl && naechsterParameter < parameter.size(); ++i) {
+        const std::string& wert = parameter[naechsterParameter++];
+        sqlite3_bind_text(anweisung, i, wert.data(), static_cast<int>(wert.size()),
+                          SQLITE_TRANSIENT);
+    }
+    int rc;
+    while ((rc = sqlite3_step(anweisung)) == SQLITE_ROW)
+        zeile(anweisung);
+    return rc == SQLITE_DONE;
+}
 
 // Runs every statement of `sql` in turn; `zeile` receives each result row.
 template <typename Zeilenfunktion>
@@ -93,29 +117,61 @@ bool AlleAnweisungen(sqlite3* handle, std::string_view sql,
         rest = folgt;
         if (anweisung == nullptr)
             continue; // blanks or a comment only
-        const int anzahl = sqlite3_bind_parameter_count(anweisung);
-        for (int i = 1; i <= anzahl && naechsterParameter < parameter.size(); ++i) {
-            const std::string& wert = parameter[naechsterParameter++];
-            sqlite3_bind_text(anweisung, i, wert.data(), static_cast<int>(wert.size()),
-                              SQLITE_TRANSIENT);
-        }
-        int rc;
-        while ((rc = sqlite3_step(anweisung)) == SQLITE_ROW)
-            zeile(anweisung);
+        const bool ok = AnweisungAusfuehren(anweisung, parameter, naechsterParameter, zeile);
         sqlite3_finalize(anweisung);
-        if (rc != SQLITE_DONE)
+        if (!ok)
             return false;
     }
     return true;
 }
 
+bool NurLeerzeichen(const char* anfang, const char* ende) {
+    for (; anfang < ende; ++anfang)
+        if (!std::isspace(static_cast<unsigned char>(*anfang)))
+            return false;
+    return true;
+}
+
+// Statements are kept up to this number; then all are dropped and collecting starts again.
+constexpr std::size_t kBehalteneAnweisungen = 128;
+
 } // namespace
+
+sqlite3_stmt* Datenbank::BehalteneAnweisung(std::string_view sql) const {
+    const std::string text(sql);
+    if (const auto gefunden = behaltene_.find(text); gefunden != behaltene_.end())
+        return gefunden->second;
+    sqlite3_stmt* anweisung = nullptr;
+    const char* folgt = nullptr;
+    if (sqlite3_prepare_v2(handle_, text.c_str(), static_cast<int>(text.size()), &anweisung,
+                           &folgt) != SQLITE_OK ||
+        anweisung == nullptr || !NurLeerzeichen(folgt, text.c_str() + text.size())) {
+        sqlite3_finalize(anweisung);
+        return nullptr;
+    }
+    if (behaltene_.size() >= kBehalteneAnweisungen)
+        BehalteneVerwerfen();
+    behaltene_.emplace(text, anweisung);
+    return anweisung;
+}
+
+void Datenbank::BehalteneVerwerfen() const {
+    for (const auto& [text, anweisung] : behaltene_)
+        sqlite3_finalize(anweisung);
+    behaltene_.clear();
+}
+
+void Datenbank::AnweisungenBehalten(bool behalten) {
+    behalten_ = behalten;
+    if (!behalten)
+        BehalteneVerwerfen();
+}
 
 Abfrageergebnis Datenbank::Abfragen(std::string_view sql,
                                     const std::vector<std::string>& parameter) const {
     int spalten = 0;
     std::vector<std::optional<std::string>> zellen;
-    const bool ok = AlleAnweisungen(handle_, sql, parameter, [&](sqlite3_stmt* anweisung) {
+    auto zeile = [&](sqlite3_stmt* anweisung) {
         const int n = sqlite3_column_count(anweisung);
         if (spalten == 0)
             spalten = n;
@@ -128,7 +184,19 @@ Abfrageergebnis Datenbank::Abfragen(std::string_view sql,
                 zellen.emplace_back(std::string(
                     text, static_cast<std::size_t>(sqlite3_column_bytes(anweisung, c))));
         }
-    });
+    };
+    sqlite3_stmt* behalten = nullptr;
+    if (behalten_ && handle_ != nullptr && !parameter.empty())
+        behalten = BehalteneAnweisung(sql);
+    bool ok;
+    if (behalten != nullptr) {
+        std::size_t naechsterParameter = 0;
+        ok = AnweisungAusfuehren(behalten, parameter, naechsterParameter, zeile);
+        sqlite3_reset(behalten);
+        sqlite3_clear_bindings(behalten);
+    } else {
+        ok = AlleAnweisungen(handle_, sql, parameter, zeile);
+    }
     if (!ok)
         return {};
     return {spalten, std::move(zellen)};

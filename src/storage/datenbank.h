@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace zsf {
 
@@ -56,20 +58,37 @@ public:
     void Schliessen();
     bool Offen() const { return handle_ != nullptr; }
     bool NurLesen() const { return nurLesen_; }
+    // True while a transaction is open on the connection.
+    bool InTransaktion() const;
 
     // A reading query; a failing one yields no rows and reports nothing. Each '?' in the
-    // statement takes the next text parameter.
+    // statement takes the next text parameter. A single statement with parameters is prepared
+    // once and kept for the next call with the same text.
     Abfrageergebnis Abfragen(std::string_view sql,
                              const std::vector<std::string>& parameter = {}) const;
+
+    // Whether prepared statements are kept (they are by default); off prepares every time.
+    void AnweisungenBehalten(bool behalten);
 
     // A writing statement; false with the database's message in `fehler` when it fails.
     bool Ausfuehren(std::string_view sql, std::string* fehler = nullptr,
                     const std::vector<std::string>& parameter = {});
 
 private:
+    sqlite3_stmt* BehalteneAnweisung(std::string_view sql) const;
+    void BehalteneVerwerfen() const;
+
     sqlite3* handle_ = nullptr;
     bool nurLesen_ = false;
+    bool behalten_ = true;
+    mutable std::unordered_map<std::string, sqlite3_stmt*> behaltene_;
 };
+
+// Numbers as the text parameters of a query: `Feld=?` with the text "5" selects what
+// `Feld="5"` selects.
+template <typename... Zahlen> std::vector<std::string> Zahlparameter(Zahlen... zahlen) {
+    return {std::to_string(zahlen)...};
+}
 
 // A write that reports its failure in the box "Fehler\n\r<statement>\n\r<message>".
 bool SchreibenMitMeldung(Datenbank& db, Meldungen& meldungen, const std::string& sql);

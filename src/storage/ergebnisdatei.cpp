@@ -1,6 +1,7 @@
 #include "storage/ergebnisdatei.h"
 
 #include "storage/feldtext.h"
+#include "storage/indizes.h"
 #include "storage/sichere_datei.h"
 #include "storage/tabellen.h"
 #include "zustand/programmzustand.h"
@@ -89,7 +90,11 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
 
     z.stammdaten.wettkampfdaten = wettkampfdaten;
     FeldSchreiben(z.stammdaten.gauname, wettkampfdaten.gauname());
+    // One commit for the purge and the indexes.
+    SchreibenOhneMeldung(z.db, "BEGIN TRANSACTION;");
     NullergebnisseLoeschen(z);
+    IndizesAnlegen(z.db);
+    SchreibenOhneMeldung(z.db, "END TRANSACTION;");
     return true;
 }
 

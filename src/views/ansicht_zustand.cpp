@@ -8,10 +8,9 @@ namespace zsf {
 // The two minimum values are stored crosswise to the column names; loading and saving use the
 // same pairing.
 void AnsichtLaden(Programmzustand& z, int nr) {
-    const auto e = z.db.Abfragen(Sprintf("SELECT Kampfindex, Mklindex, Vereinsindex, "
-                                         "SortEErgMinAnzErg, SortEErgMinRinge, Zehntelflag FROM "
-                                         "Disznamen WHERE Nr=\"%d\";",
-                                         nr));
+    const auto e = z.db.Abfragen("SELECT Kampfindex, Mklindex, Vereinsindex, SortEErgMinAnzErg, "
+                                 "SortEErgMinRinge, Zehntelflag FROM Disznamen WHERE Nr=?;",
+                                 Zahlparameter(nr));
     if (e.Leer())
         return;
     auto& i = z.zsfl_intdat;

@@ -3,6 +3,7 @@
 #include "platform/mauszeiger.h"
 #include "standings/anzahl_durchgaenge.h"
 #include "standings/eerg_sortdaten_berechnen.h"
+#include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
 #include "views/einzel_ergebnisse_liste.h"
@@ -20,7 +21,7 @@ void KlassenauswahlFuellen(Programmzustand& z, int mklindex, int disznr) {
     auswahl.Clear();
     auswahl.Items.push_back("--Alle Klassen--");
     const auto klassen = z.db.Abfragen(
-        Sprintf("SELECT Klname FROM Mschklassen WHERE Disznr = \"%d\" ORDER BY Nr;", disznr));
+        "SELECT Klname FROM Mschklassen WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
     for (int r = 0; r < klassen.Zeilen(); ++r)
         auswahl.Items.push_back(klassen.Text(r, 0));
     auswahl.Auswaehlen(mklindex);
@@ -41,9 +42,9 @@ int Klassennummer(const Programmzustand& z, const std::string& klname, int diszn
 int DurchgaengeBegrenzen(const Programmzustand& z, int mklnr, int& kampfindex, int disznr) {
     if (mklnr < 1)
         return AnzahlDurchgaenge(z, disznr);
-    const auto klasse = z.db.Abfragen(Sprintf(
-        "SELECT AnzahlTermine, Minerganzahl FROM Mschklassen WHERE Disznr=\"%d\" AND Nr=\"%d\";",
-        disznr, mklnr));
+    const auto klasse = z.db.Abfragen(
+        "SELECT AnzahlTermine, Minerganzahl FROM Mschklassen WHERE Disznr=? AND Nr=?;",
+        Zahlparameter(disznr, mklnr));
     if (klasse.Leer())
         return 0;
     const int n = klasse.Int(0, 0);
@@ -75,6 +76,7 @@ void EinzelErgebnisseAnzeigen(Programmzustand& z, int mklindex, int kampfindex, 
     auto& f = z.Form1;
     const auto& zustand = z.zsfl_intdat;
     Sanduhr sanduhr(z.plattform.mauszeiger);
+    Lesetransaktion transaktion(z.db);
 
     const long long runde = kampfindex + 1LL;
     f.RadioGroup2.Items = {Sprintf("Ergebnisse Durchgang %lld", runde),

@@ -1,6 +1,5 @@
 #include "views/einzel_ergebnisse_liste.h"
 
-#include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
 #include "zustand/programmzustand.h"
@@ -15,15 +14,7 @@ constexpr int kKopf = Spaltenbreite::kKopf;
 // results shot for the club of the ranking row are read.
 void RundenzellenAnhaengen(Programmzustand& z, ListItem& zeile, const _eerg_sortdaten& e, int mklnr,
                            int runden, int disznr) {
-    Lesetransaktion transaktion(z.db);
-    const auto ergebnisse = z.db.Abfragen(
-        mklnr > 0
-            ? Sprintf("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE Disznr=\"%d\" AND "
-                      "Schnr=\"%ld\" AND Mschklnr=\"%d\" AND Vrnr=\"%d\" ORDER BY Ergnr ASC ;",
-                      disznr, static_cast<long>(e.schnr), mklnr, e.vrnr)
-            : Sprintf("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE Disznr=\"%d\" AND "
-                      "Schnr=\"%ld\" AND Vrnr=\"%d\" ORDER BY Ergnr ASC ;",
-                      disznr, static_cast<long>(e.schnr), e.vrnr));
+    const auto ergebnisse = Rundenergebnisse(z.db, disznr, e.schnr, mklnr, e.vrnr);
     for (int runde = 1; runde <= runden; ++runde) {
         std::string zelle = " ";
         for (int r = 0; r < ergebnisse.Zeilen(); ++r) {

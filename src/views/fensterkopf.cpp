@@ -8,8 +8,8 @@ namespace zsf {
 namespace {
 
 Abfrageergebnis Saisonzeile(const Programmzustand& z, int disznr) {
-    return z.db.Abfragen(
-        Sprintf("SELECT Saisonname, WklNr FROM Disznamen WHERE Nr = \"%d\";", disznr));
+    return z.db.Abfragen("SELECT Saisonname, WklNr FROM Disznamen WHERE Nr = ?;",
+                         Zahlparameter(disznr));
 }
 
 } // namespace
@@ -25,8 +25,8 @@ std::string Fenstertitel(const Programmzustand& z, int disznr) {
 std::string Wettkampfleiterzeile(const Programmzustand& z, int disznr) {
     const auto saison = Saisonzeile(z, disznr);
     const int wklnr = saison.Leer() ? 0 : saison.Int(0, 1);
-    const auto e = z.db.Abfragen(
-        Sprintf("SELECT Name, Fax, Mail FROM Wettkampfleiter WHERE Nr = \"%d\";", wklnr));
+    const auto e = z.db.Abfragen("SELECT Name, Fax, Mail FROM Wettkampfleiter WHERE Nr = ?;",
+                                 Zahlparameter(wklnr));
     if (e.Leer())
         return "Wettkampfleiter:";
     return Sprintf("Wettkampfleiter: %s, Fax: %s, Mail: %s", e.Text(0, 0).c_str(),

@@ -1,6 +1,7 @@
 #include "views/klassen_ergebnisse_anzeigen.h"
 
 #include "platform/mauszeiger.h"
+#include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
 #include "views/klassen_ergebnisse_listen.h"
@@ -44,8 +45,8 @@ void MindestanzahlAuswahlFuellen(Programmzustand& z, int termine, int kampfindex
 
 int Mannschaftszahl(const Programmzustand& z, int mklnr, int disznr) {
     return z.db
-        .Abfragen(Sprintf("SELECT * FROM Msch_in_klassen WHERE Disznr=\"%d\" AND Mklnr=\"%d\";",
-                          disznr, mklnr))
+        .Abfragen("SELECT * FROM Msch_in_klassen WHERE Disznr=? AND Mklnr=?;",
+                  Zahlparameter(disznr, mklnr))
         .Zeilen();
 }
 
@@ -60,6 +61,7 @@ void KlassenErgebnisseAnzeigen(Programmzustand& z, int anzeige, int mklindex, in
                                int disznr) {
     auto& f = z.Form1;
     Sanduhr sanduhr(z.plattform.mauszeiger);
+    Lesetransaktion transaktion(z.db);
 
     const long long runde = kampfindex + 1LL;
     f.RadioGroupKlergSortart.Items = {
@@ -70,7 +72,7 @@ void KlassenErgebnisseAnzeigen(Programmzustand& z, int anzeige, int mklindex, in
     // The limited indexes serve this build only; the view state keeps the stored ones.
     f.ComboBoxMklKlerg.Clear();
     const auto klassen = z.db.Abfragen(
-        Sprintf("SELECT Klname FROM Mschklassen WHERE Disznr = \"%d\" ORDER BY Nr;", disznr));
+        "SELECT Klname FROM Mschklassen WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
     for (int r = 0; r < klassen.Zeilen(); ++r)
         f.ComboBoxMklKlerg.Items.push_back(klassen.Text(r, 0));
     AuswaehlenHoechstens(f.ComboBoxMklKlerg, mklindex);

@@ -14,10 +14,9 @@ constexpr const char* kMannschaftsringe =
 void PaarungenAnzeigen(Programmzustand& z, int mklnr, int runde, int disznr) {
     auto& liste = z.Form1.ListViewMergKlerg;
     liste.Items.clear();
-    const auto paarungen =
-        z.db.Abfragen(Sprintf("SELECT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM Gegner WHERE "
-                              "Disznr=\"%d\" AND Mklnr=\"%d\" AND Kampfnr=\"%d\" ;",
-                              disznr, mklnr, runde));
+    const auto paarungen = z.db.Abfragen("SELECT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM "
+                                         "Gegner WHERE Disznr=? AND Mklnr=? AND Kampfnr=? ;",
+                                         Zahlparameter(disznr, mklnr, runde));
     for (int p = 0; p < paarungen.Zeilen(); ++p) {
         const int heimvrnr = paarungen.Int(p, 0), heimmschnr = paarungen.Int(p, 1);
         const int gastvrnr = paarungen.Int(p, 2), gastmschnr = paarungen.Int(p, 3);
@@ -39,9 +38,9 @@ void PaarungenAnzeigen(Programmzustand& z, int mklnr, int runde, int disznr) {
 }
 
 std::string Schuetzenname(const Programmzustand& z, long passnr, long vrnr) {
-    const auto namen = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Name FROM Schuetzen WHERE Passnr=\"%ld\" AND VrNr=\"%ld\";",
-                passnr, vrnr));
+    const auto namen =
+        z.db.Abfragen("SELECT DISTINCT Name FROM Schuetzen WHERE Passnr=? AND VrNr=?;",
+                      Zahlparameter(passnr, vrnr));
     return namen.Leer() ? "" : namen.Text(namen.Zeilen() - 1, 0);
 }
 
@@ -51,10 +50,10 @@ void EinzelergebnisseAnzeigen(Programmzustand& z, int mklnr, int runde, int disz
     auto& liste = z.Form1.ListViewEErgKleerg;
     liste.Items.clear();
     z.eerg_liste.clear();
-    const auto ergebnisse = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Ringerg, Schnr, Vrnr, Mschnr FROM Schuetzenerg WHERE "
-                "Disznr=\"%d\" AND Ergnr=\"%d\" AND Mschklnr= \"%d\" ORDER BY Ringerg DESC;",
-                disznr, runde, mklnr));
+    const auto ergebnisse =
+        z.db.Abfragen("SELECT DISTINCT Ringerg, Schnr, Vrnr, Mschnr FROM Schuetzenerg WHERE "
+                      "Disznr=? AND Ergnr=? AND Mschklnr= ? ORDER BY Ringerg DESC;",
+                      Zahlparameter(disznr, runde, mklnr));
     int position = 1;
     int vorigeRinge = 0;
     for (int r = 0; r < ergebnisse.Zeilen(); ++r) {

@@ -16,10 +16,9 @@ constexpr const char* kMannschaftsringe =
 // Pairings with a bye or with an unknown club have no name on one side and are left out.
 void PaarungenDerRundeAnhaengen(Programmzustand& z, int mklnr, int runde, int disznr) {
     auto& liste = z.Form1.ListViewEErgKleerg;
-    const auto paarungen =
-        z.db.Abfragen(Sprintf("SELECT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM Gegner WHERE "
-                              "Kampfnr=\"%d\" AND Mklnr=\"%d\" AND Disznr=\"%d\";",
-                              runde, mklnr, disznr));
+    const auto paarungen = z.db.Abfragen("SELECT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM "
+                                         "Gegner WHERE Kampfnr=? AND Mklnr=? AND Disznr=?;",
+                                         Zahlparameter(runde, mklnr, disznr));
     for (int p = 0; p < paarungen.Zeilen(); ++p) {
         const int heimvrnr = paarungen.Int(p, 0), heimmschnr = paarungen.Int(p, 1);
         const int gastvrnr = paarungen.Int(p, 2), gastmschnr = paarungen.Int(p, 3);
@@ -45,9 +44,9 @@ void VerlaufAnzeigen(Programmzustand& z, int mklnr, int kampfindex, int disznr) 
 
     auto& liste = z.Form1.ListViewEErgKleerg;
     liste.Items.clear();
-    const auto klasse = z.db.Abfragen(Sprintf(
-        "SELECT AnzahlTermine FROM Mschklassen WHERE Nr=\"%d\" AND Disznr=\"%d\" ORDER BY Nr;",
-        mklnr, disznr));
+    const auto klasse =
+        z.db.Abfragen("SELECT AnzahlTermine FROM Mschklassen WHERE Nr=? AND Disznr=? ORDER BY Nr;",
+                      Zahlparameter(mklnr, disznr));
     const int termine = klasse.Leer() ? 0 : klasse.Int(0, 0);
     const auto letzteRunde = std::min<std::int64_t>(termine, std::int64_t{kampfindex} + 1);
     for (int runde = 1; runde <= letzteRunde; ++runde) {

@@ -2,6 +2,7 @@
 
 #include "platform/mauszeiger.h"
 #include "standings/anzahl_durchgaenge.h"
+#include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
 #include "views/msch_ergebnisse_modi.h"
@@ -30,8 +31,8 @@ void AuswahlenFuellen(Programmzustand& z, int mklindex, int kampfindex, int durc
     z.Form1.ComboBoxDurchgangnr.Auswaehlen(kampfindex);
     auto& klassen = z.Form1.ComboBoxMklRingErg;
     klassen.Clear();
-    const auto namen = z.db.Abfragen(
-        Sprintf("SELECT Klname FROM Mschklassen WHERE Disznr = \"%d\" ORDER BY Nr;", disznr));
+    const auto namen = z.db.Abfragen("SELECT Klname FROM Mschklassen WHERE Disznr = ? ORDER BY Nr;",
+                                     Zahlparameter(disznr));
     for (int r = 0; r < namen.Zeilen(); ++r)
         klassen.Items.push_back(namen.Text(r, 0));
     klassen.Auswaehlen(mklindex);
@@ -67,6 +68,7 @@ void MschErgebnisseAnzeigen(Programmzustand& z, int mklindex, int anzeige, int k
                             int disznr) {
     auto& f = z.Form1;
     Sanduhr sanduhr(z.plattform.mauszeiger);
+    Lesetransaktion transaktion(z.db);
     Einrichten(z, anzeige);
     // The radio item names the round asked for, even when it is cut below.
     f.RadioGroupMschErgSortart.Items.at(kRingschnitte) =

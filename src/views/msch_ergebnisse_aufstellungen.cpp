@@ -39,10 +39,9 @@ std::string Ringtext(int zehntelflag, int ringe) {
 }
 
 int Mannschaftsringe(const Programmzustand& z, int mklnr, Mannschaft m, int disznr, int durchgang) {
-    const auto ergebnis = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Ringerg FROM Mscherg WHERE Mklnr=\"%d\" AND Vrnr=\"%d\" AND "
-                "Rmschnr=\"%d\" AND Disznr=\"%d\" AND Ergnr=\"%d\" ;",
-                mklnr, m.vrnr, m.mschnr, disznr, durchgang));
+    const auto ergebnis = z.db.Abfragen("SELECT DISTINCT Ringerg FROM Mscherg WHERE Mklnr=? AND "
+                                        "Vrnr=? AND Rmschnr=? AND Disznr=? AND Ergnr=? ;",
+                                        Zahlparameter(mklnr, m.vrnr, m.mschnr, disznr, durchgang));
     return ergebnis.Leer() ? 0 : ergebnis.Int(0, 0);
 }
 
@@ -57,9 +56,9 @@ Abfrageergebnis Aufstellung(const Programmzustand& z, int mklnr, Mannschaft m, i
 }
 
 std::string Schuetzenname(const Programmzustand& z, int passnr, int vrnr) {
-    const auto schuetze = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Name FROM Schuetzen WHERE Passnr=\"%ld\" AND VrNr=\"%d\" ;",
-                static_cast<long>(passnr), vrnr));
+    const auto schuetze =
+        z.db.Abfragen("SELECT DISTINCT Name FROM Schuetzen WHERE Passnr=? AND VrNr=? ;",
+                      Zahlparameter(passnr, vrnr));
     return schuetze.Leer() ? " " : schuetze.Text(0, 0);
 }
 
@@ -107,9 +106,8 @@ void BegegnungAnhaengen(Programmzustand& z, const Klasse& klasse, Mannschaft hei
 
 std::string Termin(const Programmzustand& z, int mklnr, int disznr, int durchgang) {
     const auto termin = z.db.Abfragen(
-        Sprintf("SELECT DISTINCT Termin FROM Termine WHERE Nr_in_klasse=\"%d\" AND Mklnr=\"%d\" "
-                "AND Disznr=\"%d\" ;",
-                durchgang, mklnr, disznr));
+        "SELECT DISTINCT Termin FROM Termine WHERE Nr_in_klasse=? AND Mklnr=? AND Disznr=? ;",
+        Zahlparameter(durchgang, mklnr, disznr));
     return termin.Leer() ? "" : termin.Text(0, 0);
 }
 
@@ -126,10 +124,9 @@ void AufstellungenFuellen(Programmzustand& z, int kampfindex, int disznr) {
         f.LabelTermin.Caption = "Termin: ";
         return;
     }
-    const auto paarungen =
-        z.db.Abfragen(Sprintf("SELECT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM Gegner WHERE "
-                              "Mklnr=\"%d\" AND Disznr=\"%d\" AND Kampfnr=\"%d\" ;",
-                              klasse->mklnr, disznr, durchgang));
+    const auto paarungen = z.db.Abfragen("SELECT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM "
+                                         "Gegner WHERE Mklnr=? AND Disznr=? AND Kampfnr=? ;",
+                                         Zahlparameter(klasse->mklnr, disznr, durchgang));
     for (int p = 0; p < paarungen.Zeilen(); ++p) {
         const Mannschaft heim{paarungen.Int(p, 0), paarungen.Int(p, 1)};
         const Mannschaft gast{paarungen.Int(p, 2), paarungen.Int(p, 3)};

@@ -9,10 +9,9 @@ namespace {
 
 int Mannschaftsringe(const Programmzustand& z, int mklnr, int vrnr, int rmschnr, int disznr,
                      int durchgang) {
-    const auto ergebnis =
-        z.db.Abfragen(Sprintf("SELECT Ringerg FROM Mscherg WHERE Mklnr=\"%d\" AND Vrnr=\"%d\" AND "
-                              "Rmschnr=\"%d\" AND Disznr=\"%d\" AND Ergnr=\"%d\" ;",
-                              mklnr, vrnr, rmschnr, disznr, durchgang));
+    const auto ergebnis = z.db.Abfragen("SELECT Ringerg FROM Mscherg WHERE Mklnr=? AND Vrnr=? AND "
+                                        "Rmschnr=? AND Disznr=? AND Ergnr=? ;",
+                                        Zahlparameter(mklnr, vrnr, rmschnr, disznr, durchgang));
     return ergebnis.Leer() ? 0 : ergebnis.Int(0, 0);
 }
 
@@ -41,13 +40,13 @@ void BegegnungenFuellen(Programmzustand& z, int kampfindex, int disznr) {
     const int durchgang = kampfindex + 1;
     Lesetransaktion transaktion(z.db);
     const auto klassen = z.db.Abfragen(
-        Sprintf("SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = \"%d\" ORDER BY Nr;", disznr));
+        "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
     for (int k = 0; k < klassen.Zeilen(); ++k) {
         const int mklnr = klassen.Int(k, 0);
-        const auto paarungen = z.db.Abfragen(
-            Sprintf("SELECT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM Gegner WHERE "
-                    "Disznr=\"%d\" AND Mklnr=\"%d\" AND Kampfnr=\"%d\" ;",
-                    disznr, mklnr, durchgang));
+        const auto paarungen =
+            z.db.Abfragen("SELECT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM Gegner WHERE "
+                          "Disznr=? AND Mklnr=? AND Kampfnr=? ;",
+                          Zahlparameter(disznr, mklnr, durchgang));
         for (int p = 0; p < paarungen.Zeilen(); ++p) {
             const int heimvrnr = paarungen.Int(p, 0), heimmschnr = paarungen.Int(p, 1);
             const int gastvrnr = paarungen.Int(p, 2), gastmschnr = paarungen.Int(p, 3);

@@ -2,6 +2,7 @@
 
 #include "platform/mauszeiger.h"
 #include "standings/anzahl_durchgaenge.h"
+#include "storage/lesetransaktion.h"
 #include "views/einzel_ergebnisse_formate.h"
 #include "views/msch_tabellen_listen.h"
 #include "zustand/programmzustand.h"
@@ -13,6 +14,7 @@ void MschTabellenAnzeigen(Programmzustand& z, int anzeige, int disznr) {
     f.ListViewMschTabelle.FontSize = ListenSchriftgroesse(z.stammdaten);
     f.ComboBoxSortart.Enabled = anzeige > 0;
     Sanduhr sanduhr(z.plattform.mauszeiger);
+    Lesetransaktion transaktion(z.db);
     ZahlenauswahlFuellen(f.ComboBoxSortart, AnzahlDurchgaenge(z, disznr));
     f.ComboBoxSortart.Auswaehlen(z.zsfl_intdat.kampfindex);
     if (anzeige <= 0)

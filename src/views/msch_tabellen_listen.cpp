@@ -28,14 +28,13 @@ void StarttabellenFuellen(Programmzustand& z, int disznr) {
     WertspaltenBeschriften(liste, {"", "", "", ""});
     Lesetransaktion transaktion(z.db);
     const auto klassen = z.db.Abfragen(
-        Sprintf("SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = \"%d\" ORDER BY Nr;", disznr));
+        "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
     for (int k = 0; k < klassen.Zeilen(); ++k) {
         // The class name and position 1 stand on the first row even when the class has no team.
         liste.Items.push_back({Sprintf("%s", klassen.Text(k, 1).c_str()), {"1"}});
-        const auto mannschaften = z.db.Abfragen(
-            Sprintf("SELECT Vrnr, Rmschnr FROM Msch_in_klassen  WHERE Mklnr = \"%d\" AND "
-                    "Disznr=\"%d\" ORDER BY Pos_in_mklnr;",
-                    klassen.Int(k, 0), disznr));
+        const auto mannschaften = z.db.Abfragen("SELECT Vrnr, Rmschnr FROM Msch_in_klassen  WHERE "
+                                                "Mklnr = ? AND Disznr=? ORDER BY Pos_in_mklnr;",
+                                                Zahlparameter(klassen.Int(k, 0), disznr));
         for (int m = 0; m < mannschaften.Zeilen(); ++m) {
             if (m > 0)
                 liste.Items.push_back({"", {Sprintf("%d", m + 1)}});

@@ -78,9 +78,9 @@ void VereinslisteFuellen(Programmzustand& z, int nr) {
     auswahl.Clear();
     const auto vereine = z.db.Abfragen("SELECT Nummer, Name FROM Vereine_gau;");
     for (int r = 0; r < vereine.Zeilen(); ++r) {
-        const auto mannschaften = z.db.Abfragen(
-            Sprintf("SELECT * FROM Msch_in_klassen WHERE Vrnr=\"%d\" AND Disznr=\"%d\";",
-                    vereine.Int(r, 0), nr));
+        const auto mannschaften =
+            z.db.Abfragen("SELECT * FROM Msch_in_klassen WHERE Vrnr=? AND Disznr=?;",
+                          Zahlparameter(vereine.Int(r, 0), nr));
         if (!mannschaften.Leer())
             auswahl.Items.push_back(
                 Sprintf("%8d  %s", vereine.Int(r, 0), vereine.Text(r, 1).c_str()));

@@ -20,7 +20,7 @@ long Vereinsnummer(const ComboBox& vereine, int index) {
 template <typename Abfrage> int Rundenzahl(const Datenbank& db, long vrnr, Abfrage ergnrAbfrage) {
     int m = 0;
     const auto schuetzen =
-        db.Abfragen(Sprintf("SELECT Passnr FROM Schuetzen WHERE VrNr=\"%ld\";", vrnr));
+        db.Abfragen("SELECT Passnr FROM Schuetzen WHERE VrNr=?;", Zahlparameter(vrnr));
     for (int s = 0; s < schuetzen.Zeilen(); ++s) {
         const auto runden = db.Abfragen(ergnrAbfrage(static_cast<long>(schuetzen.Int(s, 0))));
         if (!runden.Leer())
@@ -77,8 +77,8 @@ bool HatMannschaftGewechselt(const Abfrageergebnis& ergebnisse) {
 }
 
 Abfrageergebnis SchuetzenNachName(const Datenbank& db, long vrnr) {
-    return db.Abfragen(Sprintf(
-        "SELECT Passnr, Name, Gebdat FROM Schuetzen WHERE VrNr=\"%ld\" ORDER BY Name;", vrnr));
+    return db.Abfragen("SELECT Passnr, Name, Gebdat FROM Schuetzen WHERE VrNr=? ORDER BY Name;",
+                       Zahlparameter(vrnr));
 }
 
 void RingergebnisseZeigen(Programmzustand& z, long vrnr, int disznr) {
@@ -97,14 +97,12 @@ void RingergebnisseZeigen(Programmzustand& z, long vrnr, int disznr) {
         const long passnr = schuetzen.Int(s, 0);
         if (nurMitErgebnis &&
             !HatPositivesErgebnis(z.db.Abfragen(
-                Sprintf("SELECT Ringerg FROM Schuetzenerg WHERE Disznr=\"%d\" AND Schnr=\"%ld\" "
-                        "AND Vrnr=\"%d\" ;",
-                        disznr, passnr, v))))
+                "SELECT Ringerg FROM Schuetzenerg WHERE Disznr=? AND Schnr=? AND Vrnr=? ;",
+                Zahlparameter(disznr, passnr, v))))
             continue;
-        const auto runden =
-            z.db.Abfragen(Sprintf("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE Disznr=\"%d\" AND "
-                                  "Schnr=\"%ld\" AND Vrnr=\"%d\" ORDER BY Ergnr ASC ;",
-                                  disznr, passnr, v));
+        const auto runden = z.db.Abfragen("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE Disznr=? "
+                                          "AND Schnr=? AND Vrnr=? ORDER BY Ergnr ASC ;",
+                                          Zahlparameter(disznr, passnr, v));
         // Whole rings always, whatever the tenths setting of the discipline.
         SchuetzenzeileAnfuegen(liste, passnr, schuetzen.Text(s, 1), runden, m,
                                [](int ringe) { return Sprintf(" %3d", ringe / 10); });
@@ -124,15 +122,15 @@ void MannschaftswechselZeigen(Programmzustand& z, long vrnr, int disznr) {
     liste.Items.clear();
     for (int s = 0; s < schuetzen.Zeilen(); ++s) {
         const long passnr = schuetzen.Int(s, 0);
-        if (!HatMannschaftGewechselt(z.db.Abfragen(
-                Sprintf("SELECT Ringerg, Mschnr FROM Schuetzenerg WHERE Disznr=\"%d\" AND "
-                        "Mschflag=\"1\" AND Schnr=\"%ld\" AND Vrnr=\"%d\";",
-                        disznr, passnr, v))))
+        if (!HatMannschaftGewechselt(
+                z.db.Abfragen("SELECT Ringerg, Mschnr FROM Schuetzenerg WHERE Disznr=? AND "
+                              "Mschflag=\"1\" AND Schnr=? AND Vrnr=?;",
+                              Zahlparameter(disznr, passnr, v))))
             continue;
-        const auto runden = z.db.Abfragen(
-            Sprintf("SELECT Mschnr, Ergnr FROM Schuetzenerg WHERE Disznr=\"%d\" AND "
-                    "Schnr=\"%ld\" AND Mschflag=\"1\" AND Vrnr=\"%d\" ORDER BY Ergnr ASC ;",
-                    disznr, passnr, v));
+        const auto runden =
+            z.db.Abfragen("SELECT Mschnr, Ergnr FROM Schuetzenerg WHERE Disznr=? AND Schnr=? AND "
+                          "Mschflag=\"1\" AND Vrnr=? ORDER BY Ergnr ASC ;",
+                          Zahlparameter(disznr, passnr, v));
         SchuetzenzeileAnfuegen(liste, passnr, schuetzen.Text(s, 1), runden, m,
                                [](int mschnr) { return Sprintf("  %2d  ", mschnr); });
     }

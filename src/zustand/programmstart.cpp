@@ -1,5 +1,6 @@
 #include "zustand/programmstart.h"
 
+#include "storage/indizes.h"
 #include "storage/konfiguration.h"
 #include "storage/tabellen.h"
 #include "zustand/programmzustand.h"
@@ -11,6 +12,9 @@ void ProgrammStarten(Programmzustand& z, const std::filesystem::path& arbeitsver
     z.db.Oeffnen(z.zsfl_intdat.dbpfad);
     if (!KonfigurationLaden(z, z.zsfl_intdat.konfigpfad))
         KonfigurationVorgeben(z);
+    SchreibenOhneMeldung(z.db, "BEGIN TRANSACTION;");
+    IndizesAnlegen(z.db);
+    SchreibenOhneMeldung(z.db, "END TRANSACTION;");
 }
 
 void ProgrammNurLesendStarten(Programmzustand& z, const std::filesystem::path& arbeitsverzeichnis) {
