@@ -161,9 +161,9 @@ void Datenbank::BehalteneVerwerfen() const {
     behaltene_.clear();
 }
 
-void Datenbank::AnweisungenBehalten(bool behalten) {
-    behalten_ = behalten;
-    if (!behalten)
+void Datenbank::Zwischenspeichern(bool an) {
+    behalten_ = an;
+    if (!an)
         BehalteneVerwerfen();
 }
 

@@ -67,8 +67,10 @@ public:
     Abfrageergebnis Abfragen(std::string_view sql,
                              const std::vector<std::string>& parameter = {}) const;
 
-    // Whether prepared statements are kept (they are by default); off prepares every time.
-    void AnweisungenBehalten(bool behalten);
+    // Whether prepared statements and the lookups of one calculation are kept (they are by
+    // default); off prepares and asks every time.
+    void Zwischenspeichern(bool an);
+    bool Zwischenspeichert() const { return behalten_; }
 
     // A writing statement; false with the database's message in `fehler` when it fails.
     bool Ausfuehren(std::string_view sql, std::string* fehler = nullptr,

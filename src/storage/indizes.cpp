@@ -15,21 +15,21 @@ struct Index {
 };
 
 // No index may lead with a column that some lookup on its table gives without the index's other
-// columns: such a lookup would read its rows in the order of those other columns. And none leads
-// with a column that a lookup sorts descending by (Ringerg, Mschflag, Ergnr alone): a backward
-// index scan would turn round the order of tied rows.
-constexpr std::array<Index, 11> kIndizes = {{
+// columns, or that a lookup without it sorts or makes distinct by: such a lookup could read its
+// rows in the order of the index. And none leads with a column that a lookup sorts descending
+// by (Ringerg, Mschflag, Ergnr alone): a backward index scan would turn round the order of tied
+// rows. So Schuetzen has no index on Passnr (the active shooters are read distinct by Passnr),
+// and Mschklassen none at all (classes are read distinct by Nr).
+constexpr std::array<Index, 9> kIndizes = {{
     {"zsf_schuetzenerg_schnr", "Schuetzenerg", "Schnr, Disznr"},
     {"zsf_schuetzenerg_ergnr", "Schuetzenerg", "Ergnr, Disznr"},
     {"zsf_mscherg_mannschaft", "Mscherg", "Vrnr, Rmschnr, Disznr"},
-    {"zsf_schuetzen_passnr", "Schuetzen", "Passnr, VrNr"},
     {"zsf_schuetzen_vrnr", "Schuetzen", "VrNr"},
     {"zsf_vereine_gau_nummer", "Vereine_gau", "Nummer"},
     {"zsf_msch_in_klassen_klasse", "Msch_in_klassen", "Mklnr, Disznr"},
     {"zsf_msch_in_klassen_verein", "Msch_in_klassen", "Vrnr, Disznr"},
     {"zsf_gegner_kampf", "Gegner", "Mklnr, Kampfnr, Disznr"},
     {"zsf_termine_kampf", "Termine", "Mklnr, Nr_in_klasse, Disznr"},
-    {"zsf_mschklassen_nr", "Mschklassen", "Nr, Disznr"},
 }};
 
 } // namespace

@@ -51,8 +51,12 @@ TEST_F(Einlesen, UebernimmtDatenbankWettkampfdatenUndGauname) {
     EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), "Musterkreis");
     EXPECT_EQ(std::string(t.z.stammdaten.wettkampfdaten.bytes, 2308), datei.substr(60, 2308));
     EXPECT_EQ(t.z.stammdaten.wettkampfdaten.datenstand(), "01.12.2026");
-    // The working database is exactly the image: nothing of a larger previous file survives.
-    EXPECT_EQ(Arbeitsdatenbank(), datei.substr(2368));
+    // The working database is the image's sixteen tables with the lookup indexes added.
+    const auto objekte =
+        t.z.db.Abfragen("SELECT type, count(*) FROM sqlite_master GROUP BY type ORDER BY type;");
+    ASSERT_EQ(objekte.Zeilen(), 2);
+    EXPECT_EQ(objekte.Text(0, 0) + objekte.Text(0, 1), "index9");
+    EXPECT_EQ(objekte.Text(1, 0) + objekte.Text(1, 1), "table16");
     EXPECT_TRUE(t.aufzeichnung.boxen().empty());
 }
 

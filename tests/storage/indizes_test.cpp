@@ -1,0 +1,242 @@
+// The indexes and kept statements only make lookups faster: every list, clipboard text and
+// printout must come out byte for byte as without them, tied and duplicate rows included.
+
+#include "app/cli/ansicht.h"
+#include "app/cli/auswahl.h"
+#include "beispiel/beispielsaison.h"
+#include "clipboard/zwischenspeicher.h"
+#include "platform/aufzeichnende_druckflaeche.h"
+#include "print/drucken_befehl.h"
+#include "storage/ergebnisdatei.h"
+#include "storage/indizes.h"
+#include "storage/sprintf.h"
+#include "support/testzustand.h"
+#include "zustand/programmstart.h"
+
+#include <gtest/gtest.h>
+
+namespace zsf {
+namespace {
+
+long long Indexzahl(const Datenbank& db) {
+    return db
+        .Abfragen("SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE "
+                  "'zsf\\_%' ESCAPE '\\';")
+        .Zahl(0, 0);
+}
+
+struct Fall {
+    std::string name;
+    Auswahl auswahl;
+};
+
+std::string Beschreibung(const Auswahl& a) {
+    std::string s = Sprintf("Disziplin %lld Reiter %lld", *a.disziplin, *a.tab);
+    if (a.anzeige)
+        s += Sprintf(" Anzeige %lld", *a.anzeige);
+    if (a.klasse)
+        s += " Klasse " + *a.klasse;
+    if (a.durchgang)
+        s += Sprintf(" Durchgang %lld", *a.durchgang);
+    if (a.verein)
+        s += Sprintf(" Verein %lld", *a.verein);
+    if (a.filter)
+        s += Sprintf(" Filter %lld", *a.filter);
+    return s;
+}
+
+// The entries of a selector the window offers on the chosen tab and display mode.
+std::vector<std::string> Angeboten(Programmzustand& z, const Auswahl& a,
+                                   ComboBox TForm1::*element) {
+    std::string fehler;
+    if (!AuswahlTreffen(z, a, fehler))
+        return {};
+    const auto& auswahl = z.Form1.*element;
+    return auswahl.Visible && auswahl.Enabled ? auswahl.Items : std::vector<std::string>{};
+}
+
+// The first and the last entry.
+std::vector<std::string> Raender(const std::vector<std::string>& eintraege) {
+    if (eintraege.size() < 2)
+        return eintraege;
+    return {eintraege.front(), eintraege.back()};
+}
+
+// Every tab in every display mode, with the first and the last class, round and club.
+std::vector<Auswahl> Auswahlen(Programmzustand& z, long long disziplin) {
+    struct Reiter {
+        int anzeigen;
+        ComboBox TForm1::*klasse;
+        ComboBox TForm1::*durchgang;
+    };
+    const Reiter reiter[] = {
+        {2, nullptr, &TForm1::ComboBoxSortart},
+        {3, &TForm1::ComboBoxMklRingErg, &TForm1::ComboBoxDurchgangnr},
+        {3, &TForm1::ComboBoxMklEErg, &TForm1::ComboBoxDgnr},
+        {3, &TForm1::ComboBoxMklKlerg, &TForm1::ComboBoxDgnrKlerg},
+    };
+    std::vector<Auswahl> auswahlen;
+    for (long long tab = 0; tab < 4; ++tab) {
+        const auto& r = reiter[tab];
+        for (long long anzeige = 0; anzeige < r.anzeigen; ++anzeige) {
+            const Auswahl grund{.disziplin = disziplin, .tab = tab, .anzeige = anzeige};
+            std::vector<std::optional<std::string>> klassen{std::nullopt};
+            if (r.klasse != nullptr)
+                for (const auto& k : Raender(Angeboten(z, grund, r.klasse)))
+                    klassen.push_back(k);
+            for (const auto& klasse : klassen) {
+                auto mitKlasse = grund;
+                mitKlasse.klasse = klasse;
+                const auto runden = Raender(Angeboten(z, mitKlasse, r.durchgang));
+                if (runden.empty())
+                    auswahlen.push_back(mitKlasse);
+                for (const auto& runde : runden) {
+                    auto a = mitKlasse;
+                    a.durchgang = std::stoll(runde);
+                    auswahlen.push_back(a);
+                }
+            }
+        }
+    }
+    const Auswahl vereinsreiter{.disziplin = disziplin, .tab = 4};
+    for (const auto& verein : Raender(Angeboten(z, vereinsreiter, &TForm1::ComboBoxVrVereine)))
+        for (long long filter = 0; filter < 2; ++filter) {
+            auto a = vereinsreiter;
+            a.verein = std::stoll(verein); // the entries read "%8d  %s"
+            a.filter = filter;
+            auswahlen.push_back(a);
+        }
+    return auswahlen;
+}
+
+// What the user sees of one selection: the lists, the clipboard text and the printout.
+std::string Ausgaben(test::TestZustand& t, const Auswahl& a) {
+    std::string fehler;
+    if (!AuswahlTreffen(t.z, a, fehler))
+        return "Fehler: " + fehler;
+    std::string s;
+    for (const auto& zeile : AnsichtZeilen(t.z.Form1))
+        s += zeile + "\n";
+    ZwischenspeicherF41Click(t.z);
+    s += t.aufzeichnung.zwischenablage().back() + "\n";
+    AufzeichnendeDruckflaeche drucker(4960, 7016);
+    AktivenReiterDrucken(t.z, drucker);
+    for (const auto& aufruf : drucker.aufrufe())
+        s +=
+            Sprintf("%d %d %d %d ", static_cast<int>(aufruf.art), aufruf.x, aufruf.y, aufruf.wert) +
+            aufruf.text + "\n";
+    return s;
+}
+
+// Compares every selection of the given disciplines with and without indexes and kept
+// statements.
+void OhneUndMitGleich(test::TestZustand& t, const std::vector<long long>& disziplinen) {
+    ASSERT_EQ(Indexzahl(t.z.db), 9);
+    std::vector<Auswahl> auswahlen;
+    for (const long long d : disziplinen)
+        for (const auto& a : Auswahlen(t.z, d))
+            auswahlen.push_back(a);
+    ASSERT_GT(auswahlen.size(), 30u);
+
+    std::vector<std::string> mit;
+    for (const auto& a : auswahlen)
+        mit.push_back(Ausgaben(t, a));
+
+    IndizesEntfernen(t.z.db);
+    t.z.db.Zwischenspeichern(false);
+    ASSERT_EQ(Indexzahl(t.z.db), 0);
+    for (std::size_t i = 0; i < auswahlen.size(); ++i) {
+        SCOPED_TRACE(Beschreibung(auswahlen[i]));
+        EXPECT_EQ(mit[i].rfind("Fehler", 0), std::string::npos) << mit[i];
+        EXPECT_EQ(Ausgaben(t, auswahlen[i]), mit[i]);
+    }
+}
+
+TEST(Indizes, BeispielsaisonZeigtMitUndOhneDasselbe) {
+    test::TestZustand t;
+    const auto datei = t.verzeichnis / "beispiel.zsf";
+    ASSERT_TRUE(BeispielsaisonSchreiben(datei, 1, 5));
+    ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, datei));
+    OhneUndMitGleich(t, {0});
+}
+
+// Rows in no particular order, ties on every sort key, a class name used twice and results
+// filed twice: the order in
+// which a lookup returns such rows shows in the lists.
+void Gleichstaende(test::Saisonbauer& s) {
+    s.Disziplin(0, "Luftgewehr", "2026/27")
+        .Verein(3, "SG Nord")
+        .Verein(1, "SV Tell")
+        .Verein(2, "SV Ost")
+        .Klasse(0, 2, "Kreisklasse", 3)
+        .Klasse(0, 1, "Kreisliga", 3)
+        .Klasse(0, 5, "Bezirksliga", 2)
+        .Klasse(0, 3, "Bezirksliga", 2)
+        .Mannschaft(0, 3, 1, 2, 2)
+        .Mannschaft(0, 5, 1, 1, 3)
+        .Mschergebnis(0, 3, 2, 2, 1, 1600, 2, 0)
+        .Mschergebnis(0, 5, 1, 3, 1, 1650, 2, 0)
+        .Termin(0, 1, 2, "12.10.2026")
+        .Termin(0, 1, 1, "01.10.2026")
+        .Mannschaft(0, 1, 2, 2, 1)
+        .Mannschaft(0, 1, 1, 1, 1)
+        .Mannschaft(0, 1, 3, 3, 1)
+        .Mannschaft(0, 2, 1, 1, 2)
+        .Mannschaft(0, 2, 2, 3, 2)
+        .Paarung(0, 1, 2, 2, 1, 3, 1)
+        .Paarung(0, 1, 1, 1, 1, 2, 1)
+        .Paarung(0, 2, 1, 3, 2, 1, 2)
+        .Mschergebnis(0, 1, 2, 1, 2, 1800, 2, 0)
+        .Mschergebnis(0, 1, 1, 1, 1, 1800, 2, 0)
+        .Mschergebnis(0, 1, 2, 1, 1, 1800, 2, 0)
+        .Mschergebnis(0, 1, 1, 1, 2, 1800, 2, 0)
+        .Mschergebnis(0, 1, 3, 1, 2, 1750, 0, 2)
+        .Mschergebnis(0, 1, 3, 1, 2, 1790, 0, 2)
+        .Mschergebnis(0, 2, 1, 2, 1, 1700, 2, 0)
+        .Mschergebnis(0, 2, 3, 2, 1, 1700, 0, 2);
+    // Shooter 10 belongs to two clubs; 11 to 14 tie on their averages.
+    for (const auto& [passnr, vrnr, name] :
+         std::vector<std::tuple<int, int, std::string>>{{14, 3, "Zeller, Ida"},
+                                                        {10, 1, "Berg, Anna"},
+                                                        {12, 2, "Adler, Max"},
+                                                        {10, 2, "Berg, Anna"},
+                                                        {11, 1, "Adler, Max"},
+                                                        {13, 3, "Berg, Anna"}})
+        s.Schuetze(passnr, vrnr, name);
+    s.Schuetzenergebnis(0, 13, 2, 900, 1, 3, 1)
+        .Schuetzenergebnis(0, 11, 2, 900, 1, 1, 1)
+        .Schuetzenergebnis(0, 14, 1, 900, 1, 3, 1)
+        .Schuetzenergebnis(0, 12, 1, 900, 1, 2, 1)
+        .Schuetzenergebnis(0, 10, 2, 880, 1, 2, 1)
+        .Schuetzenergebnis(0, 10, 1, 900, 1, 1, 1)
+        .Schuetzenergebnis(0, 10, 1, 900, 2, 1, 2, 0)
+        .Schuetzenergebnis(0, 11, 1, 900, 1, 1, 1)
+        .Schuetzenergebnis(0, 13, 1, 900, 1, 3, 1)
+        .Schuetzenergebnis(0, 12, 2, 900, 2, 2, 1, 0)
+        .Schuetzenergebnis(0, 14, 2, 900, 1, 3, 1);
+}
+
+TEST(Indizes, GleichstaendeUndDoppelteZeilenBehaltenIhreReihenfolge) {
+    test::TestZustand t;
+    const auto datei = t.verzeichnis / "gleich.zsf";
+    test::ErgebnisdateiBauen(datei, Gleichstaende);
+    ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, datei));
+    OhneUndMitGleich(t, {0});
+}
+
+TEST(Indizes, EntstehenBeimStartWennSieFehlen) {
+    test::TestZustand t;
+    const auto datei = t.verzeichnis / "gleich.zsf";
+    test::ErgebnisdateiBauen(datei, Gleichstaende);
+    ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, datei));
+    IndizesEntfernen(t.z.db);
+    ProgrammBeenden(t.z);
+
+    Programmzustand z(t.aufzeichnung.plattform());
+    ProgrammStarten(z, t.verzeichnis.pfad());
+    EXPECT_EQ(Indexzahl(z.db), 9);
+    EXPECT_TRUE(t.aufzeichnung.boxen().empty());
+}
+
+} // namespace
+} // namespace zsf
