@@ -5,6 +5,7 @@
 #include "platform/mauszeiger.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
+#include "views/rundenergebnisse.h"
 #include "zustand/programmzustand.h"
 
 #include <algorithm>
@@ -26,9 +27,9 @@ std::string Klassenzeile(const Programmzustand& z, int disznr, int klassennr, in
 }
 
 // One cell per round 1 to `runde`: the score of the round's last result row, or a blank.
-std::string Rundenzellen(const Programmzustand& z, const _eerg_sortdaten& zeile, int disznr,
-                         int klassennr, int runde, int zehntelflag) {
-    const auto ergebnisse = Rundenergebnisse(z.db, disznr, zeile.schnr, klassennr, zeile.vrnr);
+std::string Rundenzellen(Rundenergebnisse& runden, const _eerg_sortdaten& zeile, int runde,
+                         int zehntelflag) {
+    const auto ergebnisse = runden.Fuer(zeile.schnr, zeile.vrnr);
     std::string zellen;
     for (int q = 1; q <= runde; ++q) {
         std::string zelle = " ";
@@ -61,6 +62,7 @@ void EinzelErgebnisseText(Programmzustand& z, int disznr, int anzeige, int kampf
         n = std::max(n, zeile.name.size());
         v = std::max(v, zeile.vrname.size());
     }
+    Rundenergebnisse runden(z.db, disznr, klassennr);
     for (std::size_t i = 0; i < z.eerg_liste.size(); ++i) {
         const auto& zeile = z.eerg_liste[i];
         // Tied shooters show the place only on the first of them.
@@ -73,7 +75,7 @@ void EinzelErgebnisseText(Programmzustand& z, int disznr, int anzeige, int kampf
             text += Sprintf("%5.2f", zeile.ringschnitt * 0.1) + "\t" + Sprintf("%d", zeile.anzerg);
         } else if (anzeige == 2) {
             text += Sprintf("%5.2f", zeile.ringschnitt * 0.1) + "\t" +
-                    Rundenzellen(z, zeile, disznr, klassennr, runde, zehntelflag);
+                    Rundenzellen(runden, zeile, runde, zehntelflag);
         }
         text += "\r\n";
     }

@@ -4,6 +4,7 @@
 #include "print/seitenelemente.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
+#include "views/rundenergebnisse.h"
 #include "zustand/programmzustand.h"
 
 namespace zsf {
@@ -43,9 +44,9 @@ std::string Jobtitel(Modus modus, const std::string& disziplin, int runde) {
 }
 
 // The shooter's result of every round up to the chosen one, 4.5 units apart.
-void RundenDrucken(const Programmzustand& z, Druckflaeche& d, const _drucklayout& l,
+void RundenDrucken(Rundenergebnisse& runden, Druckflaeche& d, const _drucklayout& l,
                    const _druckauftrag& a, const _eerg_sortdaten& e, int y) {
-    const auto ergebnisse = Rundenergebnisse(z.db, a.disznr, e.schnr, a.mklnr, e.vrnr);
+    const auto ergebnisse = runden.Fuer(e.schnr, e.vrnr);
     int x = l.spalten[kFuenfte];
     for (int runde = 1; runde <= a.kampfindex + 1; ++runde) {
         std::string text = " ";
@@ -59,7 +60,7 @@ void RundenDrucken(const Programmzustand& z, Druckflaeche& d, const _drucklayout
     }
 }
 
-void ZeileDrucken(const Programmzustand& z, Druckflaeche& d, const _drucklayout& l,
+void ZeileDrucken(Rundenergebnisse& runden, Druckflaeche& d, const _drucklayout& l,
                   const _druckauftrag& a, const _eerg_sortdaten& e, const std::string& rang,
                   int y) {
     d.TextOut(l.spalten[kRang], y, rang);
@@ -75,7 +76,7 @@ void ZeileDrucken(const Programmzustand& z, Druckflaeche& d, const _drucklayout&
         break;
     case Modus::MitEinzelergebnissen:
         d.TextOut(l.spalten[kWert], y, Sprintf("%5.2f", e.ringschnitt * 0.1));
-        RundenDrucken(z, d, l, a, e, y);
+        RundenDrucken(runden, d, l, a, e, y);
         break;
     }
 }
@@ -149,12 +150,14 @@ void EinzelErgebnisseDrucken(const Programmzustand& z, Druckflaeche& d, _druckau
     int zeile = 1;
     bool seitenanfang = true;
     float vorher = 0;
+    Rundenergebnisse runden(z.db, a.disznr, a.mklnr);
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const auto& e = liste[i];
         const int position = static_cast<int>(i) + 1;
         const bool rangZeigen = seitenanfang || e.ringschnitt != vorher;
         seitenanfang = false;
-        ZeileDrucken(z, d, l, a, e, rangZeigen ? Sprintf("%d", position) : std::string(" "), y);
+        ZeileDrucken(runden, d, l, a, e, rangZeigen ? Sprintf("%d", position) : std::string(" "),
+                     y);
         vorher = e.ringschnitt;
         y += l.zeilenhoehe;
         ++zeile;

@@ -36,14 +36,4 @@ int ZahlenauswahlFuellen(ComboBox& auswahl, std::int64_t bis) {
     return static_cast<int>(auswahl.Items.size());
 }
 
-Abfrageergebnis Rundenergebnisse(const Datenbank& db, int disznr, long schnr, int mklnr, int vrnr) {
-    if (mklnr > 0)
-        return db.Abfragen("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE Disznr=? AND Schnr=? AND "
-                           "Mschklnr=? AND Vrnr=? ORDER BY Ergnr ASC ;",
-                           Zahlparameter(disznr, schnr, mklnr, vrnr));
-    return db.Abfragen("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE Disznr=? AND Schnr=? AND "
-                       "Vrnr=? ORDER BY Ergnr ASC ;",
-                       Zahlparameter(disznr, schnr, vrnr));
-}
-
 } // namespace zsf

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "storage/datenbank.h"
 #include "views/steuerelemente.h"
 
 #include <cstdint>
@@ -22,9 +21,5 @@ std::string AuswahlText(const ComboBox& auswahl);
 
 // Refills a selector with the numbers "1" to `bis` and returns the number of entries.
 int ZahlenauswahlFuellen(ComboBox& auswahl, std::int64_t bis);
-
-// `Ringerg` and `Ergnr` of the shooter's results shot for the club `vrnr`, by ascending round:
-// in every class when `mklnr` is 0 or less, otherwise in that class only.
-Abfrageergebnis Rundenergebnisse(const Datenbank& db, int disznr, long schnr, int mklnr, int vrnr);
 
 } // namespace zsf

@@ -2,6 +2,7 @@
 
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
+#include "views/rundenergebnisse.h"
 #include "zustand/programmzustand.h"
 
 namespace zsf {
@@ -12,9 +13,9 @@ constexpr int kKopf = Spaltenbreite::kKopf;
 
 // The shooter's score of every round 1 to `runden`, " " for a round without one. Only the
 // results shot for the club of the ranking row are read.
-void RundenzellenAnhaengen(Programmzustand& z, ListItem& zeile, const _eerg_sortdaten& e, int mklnr,
-                           int runden, int disznr) {
-    const auto ergebnisse = Rundenergebnisse(z.db, disznr, e.schnr, mklnr, e.vrnr);
+void RundenzellenAnhaengen(const Programmzustand& z, Rundenergebnisse& ergebnisseJeSchuetze,
+                           ListItem& zeile, const _eerg_sortdaten& e, int runden) {
+    const auto ergebnisse = ergebnisseJeSchuetze.Fuer(e.schnr, e.vrnr);
     for (int runde = 1; runde <= runden; ++runde) {
         std::string zelle = " ";
         for (int r = 0; r < ergebnisse.Zeilen(); ++r) {
@@ -58,6 +59,7 @@ void EinzelZeilenFuellen(Programmzustand& z, int anzeige, int mklnr, int runden,
     const int zehntelflag = z.zsfl_intdat.zehntelflag;
     const _eerg_sortdaten* vorige = nullptr;
     int position = 0;
+    Rundenergebnisse ergebnisseJeSchuetze(z.db, disznr, mklnr);
     for (const auto& e : z.eerg_liste) {
         ++position;
         auto& zeile = liste.Add();
@@ -70,7 +72,7 @@ void EinzelZeilenFuellen(Programmzustand& z, int anzeige, int mklnr, int runden,
             break;
         case 2:
             zeile.SubItems.push_back(Sprintf("%5.2f", e.ringschnitt * 0.1));
-            RundenzellenAnhaengen(z, zeile, e, mklnr, runden, disznr);
+            RundenzellenAnhaengen(z, ergebnisseJeSchuetze, zeile, e, runden);
             break;
         default:
             zeile.SubItems.push_back(Ringtext(zehntelflag, e.ringschnitt, "%3.1f", "%d"));
