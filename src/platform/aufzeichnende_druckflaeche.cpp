@@ -21,6 +21,16 @@ int AufzeichnendeDruckflaeche::PageHeight() const {
     return ausrichtung_ == Druckausrichtung::Querformat ? breite_ : hoehe_;
 }
 
+void AufzeichnendeDruckflaeche::Leeren() {
+    ausrichtung_ = Druckausrichtung::Hochformat;
+    titel_.clear();
+    seite_ = auftraege_ = groesse_ = stiftX_ = stiftY_ = 0;
+    stift_ = 1;
+    aufrufe_.clear();
+    texte_.clear();
+    linien_.clear();
+}
+
 void AufzeichnendeDruckflaeche::BeginDoc() {
     seite_ = 1;
     ++auftraege_;

@@ -80,6 +80,9 @@ public:
     int seiten() const { return seite_; } // pages of the last job
     int auftraege() const { return auftraege_; }
 
+    // Forgets everything recorded, as a new surface of the same size; the memory is kept.
+    void Leeren();
+
     // The first text that starts with `anfang`, or nullptr.
     const GedruckterText* Text(const std::string& anfang) const;
 

@@ -1,5 +1,6 @@
 #include "standings/eerg_sortdaten_berechnen.h"
 
+#include "standings/ranglistenergebnisse.h"
 #include "storage/gemerkte_antworten.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
@@ -26,29 +27,21 @@ void SchnittranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
     const auto schuetzen =
         z.db.Abfragen("SELECT DISTINCT Passnr, Name FROM Schuetzen WHERE AktivFlag =\"1\";");
     Vereinsnamen vereinsname(z.db, LetzterVereinsname);
+    Ranglistenergebnisse ergebnisseJeSchuetze(z.db, disznr, mklnr);
     for (int s = 0; s < schuetzen.Zeilen(); ++s) {
         const long passnr = schuetzen.Int(s, 0);
-        const auto ergebnisse =
-            mklnr > 0 ? z.db.Abfragen("SELECT DISTINCT Ergnr, Vrnr, Ringerg, Mschnr FROM "
-                                      "Schuetzenerg WHERE Schnr=? AND Disznr=? AND Mschklnr=? "
-                                      "ORDER BY Ergnr;",
-                                      Zahlparameter(passnr, disznr, mklnr))
-                      : z.db.Abfragen("SELECT DISTINCT Ergnr, Vrnr, Ringerg, Mschnr FROM "
-                                      "Schuetzenerg WHERE Schnr=? AND Disznr=? ORDER BY Ergnr;",
-                                      Zahlparameter(passnr, disznr));
         std::int64_t summe = 0;
         std::int32_t anzerg = 0;
         // The club and team shown are those of the shooter's last result, even one after the
         // chosen round.
         int vrnr = 0, mschnr = 0;
-        for (int r = 0; r < ergebnisse.Zeilen(); ++r) {
-            const int ringe = ergebnisse.Int(r, 2);
-            if (ergebnisse.Int(r, 0) < rundengrenze && ringe > 0) {
+        for (const auto& ergebnis : ergebnisseJeSchuetze.Fuer(passnr)) {
+            if (ergebnis.ergnr < rundengrenze && ergebnis.ringerg > 0) {
                 ++anzerg;
-                summe += ringe;
+                summe += ergebnis.ringerg;
             }
-            vrnr = ergebnisse.Int(r, 1);
-            mschnr = ergebnisse.Int(r, 3);
+            vrnr = ergebnis.vrnr;
+            mschnr = ergebnis.mschnr;
         }
         if (summe <= 0 || anzerg < min_anzerg)
             continue;

@@ -167,39 +167,55 @@ void Datenbank::Zwischenspeichern(bool an) {
         BehalteneVerwerfen();
 }
 
+bool Datenbank::Lesen(std::string_view sql, const std::vector<std::string>& parameter,
+                      const std::function<void(sqlite3_stmt*)>& zeile) const {
+    sqlite3_stmt* behalten = nullptr;
+    if (behalten_ && handle_ != nullptr && !parameter.empty())
+        behalten = BehalteneAnweisung(sql);
+    if (behalten == nullptr)
+        return AlleAnweisungen(handle_, sql, parameter, zeile);
+    std::size_t naechsterParameter = 0;
+    const bool ok = AnweisungAusfuehren(behalten, parameter, naechsterParameter, zeile);
+    sqlite3_reset(behalten);
+    sqlite3_clear_bindings(behalten);
+    return ok;
+}
+
 Abfrageergebnis Datenbank::Abfragen(std::string_view sql,
                                     const std::vector<std::string>& parameter) const {
     int spalten = 0;
     std::vector<std::optional<std::string>> zellen;
-    auto zeile = [&](sqlite3_stmt* anweisung) {
+    const bool ok = Lesen(sql, parameter, [&](sqlite3_stmt* anweisung) {
         const int n = sqlite3_column_count(anweisung);
         if (spalten == 0)
             spalten = n;
         for (int c = 0; c < spalten; ++c) {
-            const auto* text =
-                c < n ? reinterpret_cast<const char*>(sqlite3_column_text(anweisung, c)) : nullptr;
-            if (text == nullptr)
+            const Abfragezeile zeile(anweisung);
+            if (c >= n || zeile.IstNull(c))
                 zellen.emplace_back(std::nullopt);
             else
-                zellen.emplace_back(std::string(
-                    text, static_cast<std::size_t>(sqlite3_column_bytes(anweisung, c))));
+                zellen.emplace_back(std::string(zeile.Text(c)));
         }
-    };
-    sqlite3_stmt* behalten = nullptr;
-    if (behalten_ && handle_ != nullptr && !parameter.empty())
-        behalten = BehalteneAnweisung(sql);
-    bool ok;
-    if (behalten != nullptr) {
-        std::size_t naechsterParameter = 0;
-        ok = AnweisungAusfuehren(behalten, parameter, naechsterParameter, zeile);
-        sqlite3_reset(behalten);
-        sqlite3_clear_bindings(behalten);
-    } else {
-        ok = AlleAnweisungen(handle_, sql, parameter, zeile);
-    }
+    });
     if (!ok)
         return {};
     return {spalten, std::move(zellen)};
+}
+
+bool Datenbank::ZeilenDurchgehen(std::string_view sql, const std::vector<std::string>& parameter,
+                                 const std::function<void(const Abfragezeile&)>& zeile) const {
+    return Lesen(sql, parameter, [&](sqlite3_stmt* anweisung) { zeile(Abfragezeile(anweisung)); });
+}
+
+bool Abfragezeile::IstNull(int spalte) const {
+    return sqlite3_column_text(anweisung_, spalte) == nullptr;
+}
+
+std::string_view Abfragezeile::Text(int spalte) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(anweisung_, spalte));
+    if (text == nullptr)
+        return {};
+    return {text, static_cast<std::size_t>(sqlite3_column_bytes(anweisung_, spalte))};
 }
 
 bool Datenbank::Ausfuehren(std::string_view sql, std::string* fehler,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,19 @@ private:
     std::vector<std::optional<std::string>> zellen_;
 };
 
+// One row of a query being read: a cell as text, NULL kept apart. Valid only while the row is
+// handed over.
+class Abfragezeile {
+public:
+    explicit Abfragezeile(sqlite3_stmt* anweisung) : anweisung_(anweisung) {}
+    bool IstNull(int spalte) const;
+    std::string_view Text(int spalte) const; // NULL reads as the empty text
+    long long Zahl(int spalte) const { return AtolWert(Text(spalte)); }
+
+private:
+    sqlite3_stmt* anweisung_;
+};
+
 // The one connection to a database file. The file may come off the internet, so it is opened
 // defensively: triggers and views never run, schema functions are untrusted, and double-quoted
 // tokens that name no column are string literals (the statements rely on that).
@@ -67,6 +81,11 @@ public:
     Abfrageergebnis Abfragen(std::string_view sql,
                              const std::vector<std::string>& parameter = {}) const;
 
+    // A reading query whose rows are handed to `zeile` one at a time as they are read, nothing
+    // kept; false when it fails (after the rows read so far).
+    bool ZeilenDurchgehen(std::string_view sql, const std::vector<std::string>& parameter,
+                          const std::function<void(const Abfragezeile&)>& zeile) const;
+
     // Whether prepared statements and the lookups of one calculation are kept (they are by
     // default); off prepares and asks every time.
     void Zwischenspeichern(bool an);
@@ -77,6 +96,8 @@ public:
                     const std::vector<std::string>& parameter = {});
 
 private:
+    bool Lesen(std::string_view sql, const std::vector<std::string>& parameter,
+               const std::function<void(sqlite3_stmt*)>& zeile) const;
     sqlite3_stmt* BehalteneAnweisung(std::string_view sql) const;
     void BehalteneVerwerfen() const;
 

@@ -11,8 +11,9 @@ namespace zsf {
 
 // `Ringerg` and `Ergnr` of the results a ranked shooter shot for the club of the ranking row,
 // by ascending round: in every class when `mklnr` is 0 or less, otherwise in that class only.
-// Asked for row after row of a ranking; while the database keeps lookups, the results of the
-// discipline are read once at the first row and then handed out shooter by shooter.
+// Asked for row after row of a ranking. For the long ranking of all classes, while the
+// database keeps lookups, the results of the discipline are read once at the first row and then
+// handed out shooter by shooter; the few shooters of one class are asked for one by one.
 class Rundenergebnisse {
 public:
     Rundenergebnisse(const Datenbank& db, int disznr, int mklnr)

@@ -215,6 +215,7 @@ void Gleichstaende(test::Saisonbauer& s) {
         .Schuetzenergebnis(0, 12, 2, 900, 2, 2, 1, 0)
         .Schuetzenergebnis(0, 14, 2, 900, 1, 3, 1)
         .Schuetzenergebnis(0, 11, 2, 870, 2, 1, 2, 0)
+        .Schuetzenergebnis(0, 12, 1, 900, 2, 2, 1)
         .Zeile("Schuetzenerg", {"11x", 0, 880, 1, 1, 1, 1, 1})
         .Zeile("Schuetzenerg", {11, 0, 860, 1, 1, 1, nullptr, 1});
 }
