@@ -90,16 +90,19 @@ int main(int argc, char** argv) {
 
     const std::pair<Art, const char*> arten[] = {
         {Art::Ansicht, "ansicht"}, {Art::Text, "text"}, {Art::Druck, "druck"}};
-    for (auto& [groesse, saison] : saisonen) {
-        const auto endung = zsf::Sprintf("/groesse%d", groesse);
-        Registrieren(benchmark::RegisterBenchmark(("einlesen" + endung).c_str(), Einlesen,
+    // The sizes of a case run one after the other, so that both see the machine alike.
+    const auto name = [](const std::string& fall, int groesse) {
+        return zsf::Sprintf("%s/groesse%d", fall.c_str(), groesse);
+    };
+    for (auto& [groesse, saison] : saisonen)
+        Registrieren(benchmark::RegisterBenchmark(name("einlesen", groesse).c_str(), Einlesen,
                                                   std::ref(*saison)));
-        for (const auto& [art, name] : arten)
-            for (const auto& fall : AlleFaelle())
+    for (const auto& [art, artname] : arten)
+        for (const auto& fall : AlleFaelle())
+            for (auto& [groesse, saison] : saisonen)
                 Registrieren(benchmark::RegisterBenchmark(
-                    (std::string(name) + "/" + fall.Name() + endung).c_str(), Messen,
+                    name(std::string(artname) + "/" + fall.Name(), groesse).c_str(), Messen,
                     std::ref(*saison), fall, art));
-    }
     Medianbericht bericht;
     benchmark::RunSpecifiedBenchmarks(&bericht);
     benchmark::Shutdown();

@@ -47,23 +47,27 @@ bool Ranglistenergebnisse::AlleLesen() {
         return false;
     alle_.emplace();
     std::map<long long, std::set<std::string>> gesehen;
-    return db_.ZeilenDurchgehen(
+    const auto verteilen = [&](const Abfragezeile& zeile) {
+        const auto schnr = Zahlwert(zeile, 8, 9);
+        if (!schnr)
+            return;
+        std::string werte;
+        for (int spalte = 0; spalte < 4; ++spalte)
+            werte += Vergleichswert(zeile, spalte, spalte + 4) + "|";
+        if (gesehen[*schnr].insert(werte).second)
+            (*alle_)[*schnr].push_back(Ergebnis(zeile));
+    };
+    static const std::string kSpalten =
         "SELECT Ergnr, Vrnr, Ringerg, Mschnr, typeof(Ergnr), typeof(Vrnr), typeof(Ringerg), "
-        "typeof(Mschnr), Schnr, typeof(Schnr) FROM Schuetzenerg WHERE Disznr=? ORDER BY Ergnr;",
-        Zahlparameter(disznr_), [&](const Abfragezeile& zeile) {
-            const auto schnr = Zahlwert(zeile, 8, 9);
-            if (!schnr)
-                return;
-            std::string werte;
-            for (int spalte = 0; spalte < 4; ++spalte)
-                werte += Vergleichswert(zeile, spalte, spalte + 4) + "|";
-            if (gesehen[*schnr].insert(werte).second)
-                (*alle_)[*schnr].push_back(Ergebnis(zeile));
-        });
+        "typeof(Mschnr), Schnr, typeof(Schnr) FROM Schuetzenerg WHERE Disznr=? ";
+    return mklnr_ > 0 ? db_.ZeilenDurchgehen(kSpalten + "AND Mschklnr=? ORDER BY Ergnr;",
+                                             Zahlparameter(disznr_, mklnr_), verteilen)
+                      : db_.ZeilenDurchgehen(kSpalten + "ORDER BY Ergnr;", Zahlparameter(disznr_),
+                                             verteilen);
 }
 
 std::vector<Ranglistenergebnis> Ranglistenergebnisse::Fuer(long passnr) {
-    if (!gelesen_ && db_.Zwischenspeichert() && mklnr_ <= 0) {
+    if (!gelesen_ && db_.Zwischenspeichert()) {
         gelesen_ = true;
         if (!AlleLesen())
             alle_.reset();

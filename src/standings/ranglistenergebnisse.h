@@ -19,7 +19,7 @@ struct Ranglistenergebnis {
 
 // The distinct results (`Ergnr`, `Vrnr`, `Ringerg`, `Mschnr`) of each shooter of a discipline
 // by ascending round: in every class when `mklnr` is 0 or less, otherwise in that class only.
-// For all classes, while the database keeps lookups, the discipline's results are read once at
+// While the database keeps lookups, the results of the discipline (or class) are read once at
 // the first shooter and handed out shooter by shooter, exactly as each shooter's own query
 // returns them; otherwise each shooter is asked for on their own.
 class Ranglistenergebnisse {
