@@ -2,6 +2,7 @@
 
 #include "storage/zahlspalten.h"
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -46,15 +47,31 @@ bool Ranglistenergebnisse::AlleLesen() {
     if (!SpaltenGanzzahlig(db_, "Schuetzenerg", {"Schnr"}))
         return false;
     alle_.emplace();
-    std::map<long long, std::set<std::string>> gesehen;
+    // Rows of numbers only are told apart by their values, any other by a text of its cells;
+    // numbers never equal texts, blobs or NULL, so the two kinds never meet.
+    std::map<long long, std::set<std::array<long long, 4>>> gesehenZahlen;
+    std::map<long long, std::set<std::string>> gesehenSonst;
     const auto verteilen = [&](const Abfragezeile& zeile) {
         const auto schnr = Zahlwert(zeile, 8, 9);
         if (!schnr)
             return;
-        std::string werte;
-        for (int spalte = 0; spalte < 4; ++spalte)
-            werte += Vergleichswert(zeile, spalte, spalte + 4) + "|";
-        if (gesehen[*schnr].insert(werte).second)
+        std::array<long long, 4> zahlen{};
+        bool nurZahlen = true;
+        for (int spalte = 0; spalte < 4 && nurZahlen; ++spalte) {
+            const auto zahl = Zahlwert(zeile, spalte, spalte + 4);
+            nurZahlen = zahl.has_value();
+            zahlen[static_cast<std::size_t>(spalte)] = zahl.value_or(0);
+        }
+        bool neu;
+        if (nurZahlen) {
+            neu = gesehenZahlen[*schnr].insert(zahlen).second;
+        } else {
+            std::string werte;
+            for (int spalte = 0; spalte < 4; ++spalte)
+                werte += Vergleichswert(zeile, spalte, spalte + 4) + "|";
+            neu = gesehenSonst[*schnr].insert(werte).second;
+        }
+        if (neu)
             (*alle_)[*schnr].push_back(Ergebnis(zeile));
     };
     static const std::string kSpalten =
