@@ -1,7 +1,6 @@
 #include "standings/merg_sortdaten_berechnen.h"
 
 #include "standings/mschname.h"
-#include "storage/gemerkte_antworten.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
@@ -38,12 +37,9 @@ void RingschnittBerechnen(const Datenbank& db, int vrnr, int rmschnr, int disznr
         zeile.ringschnitt = summe / static_cast<float>(zeile.anzerg);
 }
 
-// The class and discipline number as a key.
-using Klasse = std::pair<int, int>;
-
-std::string Klassenname(const Datenbank& db, Klasse klasse) {
+std::string Klassenname(const Datenbank& db, int mklnr, int disznr) {
     const auto e = db.Abfragen("SELECT Klname FROM Mschklassen  WHERE Nr=? AND Disznr = ? ;",
-                               Zahlparameter(klasse.first, klasse.second));
+                               Zahlparameter(mklnr, disznr));
     return e.Leer() ? "" : e.Text(0, 0);
 }
 
@@ -53,7 +49,6 @@ void MergSortdatenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
     z.merg_liste.clear();
     {
         Lesetransaktion transaktion(z.db);
-        GemerkteAntworten<Klasse, decltype(&Klassenname)> klassenname(z.db, Klassenname);
         const auto mannschaften =
             z.db.Abfragen("SELECT Mklnr, Vrnr, Rmschnr FROM Msch_in_klassen  WHERE Disznr = ?;",
                           Zahlparameter(disznr));
@@ -64,7 +59,7 @@ void MergSortdatenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
             _merg_sortdaten zeile;
             zeile.mschname = MschName(z, vrnr, rmschnr);
             RingschnittBerechnen(z.db, vrnr, rmschnr, disznr, kampfindex, zeile);
-            zeile.klname = klassenname({mklnr, disznr});
+            zeile.klname = Klassenname(z.db, mklnr, disznr);
             z.merg_liste.push_back(std::move(zeile));
         }
     }
