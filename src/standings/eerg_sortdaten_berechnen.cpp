@@ -1,6 +1,7 @@
 #include "standings/eerg_sortdaten_berechnen.h"
 
 #include "standings/ranglistenergebnisse.h"
+#include "storage/gemerkte_antworten.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
@@ -18,11 +19,14 @@ std::string LetzterVereinsname(const Datenbank& db, long vrnr) {
     return e.Leer() ? "" : e.Text(e.Zeilen() - 1, 0);
 }
 
+using Vereinsnamen = GemerkteAntworten<long, decltype(&LetzterVereinsname)>;
+
 void SchnittranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
                                std::int64_t mindestschnitt, int min_anzerg, int disznr) {
     const std::int64_t rundengrenze = std::int64_t{kampfindex} + 2;
     const auto schuetzen =
         z.db.Abfragen("SELECT DISTINCT Passnr, Name FROM Schuetzen WHERE AktivFlag =\"1\";");
+    Vereinsnamen vereinsname(z.db, LetzterVereinsname);
     Ranglistenergebnisse ergebnisseJeSchuetze(z.db, disznr, mklnr);
     for (int s = 0; s < schuetzen.Zeilen(); ++s) {
         const long passnr = schuetzen.Int(s, 0);
@@ -46,7 +50,7 @@ void SchnittranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
                                   static_cast<float>(static_cast<double>(summe) / anzerg),
                               .schnr = static_cast<std::int32_t>(passnr),
                               .name = schuetzen.Text(s, 1),
-                              .vrname = LetzterVereinsname(z.db, vrnr),
+                              .vrname = vereinsname(vrnr),
                               .vrnr = vrnr,
                               .mschnr = mschnr};
         if (static_cast<double>(zeile.ringschnitt) >= static_cast<double>(mindestschnitt))
@@ -62,6 +66,7 @@ void SchnittranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
 void DurchgangsranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
                                   std::int64_t mindestringe, int disznr) {
     const long long ergnr = std::int64_t{kampfindex} + 1;
+    Vereinsnamen vereinsname(z.db, LetzterVereinsname);
     const auto ergebnisse =
         mklnr > 0 ? z.db.Abfragen("SELECT DISTINCT Ringerg, Schnr, Vrnr FROM Schuetzenerg WHERE "
                                   "Disznr=? AND Ergnr=? AND Mschklnr= ? ORDER BY Ringerg DESC;",
@@ -81,7 +86,7 @@ void DurchgangsranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
                           Zahlparameter(schnr, vrnr));
         if (!namen.Leer()) {
             name = namen.Text(namen.Zeilen() - 1, 0);
-            vrname = LetzterVereinsname(z.db, vrnr);
+            vrname = vereinsname(vrnr);
         }
         z.eerg_liste.push_back({.anzerg = 1,
                                 .ringschnitt = static_cast<float>(ringe),

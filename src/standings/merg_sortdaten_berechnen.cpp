@@ -1,6 +1,7 @@
 #include "standings/merg_sortdaten_berechnen.h"
 
 #include "standings/mschname.h"
+#include "storage/gemerkte_antworten.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
@@ -37,9 +38,12 @@ void RingschnittBerechnen(const Datenbank& db, int vrnr, int rmschnr, int disznr
         zeile.ringschnitt = summe / static_cast<float>(zeile.anzerg);
 }
 
-std::string Klassenname(const Datenbank& db, int mklnr, int disznr) {
+// The class and discipline number as a key.
+using Klasse = std::pair<int, int>;
+
+std::string Klassenname(const Datenbank& db, Klasse klasse) {
     const auto e = db.Abfragen("SELECT Klname FROM Mschklassen  WHERE Nr=? AND Disznr = ? ;",
-                               Zahlparameter(mklnr, disznr));
+                               Zahlparameter(klasse.first, klasse.second));
     return e.Leer() ? "" : e.Text(0, 0);
 }
 
@@ -49,6 +53,7 @@ void MergSortdatenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
     z.merg_liste.clear();
     {
         Lesetransaktion transaktion(z.db);
+        GemerkteAntworten<Klasse, decltype(&Klassenname)> klassenname(z.db, Klassenname);
         const auto mannschaften =
             z.db.Abfragen("SELECT Mklnr, Vrnr, Rmschnr FROM Msch_in_klassen  WHERE Disznr = ?;",
                           Zahlparameter(disznr));
@@ -59,7 +64,7 @@ void MergSortdatenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
             _merg_sortdaten zeile;
             zeile.mschname = MschName(z, vrnr, rmschnr);
             RingschnittBerechnen(z.db, vrnr, rmschnr, disznr, kampfindex, zeile);
-            zeile.klname = Klassenname(z.db, mklnr, disznr);
+            zeile.klname = klassenname({mklnr, disznr});
             z.merg_liste.push_back(std::move(zeile));
         }
     }

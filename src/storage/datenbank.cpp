@@ -74,7 +74,6 @@ bool Datenbank::InTransaktion() const {
 
 void Datenbank::Schliessen() {
     BehalteneVerwerfen();
-    gemerkt_.clear();
     if (handle_ != nullptr) {
         sqlite3_close_v2(handle_);
         handle_ = nullptr;
@@ -182,36 +181,8 @@ bool Datenbank::Lesen(std::string_view sql, const std::vector<std::string>& para
     return ok;
 }
 
-namespace {
-
-// Results of more cells are long lists, read once per build; only lookups are remembered.
-constexpr std::size_t kGemerkteZellen = 64;
-
-std::string Merkschluessel(std::string_view sql, const std::vector<std::string>& parameter) {
-    std::string schluessel(sql);
-    for (const auto& wert : parameter) {
-        schluessel += '\0';
-        schluessel += wert;
-    }
-    return schluessel;
-}
-
-} // namespace
-
-void Datenbank::AntwortenMerken(bool an) const {
-    merken_ = an;
-    gemerkt_.clear();
-}
-
 Abfrageergebnis Datenbank::Abfragen(std::string_view sql,
                                     const std::vector<std::string>& parameter) const {
-    const bool merken = merken_ && behalten_;
-    std::string schluessel;
-    if (merken) {
-        schluessel = Merkschluessel(sql, parameter);
-        if (const auto gefunden = gemerkt_.find(schluessel); gefunden != gemerkt_.end())
-            return gefunden->second;
-    }
     int spalten = 0;
     std::vector<std::optional<std::string>> zellen;
     const bool ok = Lesen(sql, parameter, [&](sqlite3_stmt* anweisung) {
@@ -226,12 +197,9 @@ Abfrageergebnis Datenbank::Abfragen(std::string_view sql,
                 zellen.emplace_back(std::string(zeile.Text(c)));
         }
     });
-    Abfrageergebnis ergebnis;
-    if (ok)
-        ergebnis = {spalten, std::move(zellen)};
-    if (merken && ergebnis.Zeilen() * ergebnis.Spalten() <= static_cast<int>(kGemerkteZellen))
-        gemerkt_.emplace(std::move(schluessel), ergebnis);
-    return ergebnis;
+    if (!ok)
+        return {};
+    return {spalten, std::move(zellen)};
 }
 
 bool Datenbank::ZeilenDurchgehen(std::string_view sql, const std::vector<std::string>& parameter,
@@ -252,7 +220,6 @@ std::string_view Abfragezeile::Text(int spalte) const {
 
 bool Datenbank::Ausfuehren(std::string_view sql, std::string* fehler,
                            const std::vector<std::string>& parameter) {
-    gemerkt_.clear();
     const bool ok = AlleAnweisungen(handle_, sql, parameter, [](sqlite3_stmt*) {});
     if (!ok && fehler != nullptr)
         *fehler = handle_ != nullptr ? sqlite3_errmsg(handle_)

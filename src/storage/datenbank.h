@@ -91,10 +91,6 @@ public:
     void Zwischenspeichern(bool an);
     bool Zwischenspeichert() const { return behalten_; }
 
-    // While a read bracket is open nothing changes the data, so the small results of reading
-    // queries are remembered until it closes (or until something is written).
-    void AntwortenMerken(bool an) const;
-
     // A writing statement; false with the database's message in `fehler` when it fails.
     bool Ausfuehren(std::string_view sql, std::string* fehler = nullptr,
                     const std::vector<std::string>& parameter = {});
@@ -108,8 +104,6 @@ private:
     sqlite3* handle_ = nullptr;
     bool nurLesen_ = false;
     bool behalten_ = true;
-    mutable bool merken_ = false;
-    mutable std::unordered_map<std::string, Abfrageergebnis> gemerkt_;
     mutable std::unordered_map<std::string, sqlite3_stmt*> behaltene_;
 };
 

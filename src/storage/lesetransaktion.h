@@ -6,21 +6,16 @@ namespace zsf {
 
 // Brackets a series of reading queries in one transaction, so the database file is locked
 // once for the whole series instead of once per query. The outcome is not examined: the
-// queries run the same without it. Inside a bracket already open it does nothing. While it is
-// open the connection remembers the answers of its lookups.
+// queries run the same without it. Inside a bracket already open it does nothing.
 class Lesetransaktion {
 public:
     explicit Lesetransaktion(Datenbank& db) : db_(db), eigene_(!db.InTransaktion()) {
-        if (eigene_) {
+        if (eigene_)
             SchreibenOhneMeldung(db_, "BEGIN TRANSACTION;");
-            db_.AntwortenMerken(true);
-        }
     }
     ~Lesetransaktion() {
-        if (eigene_) {
-            db_.AntwortenMerken(false);
+        if (eigene_)
             SchreibenOhneMeldung(db_, "END TRANSACTION;");
-        }
     }
     Lesetransaktion(const Lesetransaktion&) = delete;
     Lesetransaktion& operator=(const Lesetransaktion&) = delete;

@@ -1,6 +1,5 @@
 #include "platform/aufzeichnende_plattform.h"
 #include "storage/datenbank.h"
-#include "storage/lesetransaktion.h"
 #include "storage/tabellen.h"
 #include "support/saisonbauer.h"
 
@@ -80,21 +79,6 @@ TEST_F(DatenbankTest, TextparameterSindGebunden) {
         const auto e = db.Abfragen("SELECT Nr FROM Mschklassen WHERE Klname=?;", {name});
         ASSERT_EQ(e.Zeilen(), 1) << name;
     }
-}
-
-// Kept statements and remembered answers never outlive a change of the data.
-TEST_F(DatenbankTest, GemerkteAntwortenGeltenBisZumSchreiben) {
-    test::Saisonbauer(db).Verein(7, "SV Tell");
-    const auto name = [&] {
-        return db.Abfragen("SELECT Name FROM Vereine_gau WHERE Nummer=?;", Zahlparameter(7))
-            .Text(0, 0);
-    };
-    Lesetransaktion klammer(db);
-    EXPECT_EQ(name(), "SV Tell");
-    ASSERT_TRUE(db.Ausfuehren("UPDATE Vereine_gau SET Name='SG Nord' WHERE Nummer=7;"));
-    EXPECT_EQ(name(), "SG Nord");
-    ASSERT_TRUE(db.Ausfuehren("CREATE INDEX i ON Vereine_gau(Nummer);"));
-    EXPECT_EQ(name(), "SG Nord");
 }
 
 TEST_F(DatenbankTest, MeldenderSchreibfehlerZeigtAnweisungUndMeldung) {
