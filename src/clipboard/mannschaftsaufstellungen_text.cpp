@@ -2,6 +2,7 @@
 
 #include "clipboard/paarungen.h"
 #include "clipboard/textbausteine.h"
+#include "standings/aufstellungsergebnisse.h"
 #include "standings/mschname.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
@@ -27,7 +28,8 @@ struct Seite {
 
 // Team shooters first, then substitutes. A shooter whose pass number the club does not know is
 // written with an empty name, so the line keeps its cells and the score stays visible.
-Seite SeiteLesen(const Programmzustand& z, int disznr, int runde, int mklnr, int vrnr, int mschnr) {
+Seite SeiteLesen(const Programmzustand& z, int disznr, int runde, int mklnr, int vrnr, int mschnr,
+                 Aufstellungsergebnisse& aufstellungen) {
     Seite s;
     s.mannschaft = MschName(z, vrnr, mschnr);
     s.gesamt = Mannschaftsringe(z,
@@ -35,10 +37,7 @@ Seite SeiteLesen(const Programmzustand& z, int disznr, int runde, int mklnr, int
                                 "Vrnr=\"%d\" AND Rmschnr=\"%d\" AND Disznr=\"%d\" AND "
                                 "Ergnr=\"%d\" ;",
                                 mklnr, vrnr, mschnr, disznr, runde);
-    const auto e =
-        z.db.Abfragen("SELECT DISTINCT Schnr, Ringerg, Mschflag FROM Schuetzenerg WHERE Disznr=? "
-                      "AND Ergnr=? AND Mschklnr=? AND Vrnr=? AND Mschnr=? ORDER BY Mschflag DESC;",
-                      Zahlparameter(disznr, runde, mklnr, vrnr, mschnr));
+    const auto e = aufstellungen.Fuer(vrnr, mschnr);
     for (int r = 0; r < e.Zeilen(); ++r) {
         const int passnr = e.Int(r, 0);
         const auto name =
@@ -79,6 +78,7 @@ void MannschaftsaufstellungenAnhaengen(Programmzustand& z, int disznr, int runde
             "\r\n\r\n";
 
     std::vector<std::pair<Seite, Seite>> begegnungen;
+    Aufstellungsergebnisse aufstellungen(z.db, disznr, runde, klassennr);
     std::size_t h = 0;
     std::size_t a = 0;
     for (const auto& p : GegnerpaareLesen(
@@ -88,8 +88,8 @@ void MannschaftsaufstellungenAnhaengen(Programmzustand& z, int disznr, int runde
         if (p.MitFreilos())
             continue;
         auto& [heim, gast] = begegnungen.emplace_back(
-            SeiteLesen(z, disznr, runde, klassennr, p.heimvrnr, p.heimmschnr),
-            SeiteLesen(z, disznr, runde, klassennr, p.gastvrnr, p.gastmschnr));
+            SeiteLesen(z, disznr, runde, klassennr, p.heimvrnr, p.heimmschnr, aufstellungen),
+            SeiteLesen(z, disznr, runde, klassennr, p.gastvrnr, p.gastmschnr, aufstellungen));
         h = std::max(h, Namensbreite(heim));
         a = std::max(a, Namensbreite(gast));
     }

@@ -1,6 +1,7 @@
 #include "print/druckabfragen.h"
 #include "print/msch_ergebnisse_druckteile.h"
 #include "print/seitenelemente.h"
+#include "standings/aufstellungsergebnisse.h"
 #include "standings/mschname.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
@@ -23,7 +24,8 @@ class Aufstellungssatz {
 public:
     Aufstellungssatz(const Programmzustand& z, Druckflaeche& d, const _drucklayout& l,
                      const _druckauftrag& a, int mklnr, int wertungsschuetzen)
-        : z_(z), d_(d), l_(l), a_(a), mklnr_(mklnr), k_(wertungsschuetzen) {}
+        : z_(z), d_(d), l_(l), a_(a), mklnr_(mklnr), k_(wertungsschuetzen),
+          aufstellungen_(z.db, a.disznr, a.kampfindex + 1, mklnr) {}
 
     // The side's shooters from y on, team shooters first; after the k-th of them (or after the
     // last, when there are fewer) a sum rule and the team result. Returns the y below.
@@ -34,10 +36,7 @@ public:
             z_.db, Sprintf("SELECT DISTINCT Ringerg FROM Mscherg WHERE Mklnr=\"%d\" AND "
                            "Vrnr=\"%d\" AND Rmschnr=\"%d\" AND Disznr=\"%d\" AND Ergnr=\"%d\" ;",
                            mklnr_, s.vrnr, s.mschnr, a_.disznr, runde));
-        const auto schuetzen = z_.db.Abfragen(
-            "SELECT DISTINCT Schnr, Ringerg, Mschflag FROM Schuetzenerg WHERE Disznr=? AND Ergnr=? "
-            "AND Mschklnr=? AND Vrnr=? AND Mschnr=? ORDER BY Mschflag DESC;",
-            Zahlparameter(a_.disznr, runde, mklnr_, s.vrnr, s.mschnr));
+        const auto schuetzen = aufstellungen_.Fuer(s.vrnr, s.mschnr);
         int gezaehlt = 0; // -1 once the team result stands
         for (int r = 0; r < schuetzen.Zeilen(); ++r) {
             const long passnr = static_cast<long>(schuetzen.Zahl(r, 0));
@@ -75,6 +74,7 @@ private:
     const _druckauftrag& a_;
     int mklnr_;
     int k_;
+    Aufstellungsergebnisse aufstellungen_;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "standings/mschname.h"
 #include "storage/gemerkte_antworten.h"
+#include "storage/gruppenlesung.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
@@ -16,12 +17,9 @@ namespace {
 // Takes the first result row of each round from 1 to kampfindex + 1, whatever class it was
 // filed under; a row of 0 rings counts as a result. The rings are summed round by round in
 // single precision.
-void RingschnittBerechnen(const Datenbank& db, int vrnr, int rmschnr, int disznr, int kampfindex,
-                          _merg_sortdaten& zeile) {
-    const auto ergebnisse = db.Abfragen(
-        "SELECT Ringerg, Ergnr FROM Mscherg  WHERE Vrnr=? AND Rmschnr=? AND Disznr = ? ORDER BY "
-        "Ergnr;",
-        Zahlparameter(vrnr, rmschnr, disznr));
+void RingschnittBerechnen(Gruppenlesung& mannschaftsergebnisse, int vrnr, int rmschnr,
+                          int kampfindex, _merg_sortdaten& zeile) {
+    const auto ergebnisse = mannschaftsergebnisse.Fuer(vrnr, rmschnr);
     const std::int64_t letzterDurchgang = std::int64_t{kampfindex} + 1;
     std::map<std::int32_t, std::int32_t> ringeProDurchgang;
     for (int r = 0; r < ergebnisse.Zeilen(); ++r) {
@@ -36,6 +34,24 @@ void RingschnittBerechnen(const Datenbank& db, int vrnr, int rmschnr, int disznr
     }
     if (summe > 0)
         zeile.ringschnitt = summe / static_cast<float>(zeile.anzerg);
+}
+
+// `Ringerg` and `Ergnr` of each team of the discipline by ascending round.
+Gruppenlesung Mannschaftsergebnisse(const Datenbank& db, int disznr) {
+    return {db,
+            {.alle = "SELECT Ringerg, Ergnr, Vrnr, Rmschnr FROM Mscherg WHERE Disznr = ? ;",
+             .parameter = Zahlparameter(disznr),
+             .tabelle = "Mscherg",
+             .schluesselspalten = {"Vrnr", "Rmschnr"},
+             .spalten = 2,
+             .sortierspalte = 1,
+             .absteigend = false,
+             .unterschieden = false},
+            [&db, disznr](long long vrnr, long long rmschnr) {
+                return db.Abfragen("SELECT Ringerg, Ergnr FROM Mscherg  WHERE Vrnr=? AND "
+                                   "Rmschnr=? AND Disznr = ? ORDER BY Ergnr;",
+                                   Zahlparameter(vrnr, rmschnr, disznr));
+            }};
 }
 
 // The class and discipline number as a key.
@@ -54,6 +70,7 @@ void MergSortdatenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
     {
         Lesetransaktion transaktion(z.db);
         GemerkteAntworten<Klasse, decltype(&Klassenname)> klassenname(z.db, Klassenname);
+        auto mannschaftsergebnisse = Mannschaftsergebnisse(z.db, disznr);
         const auto mannschaften =
             z.db.Abfragen("SELECT Mklnr, Vrnr, Rmschnr FROM Msch_in_klassen  WHERE Disznr = ?;",
                           Zahlparameter(disznr));
@@ -63,7 +80,7 @@ void MergSortdatenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
             const int rmschnr = mannschaften.Int(m, 2);
             _merg_sortdaten zeile;
             zeile.mschname = MschName(z, vrnr, rmschnr);
-            RingschnittBerechnen(z.db, vrnr, rmschnr, disznr, kampfindex, zeile);
+            RingschnittBerechnen(mannschaftsergebnisse, vrnr, rmschnr, kampfindex, zeile);
             zeile.klname = klassenname({mklnr, disznr});
             z.merg_liste.push_back(std::move(zeile));
         }

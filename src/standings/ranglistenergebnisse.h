@@ -1,10 +1,8 @@
 #pragma once
 
-#include "storage/datenbank.h"
+#include "storage/gruppenlesung.h"
 
 #include <cstdint>
-#include <map>
-#include <optional>
 #include <vector>
 
 namespace zsf {
@@ -19,25 +17,15 @@ struct Ranglistenergebnis {
 
 // The distinct results (`Ergnr`, `Vrnr`, `Ringerg`, `Mschnr`) of each shooter of a discipline
 // by ascending round: in every class when `mklnr` is 0 or less, otherwise in that class only.
-// While the database keeps lookups, the results of the discipline (or class) are read once at
-// the first shooter and handed out shooter by shooter, exactly as each shooter's own query
-// returns them; otherwise each shooter is asked for on their own.
+// The results of the discipline (or class) are read once for all shooters.
 class Ranglistenergebnisse {
 public:
-    Ranglistenergebnisse(const Datenbank& db, int disznr, int mklnr)
-        : db_(db), disznr_(disznr), mklnr_(mklnr) {}
+    Ranglistenergebnisse(const Datenbank& db, int disznr, int mklnr);
 
     std::vector<Ranglistenergebnis> Fuer(long passnr);
 
 private:
-    std::vector<Ranglistenergebnis> Abfragen(long passnr) const;
-    bool AlleLesen();
-
-    const Datenbank& db_;
-    int disznr_;
-    int mklnr_;
-    std::optional<std::map<long long, std::vector<Ranglistenergebnis>>> alle_;
-    bool gelesen_ = false;
+    Gruppenlesung alle_;
 };
 
 } // namespace zsf

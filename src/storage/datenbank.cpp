@@ -207,6 +207,40 @@ bool Datenbank::ZeilenDurchgehen(std::string_view sql, const std::vector<std::st
     return Lesen(sql, parameter, [&](sqlite3_stmt* anweisung) { zeile(Abfragezeile(anweisung)); });
 }
 
+Zellart Abfragezeile::Art(int spalte) const {
+    switch (sqlite3_column_type(anweisung_, spalte)) {
+    case SQLITE_INTEGER:
+        return Zellart::Ganzzahl;
+    case SQLITE_FLOAT:
+        return Zellart::Kommazahl;
+    case SQLITE_TEXT:
+        return Zellart::Text;
+    case SQLITE_BLOB:
+        return Zellart::Blob;
+    default:
+        return Zellart::Null;
+    }
+}
+
+long long Abfragezeile::Ganzzahl(int spalte) const {
+    return sqlite3_column_int64(anweisung_, spalte);
+}
+
+double Abfragezeile::Kommazahl(int spalte) const {
+    return sqlite3_column_double(anweisung_, spalte);
+}
+
+// An integer's text is its decimal digits, so it is taken as it is.
+long long Abfragezeile::Zahl(int spalte) const {
+    return Art(spalte) == Zellart::Ganzzahl ? Ganzzahl(spalte) : AtolWert(Text(spalte));
+}
+
+std::optional<std::string> Abfragezeile::Zelle(int spalte) const {
+    if (IstNull(spalte))
+        return std::nullopt;
+    return std::string(Text(spalte));
+}
+
 bool Abfragezeile::IstNull(int spalte) const {
     return sqlite3_column_text(anweisung_, spalte) == nullptr;
 }

@@ -45,14 +45,22 @@ private:
     std::vector<std::optional<std::string>> zellen_;
 };
 
+// The storage class of a cell as SQLite keeps it.
+enum class Zellart { Ganzzahl, Kommazahl, Text, Blob, Null };
+
 // One row of a query being read: a cell as text, NULL kept apart. Valid only while the row is
 // handed over.
 class Abfragezeile {
 public:
     explicit Abfragezeile(sqlite3_stmt* anweisung) : anweisung_(anweisung) {}
     bool IstNull(int spalte) const;
-    std::string_view Text(int spalte) const; // NULL reads as the empty text
-    long long Zahl(int spalte) const { return AtolWert(Text(spalte)); }
+    std::string_view Text(int spalte) const;            // NULL reads as the empty text
+    std::optional<std::string> Zelle(int spalte) const; // as Abfrageergebnis keeps it
+    long long Zahl(int spalte) const;                   // as AtolWert reads the text
+    // The cell's storage class; asked before the cell is read any other way.
+    Zellart Art(int spalte) const;
+    long long Ganzzahl(int spalte) const;
+    double Kommazahl(int spalte) const;
 
 private:
     sqlite3_stmt* anweisung_;

@@ -1,3 +1,4 @@
+#include "standings/aufstellungsergebnisse.h"
 #include "standings/mschname.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
@@ -45,16 +46,6 @@ int Mannschaftsringe(const Programmzustand& z, int mklnr, Mannschaft m, int disz
     return ergebnis.Leer() ? 0 : ergebnis.Int(0, 0);
 }
 
-// Team shooters first; the home and guest statements differ only in the blank before the
-// semicolon.
-Abfrageergebnis Aufstellung(const Programmzustand& z, int mklnr, Mannschaft m, int disznr,
-                            int durchgang, const char* schluss) {
-    return z.db.Abfragen(Sprintf("SELECT DISTINCT Schnr, Ringerg, Mschflag FROM Schuetzenerg "
-                                 "WHERE Disznr=\"%d\" AND Ergnr=\"%d\" AND Mschklnr=\"%d\" AND "
-                                 "Vrnr=\"%d\" AND Mschnr=\"%d\" ORDER BY Mschflag DESC%s",
-                                 disznr, durchgang, mklnr, m.vrnr, m.mschnr, schluss));
-}
-
 std::string Schuetzenname(const Programmzustand& z, int passnr, int vrnr) {
     const auto schuetze =
         z.db.Abfragen("SELECT DISTINCT Name FROM Schuetzen WHERE Passnr=? AND VrNr=? ;",
@@ -75,7 +66,7 @@ void SchuetzenzellenAnhaengen(const Programmzustand& z, const Abfrageergebnis& a
 }
 
 void BegegnungAnhaengen(Programmzustand& z, const Klasse& klasse, Mannschaft heim, Mannschaft gast,
-                        int disznr, int durchgang) {
+                        int disznr, int durchgang, Aufstellungsergebnisse& aufstellungen) {
     auto& zeilen = z.Form1.ListViewSAMschErg.Items;
     zeilen.push_back({"",
                       {" ", MschName(z, heim.vrnr, heim.mschnr), "", " ", "-", " ",
@@ -83,8 +74,8 @@ void BegegnungAnhaengen(Programmzustand& z, const Klasse& klasse, Mannschaft hei
                       true});
     const int heimringe = Mannschaftsringe(z, klasse.mklnr, heim, disznr, durchgang);
     const int gastringe = Mannschaftsringe(z, klasse.mklnr, gast, disznr, durchgang);
-    const auto heimaufstellung = Aufstellung(z, klasse.mklnr, heim, disznr, durchgang, " ;");
-    const auto gastaufstellung = Aufstellung(z, klasse.mklnr, gast, disznr, durchgang, ";");
+    const auto heimaufstellung = aufstellungen.Fuer(heim.vrnr, heim.mschnr);
+    const auto gastaufstellung = aufstellungen.Fuer(gast.vrnr, gast.mschnr);
     const int zeilenzahl = std::max(heimaufstellung.Zeilen(), gastaufstellung.Zeilen());
     const int zehntelflag = z.zsfl_intdat.zehntelflag;
     for (int k = 0; k < zeilenzahl; ++k) {
@@ -127,11 +118,12 @@ void AufstellungenFuellen(Programmzustand& z, int kampfindex, int disznr) {
     const auto paarungen = z.db.Abfragen("SELECT Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM "
                                          "Gegner WHERE Mklnr=? AND Disznr=? AND Kampfnr=? ;",
                                          Zahlparameter(klasse->mklnr, disznr, durchgang));
+    Aufstellungsergebnisse aufstellungen(z.db, disznr, durchgang, klasse->mklnr);
     for (int p = 0; p < paarungen.Zeilen(); ++p) {
         const Mannschaft heim{paarungen.Int(p, 0), paarungen.Int(p, 1)};
         const Mannschaft gast{paarungen.Int(p, 2), paarungen.Int(p, 3)};
         if (heim.vrnr > 0 && gast.vrnr > 0)
-            BegegnungAnhaengen(z, *klasse, heim, gast, disznr, durchgang);
+            BegegnungAnhaengen(z, *klasse, heim, gast, disznr, durchgang, aufstellungen);
     }
     f.LabelTermin.Caption = "Termin: " + Termin(z, klasse->mklnr, disznr, durchgang);
 }

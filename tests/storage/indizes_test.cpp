@@ -160,9 +160,9 @@ TEST(Indizes, BeispielsaisonZeigtMitUndOhneDasselbe) {
     OhneUndMitGleich(t, {0});
 }
 
-// Rows in no particular order, ties on every sort key, a class name used twice and results
-// filed twice: the order in
-// which a lookup returns such rows shows in the lists.
+// Rows in no particular order, ties on every sort key, a class name used twice, results filed
+// twice or alike, and a team flag that is a text: the order in which a lookup returns such rows
+// shows in the lists.
 void Gleichstaende(test::Saisonbauer& s) {
     s.Disziplin(0, "Luftgewehr", "2026/27")
         .Verein(3, "SG Nord")
@@ -203,7 +203,8 @@ void Gleichstaende(test::Saisonbauer& s) {
                                                         {11, 1, "Adler, Max"},
                                                         {13, 3, "Berg, Anna"}})
         s.Schuetze(passnr, vrnr, name);
-    s.Schuetzenergebnis(0, 13, 2, 900, 1, 3, 1)
+    s.Schuetzenergebnis(0, 10, 1, 850, 1, 1, 1, 0)
+        .Schuetzenergebnis(0, 13, 2, 900, 1, 3, 1)
         .Schuetzenergebnis(0, 11, 2, 900, 1, 1, 1)
         .Schuetzenergebnis(0, 14, 1, 900, 1, 3, 1)
         .Schuetzenergebnis(0, 12, 1, 900, 1, 2, 1)
@@ -216,8 +217,10 @@ void Gleichstaende(test::Saisonbauer& s) {
         .Schuetzenergebnis(0, 14, 2, 900, 1, 3, 1)
         .Schuetzenergebnis(0, 11, 2, 870, 2, 1, 2, 0)
         .Schuetzenergebnis(0, 12, 1, 900, 2, 2, 1)
+        .Schuetzenergebnis(0, 11, 1, 900, 1, 1, 1)
         .Zeile("Schuetzenerg", {"11x", 0, 880, 1, 1, 1, 1, 1})
-        .Zeile("Schuetzenerg", {11, 0, 860, 1, 1, 1, nullptr, 1});
+        .Zeile("Schuetzenerg", {11, 0, 860, 1, 1, 1, nullptr, 1})
+        .Zeile("Schuetzenerg", {12, 0, 870, 2, "x", 1, 2, 1});
 }
 
 TEST(Indizes, GleichstaendeUndDoppelteZeilenBehaltenIhreReihenfolge) {

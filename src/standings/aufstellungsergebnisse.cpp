@@ -1,0 +1,24 @@
+#include "standings/aufstellungsergebnisse.h"
+
+namespace zsf {
+
+Aufstellungsergebnisse::Aufstellungsergebnisse(const Datenbank& db, int disznr, int runde,
+                                               int mklnr)
+    : alle_(db,
+            {.alle = "SELECT Schnr, Ringerg, Mschflag, Vrnr, Mschnr FROM Schuetzenerg WHERE "
+                     "Disznr=? AND Ergnr=? AND Mschklnr=? ;",
+             .parameter = Zahlparameter(disznr, runde, mklnr),
+             .tabelle = "Schuetzenerg",
+             .schluesselspalten = {"Vrnr", "Mschnr"},
+             .spalten = 3,
+             .sortierspalte = 2,
+             .absteigend = true,
+             .unterschieden = true},
+            [&db, disznr, runde, mklnr](long long vrnr, long long mschnr) {
+                return db.Abfragen(
+                    "SELECT DISTINCT Schnr, Ringerg, Mschflag FROM Schuetzenerg WHERE Disznr=? "
+                    "AND Ergnr=? AND Mschklnr=? AND Vrnr=? AND Mschnr=? ORDER BY Mschflag DESC;",
+                    Zahlparameter(disznr, runde, mklnr, vrnr, mschnr));
+            }) {}
+
+} // namespace zsf

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "storage/datenbank.h"
+#include "storage/zahlspalten.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace zsf {
+
+// A query asked again and again for one group of rows: those whose key columns (INTEGER
+// affinity) equal one or two numbers, ordered by one column, maybe DISTINCT.
+struct Gruppenabfrage {
+    // Reads the rows of every group at once, in the order of the table: first the columns the
+    // query of one group returns, then its key columns.
+    std::string alle;
+    std::vector<std::string> parameter;
+    const char* tabelle;
+    std::vector<const char*> schluesselspalten;
+    int spalten;       // columns the query of one group returns
+    int sortierspalte; // among those, the one it orders by
+    bool absteigend;
+    bool unterschieden; // SELECT DISTINCT
+};
+
+// Hands out the rows of each group exactly as the query of that group returns them. While the
+// database keeps lookups, every group is read at the first call and shared out by the
+// comparisons of the group's query: a row DISTINCT takes for one before is left out, the rest
+// are put in the order of the sort column, ties in the order of the table. Otherwise, or when
+// the rows cannot be read so (a sort value that is no whole number among them), each group is
+// asked for on its own.
+class Gruppenlesung {
+public:
+    using Einzeln = std::function<Abfrageergebnis(long long, long long)>;
+    Gruppenlesung(const Datenbank& db, Gruppenabfrage abfrage, Einzeln einzeln)
+        : db_(db), abfrage_(std::move(abfrage)), einzeln_(std::move(einzeln)) {}
+
+    // The second number is not looked at when there is one key column.
+    Abfrageergebnis Fuer(long long erster, long long zweiter = 0);
+
+private:
+    bool AlleLesen();
+
+    const Datenbank& db_;
+    Gruppenabfrage abfrage_;
+    Einzeln einzeln_;
+    std::optional<
+        std::unordered_map<Zahlenpaar, std::vector<std::optional<std::string>>, ZahlenpaarHash>>
+        alle_;
+    bool gelesen_ = false;
+};
+
+} // namespace zsf
