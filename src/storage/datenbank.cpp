@@ -262,12 +262,16 @@ bool Datenbank::Ausfuehren(std::string_view sql, std::string* fehler,
     return ok;
 }
 
+std::string Schreibfehler(const std::string& sql, const std::string& fehler) {
+    return Sprintf("Fehler\n\r%s\n\r%s", sql.c_str(), fehler.c_str());
+}
+
 bool SchreibenMitMeldung(Datenbank& db, Meldungen& meldungen, const std::string& sql) {
     std::string fehler;
     if (db.Ausfuehren(sql, &fehler))
         return true;
-    meldungen.Zeigen(Sprintf("Fehler\n\r%s\n\r%s", sql.c_str(), fehler.c_str()), "Fehler",
-                     Meldungssymbol::Keins, Meldungsknoepfe::Ok);
+    meldungen.Zeigen(Schreibfehler(sql, fehler), "Fehler", Meldungssymbol::Keins,
+                     Meldungsknoepfe::Ok);
     return false;
 }
 

@@ -121,7 +121,10 @@ template <typename... Zahlen> std::vector<std::string> Zahlparameter(Zahlen... z
     return {std::to_string(zahlen)...};
 }
 
-// A write that reports its failure in the box "Fehler\n\r<statement>\n\r<message>".
+// The text of the box that reports a failing write: "Fehler\n\r<statement>\n\r<message>".
+std::string Schreibfehler(const std::string& sql, const std::string& fehler);
+
+// A write that reports its failure in that box.
 bool SchreibenMitMeldung(Datenbank& db, Meldungen& meldungen, const std::string& sql);
 
 // Statements whose outcome nobody looks at (the transaction brackets, the table rebuild).

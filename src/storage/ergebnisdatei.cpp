@@ -1,5 +1,6 @@
 #include "storage/ergebnisdatei.h"
 
+#include "platform/meldungen.h"
 #include "storage/feldtext.h"
 #include "storage/indizes.h"
 #include "storage/sichere_datei.h"
@@ -8,6 +9,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zsf {
 namespace {
@@ -23,19 +26,35 @@ bool KennungPasst(std::FILE* datei, const Kennung& kennung) {
     return FeldLesen(puffer) == kennung.Text();
 }
 
-// An image is accepted when SQLite finds it sound; an empty image becomes the empty tables.
-bool BildPruefen(const std::filesystem::path& bild, bool leer) {
-    Datenbank pruefung;
-    if (leer) {
-        if (!pruefung.Oeffnen(bild))
-            return false;
-        TabellenNeuAnlegen(pruefung);
-        return pruefung.Abfragen("SELECT count(*) FROM sqlite_master;").Zahl(0, 0) == 16;
-    }
-    if (!pruefung.Oeffnen(bild, true))
+constexpr const char* kNullergebnisseLoeschen[] = {"DELETE FROM Schuetzenerg WHERE Ringerg=\"0\";",
+                                                   "DELETE FROM Mscherg WHERE Ringerg=\"0\";"};
+
+// An image is accepted when SQLite finds it sound; an empty image becomes the empty tables. An
+// accepted image is purged and given the indexes in one commit; the boxes of a failing purge
+// statement are left to the caller, for after the image has become the working database.
+bool BildUebernehmen(const std::filesystem::path& bild, bool leer,
+                     std::vector<std::string>& purgefehler) {
+    Datenbank db;
+    if (!db.Oeffnen(bild))
         return false;
-    const auto ergebnis = pruefung.Abfragen("PRAGMA quick_check;");
-    return ergebnis.Zeilen() == 1 && ergebnis.Text(0, 0) == "ok";
+    if (leer) {
+        TabellenNeuAnlegen(db);
+        if (db.Abfragen("SELECT count(*) FROM sqlite_master;").Zahl(0, 0) != 16)
+            return false;
+    } else {
+        const auto ergebnis = db.Abfragen("PRAGMA quick_check;");
+        if (ergebnis.Zeilen() != 1 || ergebnis.Text(0, 0) != "ok")
+            return false;
+    }
+    SchreibenOhneMeldung(db, "BEGIN TRANSACTION;");
+    for (const char* sql : kNullergebnisseLoeschen) {
+        std::string fehler;
+        if (!db.Ausfuehren(sql, &fehler))
+            purgefehler.push_back(Schreibfehler(sql, fehler));
+    }
+    IndizesAnlegen(db);
+    SchreibenOhneMeldung(db, "END TRANSACTION;");
+    return true;
 }
 
 enum class Bildart { Leer, Sqlite, Fremd };
@@ -74,7 +93,8 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
         bild, [&](std::FILE* ziel) { return RestKopieren(datei.get(), ziel); });
     datei.reset();
     std::error_code ec;
-    if (!kopiert || !BildPruefen(bild, leer)) {
+    std::vector<std::string> purgefehler;
+    if (!kopiert || !BildUebernehmen(bild, leer, purgefehler)) {
         std::filesystem::remove(bild, ec);
         return false;
     }
@@ -90,18 +110,14 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
 
     z.stammdaten.wettkampfdaten = wettkampfdaten;
     FeldSchreiben(z.stammdaten.gauname, wettkampfdaten.gauname());
-    // One commit for the purge and the indexes.
-    SchreibenOhneMeldung(z.db, "BEGIN TRANSACTION;");
-    NullergebnisseLoeschen(z);
-    IndizesAnlegen(z.db);
-    SchreibenOhneMeldung(z.db, "END TRANSACTION;");
+    for (const auto& meldung : purgefehler)
+        z.plattform.meldungen.Zeigen(meldung, "Fehler", Meldungssymbol::Keins, Meldungsknoepfe::Ok);
     return true;
 }
 
 void NullergebnisseLoeschen(Programmzustand& z) {
-    SchreibenMitMeldung(z.db, z.plattform.meldungen,
-                        "DELETE FROM Schuetzenerg WHERE Ringerg=\"0\";");
-    SchreibenMitMeldung(z.db, z.plattform.meldungen, "DELETE FROM Mscherg WHERE Ringerg=\"0\";");
+    for (const char* sql : kNullergebnisseLoeschen)
+        SchreibenMitMeldung(z.db, z.plattform.meldungen, sql);
 }
 
 bool ErgebnisdateiSchreiben(const std::filesystem::path& ziel, const Kennung& kennung,

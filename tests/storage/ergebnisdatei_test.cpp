@@ -79,6 +79,20 @@ TEST_F(Einlesen, LoeschtNullergebnisseInBeidenTabellen) {
     EXPECT_EQ(t.z.db.Abfragen("SELECT * FROM Mscherg WHERE Ringerg=0;").Zeilen(), 0);
 }
 
+// A sound image without a team results table is taken over; the failing purge statement is
+// reported once the image is the working database.
+TEST_F(Einlesen, FehlendeTabelleMeldetDieLoeschungUndLiestEin) {
+    const auto datei = Gueltig([](test::Saisonbauer& s) {
+        MitNullergebnissen(s);
+        s.Sql("DROP TABLE Mscherg;");
+    });
+    ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, Datei("a.zsf", datei)));
+    EXPECT_EQ(Zeilen("Schuetzenerg"), 1);
+    ASSERT_EQ(t.aufzeichnung.boxen().size(), 1u);
+    EXPECT_EQ(t.aufzeichnung.boxen()[0].text,
+              "Fehler\n\rDELETE FROM Mscherg WHERE Ringerg=\"0\";\n\rno such table: Mscherg");
+}
+
 TEST_F(Einlesen, KennungZaehltBisZumNulDieFuenfBytesDanachNicht) {
     auto datei = Gueltig();
     datei.replace(55, 5, "xyz\x01\x02");

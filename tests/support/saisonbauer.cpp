@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 namespace zsf::test {
 
@@ -17,6 +18,13 @@ Saisonbauer::Saisonbauer(Datenbank& db) : db_(db) {
 
 Saisonbauer::~Saisonbauer() {
     db_.Ausfuehren("END TRANSACTION;");
+}
+
+Saisonbauer& Saisonbauer::Sql(const std::string& sql) {
+    std::string fehler;
+    if (!db_.Ausfuehren(sql, &fehler))
+        throw std::runtime_error(sql + ": " + fehler);
+    return *this;
 }
 
 Saisonbauer& Saisonbauer::Zeile(const std::string& tabelle, const std::vector<Wert>& werte) {

@@ -22,6 +22,9 @@ public:
     Saisonbauer(const Saisonbauer&) = delete;
     Saisonbauer& operator=(const Saisonbauer&) = delete;
 
+    // Any statement, for tables of another shape or triggers; it must succeed.
+    Saisonbauer& Sql(const std::string& sql);
+
     // A row for every column of the table, in column order.
     Saisonbauer& Zeile(const std::string& tabelle, const std::vector<Wert>& werte);
 
