@@ -1,0 +1,16 @@
+// Imports the input as a results file and builds every view, clipboard text and printout of
+// what was imported.
+
+#include "fuzzumgebung.h"
+#include "storage/ergebnisdatei.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    static zsf::fuzz::Fuzzumgebung umgebung;
+    auto& z = umgebung.Starten();
+    const auto datei = umgebung.verzeichnis() / "eingabe.zsf";
+    zsf::fuzz::DateiSchreiben(datei, daten, groesse);
+    if (zsf::ErgebnisdateiEinlesen(z, datei))
+        umgebung.AllesAnsehen();
+    umgebung.Beenden();
+    return 0;
+}

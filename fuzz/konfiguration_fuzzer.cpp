@@ -1,0 +1,54 @@
+// Starts the program on a small season with the input as its configuration file, shows the
+// stored discipline, builds every view, clipboard text and printout, saves the results file and
+// ends the program.
+
+#include "fuzzumgebung.h"
+#include "storage/datenbank.h"
+#include "storage/ergebnisdatei.h"
+#include "storage/tabellen.h"
+#include "views/rahmen.h"
+
+#include <filesystem>
+
+namespace {
+
+// Two disciplines; a class of two teams of one club over two rounds, a shooter in each.
+constexpr const char* kSaison = R"(
+BEGIN;
+INSERT INTO Disznamen(Nr, Bezeichnung, Saisonname, WklNr, Kampfindex, Zehntelflag)
+    VALUES (0, 'Luftgewehr', '2026/27', 1, 1, 0), (1, 'Luftpistole', '2026/27', 1, 0, 1);
+INSERT INTO Vereine_gau VALUES (1, 'SV Tell');
+INSERT INTO Schuetzen(Passnr, VrNr, Name, AktivFlag) VALUES (11, 1, 'Tell, Anna', '1');
+INSERT INTO Mschklassen VALUES (1, 'Kreisliga', 2, 0, 3, 3, 0, 4, 2);
+INSERT INTO Msch_in_klassen VALUES (1, 1, 0, 1, 1), (1, 2, 0, 1, 2);
+INSERT INTO Gegner VALUES (0, 1, 1, 1, 1, 1, 2), (0, 1, 2, 1, 2, 1, 1);
+INSERT INTO Termine VALUES (1, 1, '01.10.2026', 0), (1, 2, '15.10.2026', 0);
+INSERT INTO Mscherg VALUES (1, 1, 1, 1500, 2, 0, 0, 0, 1), (1, 1, 2, 1490, 0, 2, 0, 0, 1);
+INSERT INTO Schuetzenerg VALUES (11, 0, 380, 1, 1, 1, 1, 1), (11, 0, 375, 2, 1, 1, 1, 1);
+COMMIT;
+)";
+
+std::filesystem::path SaisonVorlage(const std::filesystem::path& verzeichnis) {
+    const auto vorlage = verzeichnis.parent_path() / (verzeichnis.filename().string() + ".db");
+    zsf::Datenbank db;
+    db.Oeffnen(vorlage);
+    zsf::TabellenNeuAnlegen(db);
+    db.Ausfuehren(kSaison);
+    return vorlage;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    static zsf::fuzz::Fuzzumgebung umgebung;
+    static const auto vorlage = SaisonVorlage(umgebung.verzeichnis());
+    auto& z = umgebung.Starten([&](const std::filesystem::path& verzeichnis) {
+        std::filesystem::copy_file(vorlage, verzeichnis / "Zsfleitung.db");
+        zsf::fuzz::DateiSchreiben(verzeichnis / "ZsfErgKonfig.kfg", daten, groesse);
+    });
+    zsf::FormShow(z);
+    umgebung.AllesAnsehen();
+    zsf::ErgebnisdateiSpeichern(z, umgebung.verzeichnis() / "gespeichert.zsf");
+    umgebung.Beenden();
+    return 0;
+}

@@ -1,0 +1,90 @@
+#include "app/cli/rundgang.h"
+
+#include "storage/sprintf.h"
+#include "views/tform1.h"
+#include "zustand/programmzustand.h"
+
+namespace zsf {
+namespace {
+
+// The entries of a selector the window offers on the chosen tab and display mode.
+std::vector<std::string> Angeboten(Programmzustand& z, const Auswahl& a,
+                                   ComboBox TForm1::*element) {
+    std::string fehler;
+    if (!AuswahlTreffen(z, a, fehler))
+        return {};
+    const auto& auswahl = z.Form1.*element;
+    return auswahl.Visible && auswahl.Enabled ? auswahl.Items : std::vector<std::string>{};
+}
+
+// The first and the last entry.
+std::vector<std::string> Raender(const std::vector<std::string>& eintraege) {
+    if (eintraege.size() < 2)
+        return eintraege;
+    return {eintraege.front(), eintraege.back()};
+}
+
+} // namespace
+
+std::string AuswahlText(const Auswahl& a) {
+    std::string s = Sprintf("Disziplin %lld Reiter %lld", *a.disziplin, *a.tab);
+    if (a.anzeige)
+        s += Sprintf(" Anzeige %lld", *a.anzeige);
+    if (a.klasse)
+        s += " Klasse " + *a.klasse;
+    if (a.durchgang)
+        s += Sprintf(" Durchgang %lld", *a.durchgang);
+    if (a.verein)
+        s += Sprintf(" Verein %lld", *a.verein);
+    if (a.filter)
+        s += Sprintf(" Filter %lld", *a.filter);
+    return s;
+}
+
+std::vector<Auswahl> Rundgang(Programmzustand& z, long long disziplin) {
+    struct Reiter {
+        int anzeigen;
+        ComboBox TForm1::*klasse;
+        ComboBox TForm1::*durchgang;
+    };
+    const Reiter reiter[] = {
+        {2, nullptr, &TForm1::ComboBoxSortart},
+        {3, &TForm1::ComboBoxMklRingErg, &TForm1::ComboBoxDurchgangnr},
+        {3, &TForm1::ComboBoxMklEErg, &TForm1::ComboBoxDgnr},
+        {3, &TForm1::ComboBoxMklKlerg, &TForm1::ComboBoxDgnrKlerg},
+    };
+    std::vector<Auswahl> auswahlen;
+    for (long long tab = 0; tab < 4; ++tab) {
+        const auto& r = reiter[tab];
+        for (long long anzeige = 0; anzeige < r.anzeigen; ++anzeige) {
+            const Auswahl grund{.disziplin = disziplin, .tab = tab, .anzeige = anzeige};
+            std::vector<std::optional<std::string>> klassen{std::nullopt};
+            if (r.klasse != nullptr)
+                for (const auto& k : Raender(Angeboten(z, grund, r.klasse)))
+                    klassen.push_back(k);
+            for (const auto& klasse : klassen) {
+                auto mitKlasse = grund;
+                mitKlasse.klasse = klasse;
+                const auto runden = Raender(Angeboten(z, mitKlasse, r.durchgang));
+                if (runden.empty())
+                    auswahlen.push_back(mitKlasse);
+                for (const auto& runde : runden) {
+                    auto a = mitKlasse;
+                    a.durchgang = std::stoll(runde);
+                    auswahlen.push_back(a);
+                }
+            }
+        }
+    }
+    const Auswahl vereinsreiter{.disziplin = disziplin, .tab = 4};
+    for (const auto& verein : Raender(Angeboten(z, vereinsreiter, &TForm1::ComboBoxVrVereine)))
+        for (long long filter = 0; filter < 2; ++filter) {
+            auto a = vereinsreiter;
+            a.verein = std::stoll(verein); // the entries read "%8d  %s"
+            a.filter = filter;
+            auswahlen.push_back(a);
+        }
+    return auswahlen;
+}
+
+} // namespace zsf
