@@ -1,9 +1,5 @@
 #include "fuzzumgebung.h"
 
-#include "app/cli/rundgang.h"
-#include "clipboard/zwischenspeicher.h"
-#include "platform/aufzeichnende_druckflaeche.h"
-#include "print/drucken_befehl.h"
 #include "zustand/programmstart.h"
 
 #include <fstream>
@@ -20,9 +16,6 @@ std::filesystem::path NeuesVerzeichnis() {
         throw std::runtime_error("no temporary directory");
     return muster;
 }
-
-// Disciplines past the first few add nothing the fuzzer could not reach through those.
-constexpr long long kDisziplinen = 2;
 
 } // namespace
 
@@ -50,20 +43,6 @@ Fuzzumgebung::Starten(const std::function<void(const std::filesystem::path&)>& v
 
 void Fuzzumgebung::Beenden() {
     ProgrammBeenden(*z_);
-}
-
-void Fuzzumgebung::AllesAnsehen() {
-    auto& z = *z_;
-    AufzeichnendeDruckflaeche drucker(4960, 7016);
-    for (long long disziplin = 0; disziplin < kDisziplinen; ++disziplin)
-        for (const auto& auswahl : Rundgang(z, disziplin)) {
-            std::string fehler;
-            if (!AuswahlTreffen(z, auswahl, fehler))
-                continue;
-            ZwischenspeicherF41Click(z);
-            AktivenReiterDrucken(z, drucker);
-            drucker.Leeren();
-        }
 }
 
 void DateiSchreiben(const std::filesystem::path& pfad, const std::uint8_t* daten,

@@ -26,9 +26,6 @@ public:
     // Writes the configuration and closes the database.
     void Beenden();
 
-    // Every view, clipboard text and printout of every discipline the data names.
-    void AllesAnsehen();
-
 private:
     std::filesystem::path verzeichnis_;
     AufzeichnendePlattform aufzeichnung_;

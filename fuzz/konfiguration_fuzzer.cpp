@@ -2,6 +2,7 @@
 // stored discipline, builds every view, clipboard text and printout, saves the results file and
 // ends the program.
 
+#include "app/cli/rundgang.h"
 #include "fuzzumgebung.h"
 #include "storage/datenbank.h"
 #include "storage/ergebnisdatei.h"
@@ -39,6 +40,9 @@ std::filesystem::path SaisonVorlage(const std::filesystem::path& verzeichnis) {
 
 } // namespace
 
+// Disciplines past the first two add nothing the fuzzer could not reach through those.
+constexpr long long kDisziplinen = 2;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     static zsf::fuzz::Fuzzumgebung umgebung;
     static const auto vorlage = SaisonVorlage(umgebung.verzeichnis());
@@ -47,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         zsf::fuzz::DateiSchreiben(verzeichnis / "ZsfErgKonfig.kfg", daten, groesse);
     });
     zsf::FormShow(z);
-    umgebung.AllesAnsehen();
+    zsf::AllesAnsehen(z, kDisziplinen);
     zsf::ErgebnisdateiSpeichern(z, umgebung.verzeichnis() / "gespeichert.zsf");
     umgebung.Beenden();
     return 0;

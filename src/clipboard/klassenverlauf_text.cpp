@@ -1,6 +1,7 @@
 #include "clipboard/klassen_ergebnisse_textteile.h"
 #include "clipboard/paarungen.h"
 #include "clipboard/textbausteine.h"
+#include "standings/anzahl_durchgaenge.h"
 #include "standings/mschname.h"
 #include "storage/sprintf.h"
 #include "views/klassen_ergebnisse_listen.h"
@@ -24,7 +25,7 @@ void KlassenverlaufAnhaengen(Programmzustand& z, const Klassenangaben& k, std::s
     const auto termine =
         z.db.Abfragen("SELECT AnzahlTermine FROM Mschklassen WHERE Nr=? AND Disznr=? ORDER BY Nr;",
                       Zahlparameter(k.klassennr, k.disznr));
-    const int m = termine.Leer() ? 0 : termine.Int(0, 0);
+    const int m = termine.Leer() ? 0 : Durchgangszahl(termine.Zahl(0, 0));
     std::vector<std::vector<Gegnerpaar>> runden;
     std::size_t e = 0;
     for (int q = 1; q <= m && q <= runde; ++q) {

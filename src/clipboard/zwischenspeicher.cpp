@@ -5,6 +5,7 @@
 #include "clipboard/msch_ergebnisse_text.h"
 #include "clipboard/msch_tabellen_text.h"
 #include "clipboard/vereins_ergebnisse_text.h"
+#include "standings/anzahl_durchgaenge.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
@@ -26,7 +27,7 @@ Klassenwahl GewaehlteKlasse(const Programmzustand& z, const ComboBox& auswahl, i
                 "= ? AND Disznr=\"%d\";",
                 disznr),
         {AuswahlText(auswahl)});
-    return e.Leer() ? Klassenwahl{} : Klassenwahl{e.Int(0, 0), e.Int(0, 1)};
+    return e.Leer() ? Klassenwahl{} : Klassenwahl{e.Int(0, 0), Durchgangszahl(e.Zahl(0, 1))};
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "print/msch_ergebnisse_drucken.h"
 #include "print/msch_tabellen_drucken.h"
 #include "print/vereins_ergebnisse_drucken.h"
+#include "standings/anzahl_durchgaenge.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
@@ -29,7 +30,7 @@ std::optional<Klasse> KlasseSuchen(const Programmzustand& z, const std::string& 
                                  {klname});
     if (e.Leer())
         return std::nullopt;
-    return Klasse{e.Int(0, 0), e.Int(0, 1)};
+    return Klasse{e.Int(0, 0), Durchgangszahl(e.Zahl(0, 1))};
 }
 
 } // namespace

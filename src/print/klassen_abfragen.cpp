@@ -1,14 +1,15 @@
 #include "print/druckabfragen.h"
 #include "print/klassen_druckteile.h"
+#include "standings/anzahl_durchgaenge.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
 
 namespace zsf {
 
 int KlassenDurchgaenge(const Datenbank& db, int mklnr, int disznr) {
-    return ErsteZahl(db, Sprintf("SELECT AnzahlTermine FROM Mschklassen WHERE Nr=\"%d\" AND "
-                                 "Disznr=\"%d\" ORDER BY Nr;",
-                                 mklnr, disznr));
+    return Durchgangszahl(ErsteZahl(db, Sprintf("SELECT AnzahlTermine FROM Mschklassen WHERE "
+                                                "Nr=\"%d\" AND Disznr=\"%d\" ORDER BY Nr;",
+                                                mklnr, disznr)));
 }
 
 Abfrageergebnis VerlaufPaarungen(const Datenbank& db, int runde, int mklnr, int disznr) {

@@ -47,7 +47,7 @@ int DurchgaengeBegrenzen(const Programmzustand& z, int mklnr, int& kampfindex, i
         Zahlparameter(disznr, mklnr));
     if (klasse.Leer())
         return 0;
-    const int n = klasse.Int(0, 0);
+    const int n = Durchgangszahl(klasse.Zahl(0, 0));
     if (std::int64_t{n} - 1 < kampfindex)
         kampfindex = std::max(n, 0) - 1; // -1 for a class without rounds: nothing is listed
     return n;

@@ -1,6 +1,7 @@
 #include "views/klassen_ergebnisse_anzeigen.h"
 
 #include "platform/mauszeiger.h"
+#include "standings/anzahl_durchgaenge.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
@@ -32,7 +33,7 @@ Klasse KlasseLesen(const Programmzustand& z, const std::string& klname, int disz
         Sprintf("SELECT Nr, AnzahlTermine FROM Mschklassen WHERE Klname= ? AND Disznr=\"%d\" ;",
                 disznr),
         {klname});
-    return klasse.Leer() ? Klasse{} : Klasse{klasse.Int(0, 0), klasse.Int(0, 1)};
+    return klasse.Leer() ? Klasse{} : Klasse{klasse.Int(0, 0), Durchgangszahl(klasse.Zahl(0, 1))};
 }
 
 void MindestanzahlAuswahlFuellen(Programmzustand& z, int termine, int kampfindex) {

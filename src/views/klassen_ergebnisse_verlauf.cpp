@@ -1,3 +1,4 @@
+#include "standings/anzahl_durchgaenge.h"
 #include "standings/mschname.h"
 #include "storage/sprintf.h"
 #include "views/klassen_ergebnisse_listen.h"
@@ -47,7 +48,7 @@ void VerlaufAnzeigen(Programmzustand& z, int mklnr, int kampfindex, int disznr) 
     const auto klasse =
         z.db.Abfragen("SELECT AnzahlTermine FROM Mschklassen WHERE Nr=? AND Disznr=? ORDER BY Nr;",
                       Zahlparameter(mklnr, disznr));
-    const int termine = klasse.Leer() ? 0 : klasse.Int(0, 0);
+    const int termine = klasse.Leer() ? 0 : Durchgangszahl(klasse.Zahl(0, 0));
     const auto letzteRunde = std::min<std::int64_t>(termine, std::int64_t{kampfindex} + 1);
     for (int runde = 1; runde <= letzteRunde; ++runde) {
         PaarungenDerRundeAnhaengen(z, mklnr, runde, disznr);

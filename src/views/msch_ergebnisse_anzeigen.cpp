@@ -22,7 +22,7 @@ int Durchgaenge(Programmzustand& z, int anzeige, int mklindex, int disznr) {
     const auto termine = z.db.Abfragen(
         Sprintf("SELECT AnzahlTermine FROM Mschklassen WHERE Klname=? AND Disznr=\"%d\";", disznr),
         {AuswahlEintrag(z.Form1.ComboBoxMklRingErg, mklindex)});
-    return termine.Leer() ? 0 : termine.Int(termine.Zeilen() - 1, 0);
+    return termine.Leer() ? 0 : Durchgangszahl(termine.Zahl(termine.Zeilen() - 1, 0));
 }
 
 void AuswahlenFuellen(Programmzustand& z, int mklindex, int kampfindex, int durchgaenge,

@@ -63,7 +63,7 @@ void OhneUndMitGleich(test::TestZustand& t, const std::vector<long long>& diszip
     t.z.db.Zwischenspeichern(false);
     ASSERT_EQ(Indexzahl(t.z.db), 0);
     for (std::size_t i = 0; i < auswahlen.size(); ++i) {
-        SCOPED_TRACE(AuswahlText(auswahlen[i]));
+        SCOPED_TRACE(AuswahlBeschreibung(auswahlen[i]));
         EXPECT_EQ(mit[i].rfind("Fehler", 0), std::string::npos) << mit[i];
         EXPECT_EQ(Ausgaben(t, auswahlen[i]), mit[i]);
     }

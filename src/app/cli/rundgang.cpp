@@ -1,5 +1,8 @@
 #include "app/cli/rundgang.h"
 
+#include "clipboard/zwischenspeicher.h"
+#include "platform/aufzeichnende_druckflaeche.h"
+#include "print/drucken_befehl.h"
 #include "storage/sprintf.h"
 #include "views/tform1.h"
 #include "zustand/programmzustand.h"
@@ -26,7 +29,7 @@ std::vector<std::string> Raender(const std::vector<std::string>& eintraege) {
 
 } // namespace
 
-std::string AuswahlText(const Auswahl& a) {
+std::string AuswahlBeschreibung(const Auswahl& a) {
     std::string s = Sprintf("Disziplin %lld Reiter %lld", *a.disziplin, *a.tab);
     if (a.anzeige)
         s += Sprintf(" Anzeige %lld", *a.anzeige);
@@ -85,6 +88,19 @@ std::vector<Auswahl> Rundgang(Programmzustand& z, long long disziplin) {
             auswahlen.push_back(a);
         }
     return auswahlen;
+}
+
+void AllesAnsehen(Programmzustand& z, long long disziplinen) {
+    AufzeichnendeDruckflaeche drucker(4960, 7016); // A4 at 600 units per inch
+    for (long long disziplin = 0; disziplin < disziplinen; ++disziplin)
+        for (const auto& auswahl : Rundgang(z, disziplin)) {
+            std::string fehler;
+            if (!AuswahlTreffen(z, auswahl, fehler))
+                continue;
+            ZwischenspeicherF41Click(z);
+            AktivenReiterDrucken(z, drucker);
+            drucker.Leeren();
+        }
 }
 
 } // namespace zsf

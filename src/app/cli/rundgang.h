@@ -12,7 +12,11 @@ namespace zsf {
 // filters.
 std::vector<Auswahl> Rundgang(Programmzustand& z, long long disziplin);
 
+// Builds the lists, the clipboard text and the printout (on a recording surface) of every
+// selection of the walk, for the disciplines numbered below `disziplinen`.
+void AllesAnsehen(Programmzustand& z, long long disziplinen);
+
 // A selection in a few words, for messages.
-std::string AuswahlText(const Auswahl& a);
+std::string AuswahlBeschreibung(const Auswahl& a);
 
 } // namespace zsf
