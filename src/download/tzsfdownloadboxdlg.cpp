@@ -77,14 +77,29 @@ void TZsfDownloadBoxDlg::FehlerMelden(const std::string& url) {
     Schliessen();
 }
 
+// Stops a transfer that has outgrown any results file and forgets what had arrived.
+bool TZsfDownloadBoxDlg::ZuGross(long long bytes) {
+    if (bytes <= hoechstlaenge)
+        return false;
+    HttpCli1.Abort();
+    FehlerMelden(HttpCli1.URL);
+    std::error_code ec;
+    std::filesystem::remove(Temporaerpfad(), ec);
+    return true;
+}
+
 void TZsfDownloadBoxDlg::DocBegin() {
     const long long laenge = HttpCli1.ContentLength();
+    if (ZuGross(laenge))
+        return;
     ProgressBar1.Max = laenge > 0 ? laenge : 1;
     Anzeigen();
 }
 
 void TZsfDownloadBoxDlg::DocData() {
     const long long empfangen = HttpCli1.RcvdCount();
+    if (ZuGross(empfangen))
+        return;
     const long long laenge = HttpCli1.ContentLength();
     ProgressBar1.Position = empfangen;
     // Without an announced length there is no percentage to show.

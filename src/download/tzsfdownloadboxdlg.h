@@ -18,6 +18,7 @@ struct Programmzustand;
 inline constexpr std::int32_t kDownloadEingelesen = 0;
 inline constexpr std::int32_t kDownloadFehlerhaft = -1; // arrived, but not a sound results file
 inline constexpr std::int32_t kDownloadAbgebrochen = 2; // cancelled or failed
+inline constexpr long long kHoechsteDownloadlaenge = 256LL << 20; // 256 MiB
 
 // The download dialog: checks the address with HEAD requests, fetches the results file into
 // "tempdat.rid" in the working directory and imports it. Shown modally for one download; the
@@ -39,6 +40,8 @@ public:
     std::int32_t ergebnis = kDownloadAbgebrochen;
     // A transfer that stalls this long fails.
     std::chrono::milliseconds ruhezeitlimit{std::chrono::seconds(30)};
+    // A body announced or grown beyond this many bytes is no results file; the transfer stops.
+    long long hoechstlaenge = kHoechsteDownloadlaenge;
     // Called whenever the controls changed or the dialog closed.
     std::function<void()> Geaendert;
 
@@ -58,6 +61,8 @@ private:
     std::filesystem::path Temporaerpfad() const;
     bool AdresseGefunden(const std::string& url);
     void FehlerMelden(const std::string& url);
+    // True, with the transfer stopped and the error box shown, beyond `hoechstlaenge`.
+    bool ZuGross(long long bytes);
     // Closes the temporary file; false when a write to it has failed.
     bool StromFreigeben();
     void Schliessen();

@@ -151,6 +151,36 @@ TEST_F(Download, MisslungenerDownloadLaesstDieDatenStehen) {
     }
 }
 
+// A body beyond the limit, announced or only arriving, stops the transfer with the error box;
+// nothing is imported and nothing of it is kept.
+TEST_F(Download, UeberlangeAntwortWirdAbgebrochen) {
+    EXPECT_EQ(kHoechsteDownloadlaenge, 256LL * 1024 * 1024);
+    const auto ganz = Ganz();
+    const long long grenze = static_cast<long long>(datei.size()) - 1;
+    const struct {
+        const char* fall;
+        SkriptHttpKlient::Abruf abruf;
+    } faelle[] = {
+        {"angekuendigt", ganz},
+        {"ohne Laenge", {0, ganz.stuecke}},
+        {"mehr als angekuendigt", {grenze, ganz.stuecke}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        http().abruf = fall.abruf;
+        boxen().clear();
+        TZsfDownloadBoxDlg dlg(t.z);
+        dlg.hoechstlaenge = grenze;
+        dialoge().DownloadZeigen(dlg);
+
+        EXPECT_EQ(dlg.ergebnis, kDownloadAbgebrochen);
+        ASSERT_EQ(boxen().size(), 1u);
+        EXPECT_EQ(boxen()[0].text, Fehlerbox(kUrl));
+        EXPECT_TRUE(DatenUnveraendert());
+        EXPECT_FALSE(std::filesystem::exists(Temporaer()));
+    }
+}
+
 TEST_F(Download, AbbrechenWaehrendDerUebertragungBehaeltDieDaten) {
     http().abruf = Ganz();
     dialoge().downloadAbbrechenNach = 2; // after the begin and the first piece
