@@ -15,6 +15,7 @@ the rest names the document:
   /abgerissen/N   GET announces the length and closes before sending any of it
   /langsam/N      GET sends the first 8192 bytes, pauses, then the rest
   /zoegern/N      HEAD pauses before answering
+  /endlos/N       GET sends the file again and again without a length, until the client hangs up
   any path ending with "/" is an HTML page with status 200.
 
 Every request is appended to the log file as "METHOD path".
@@ -70,7 +71,7 @@ def main():
                 return self.senden(kopf, 200, seite, "text/html")
             _, weg, name = self.path.split("/", 2)
             if weg == "datei" or (kopf and weg in ("kurz", "ohnelaenge", "get404", "abgerissen",
-                                                  "langsam")):
+                                                  "langsam", "endlos")):
                 return self.senden(kopf, 200, inhalt)
             if weg == "gleich":
                 return self.kopfzeilen(302, 0, ort=f"/datei/{name}")
@@ -91,6 +92,10 @@ def main():
                 self.wfile.write(inhalt)
             elif weg == "abgerissen":
                 self.kopfzeilen(200, len(inhalt))
+            elif weg == "endlos":
+                self.kopfzeilen(200)
+                while True:
+                    self.wfile.write(inhalt)
             elif weg == "langsam":
                 self.kopfzeilen(200, len(inhalt))
                 self.wfile.write(inhalt[:8192])

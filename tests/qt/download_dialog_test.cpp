@@ -118,5 +118,21 @@ TEST_F(DownloadDialogTest, StillstandIstEinFehler) {
     EXPECT_TRUE(DatenUnveraendert());
 }
 
+// A server that never stops sending is cut off at the length limit with the error box.
+TEST_F(DownloadDialogTest, EndloseAntwortWirdAbgebrochen) {
+    Adresse("/endlos/Saison.zsf");
+    test::Bediener bediener;
+    TZsfDownloadBoxDlg dlg(z);
+    dlg.hoechstlaenge = 1 << 20;
+    z.plattform.fensterdialoge.DownloadZeigen(dlg);
+    EXPECT_EQ(dlg.ergebnis, kDownloadAbgebrochen);
+    ASSERT_EQ(bediener.boxen.size(), 1u);
+    EXPECT_EQ(bediener.boxen[0], "Download\n" + server->Adresse("/endlos/Saison.zsf") +
+                                     "\nfehlgeschlagen!\nBesteht Verbindung zum Internet ?\n"
+                                     "Stimmt die URL-Adresse ?");
+    EXPECT_TRUE(DatenUnveraendert());
+    EXPECT_FALSE(std::filesystem::exists(dir / "tempdat.rid"));
+}
+
 } // namespace
 } // namespace zsf
