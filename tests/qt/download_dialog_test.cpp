@@ -104,34 +104,35 @@ TEST_F(DownloadDialogTest, SchliessenWaehrendDerPruefung) {
     EXPECT_TRUE(DatenUnveraendert());
 }
 
-TEST_F(DownloadDialogTest, StillstandIstEinFehler) {
-    Adresse("/langsam/Saison.zsf");
-    test::Bediener bediener;
-    TZsfDownloadBoxDlg dlg(z);
-    dlg.ruhezeitlimit = std::chrono::milliseconds(300);
-    z.plattform.fensterdialoge.DownloadZeigen(dlg);
-    EXPECT_EQ(dlg.ergebnis, kDownloadAbgebrochen);
-    ASSERT_EQ(bediener.boxen.size(), 1u);
-    EXPECT_EQ(bediener.boxen[0], "Download\n" + server->Adresse("/langsam/Saison.zsf") +
-                                     "\nfehlgeschlagen!\nBesteht Verbindung zum Internet ?\n"
-                                     "Stimmt die URL-Adresse ?");
-    EXPECT_TRUE(DatenUnveraendert());
-}
-
-// A server that never stops sending is cut off at the length limit with the error box.
-TEST_F(DownloadDialogTest, EndloseAntwortWirdAbgebrochen) {
-    Adresse("/endlos/Saison.zsf");
-    test::Bediener bediener;
-    TZsfDownloadBoxDlg dlg(z);
-    dlg.hoechstlaenge = 1 << 20;
-    z.plattform.fensterdialoge.DownloadZeigen(dlg);
-    EXPECT_EQ(dlg.ergebnis, kDownloadAbgebrochen);
-    ASSERT_EQ(bediener.boxen.size(), 1u);
-    EXPECT_EQ(bediener.boxen[0], "Download\n" + server->Adresse("/endlos/Saison.zsf") +
-                                     "\nfehlgeschlagen!\nBesteht Verbindung zum Internet ?\n"
-                                     "Stimmt die URL-Adresse ?");
-    EXPECT_TRUE(DatenUnveraendert());
-    EXPECT_FALSE(std::filesystem::exists(dir / "tempdat.rid"));
+// A server that stalls is given up after the quiet-time limit, one that never stops sending at
+// the length limit: both with the error box and nothing imported. What had arrived of an endless
+// body is removed; a stalled one stays until the next download, as after cancelling.
+TEST_F(DownloadDialogTest, StillstandUndEndloseAntwortSindFehler) {
+    const struct {
+        const char* pfad;
+        std::chrono::milliseconds ruhezeitlimit;
+        long long hoechstlaenge;
+        bool restBleibt;
+    } faelle[] = {
+        {"/langsam/Saison.zsf", std::chrono::milliseconds(300), kHoechsteDownloadlaenge, true},
+        {"/endlos/Saison.zsf", std::chrono::seconds(30), 1 << 20, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.pfad);
+        Adresse(fall.pfad);
+        test::Bediener bediener;
+        TZsfDownloadBoxDlg dlg(z);
+        dlg.ruhezeitlimit = fall.ruhezeitlimit;
+        dlg.hoechstlaenge = fall.hoechstlaenge;
+        z.plattform.fensterdialoge.DownloadZeigen(dlg);
+        EXPECT_EQ(dlg.ergebnis, kDownloadAbgebrochen);
+        ASSERT_EQ(bediener.boxen.size(), 1u);
+        EXPECT_EQ(bediener.boxen[0], "Download\n" + server->Adresse(fall.pfad) +
+                                         "\nfehlgeschlagen!\nBesteht Verbindung zum Internet ?\n"
+                                         "Stimmt die URL-Adresse ?");
+        EXPECT_TRUE(DatenUnveraendert());
+        EXPECT_EQ(std::filesystem::exists(dir / "tempdat.rid"), fall.restBleibt);
+    }
 }
 
 } // namespace
