@@ -9,6 +9,7 @@
 #include "views/vereins_ergebnisse_anzeigen.h"
 #include "zustand/programmzustand.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zsf::bench {
@@ -36,6 +37,15 @@ const Reiter& ReiterVon(int tab) {
 
 bool Bedienbar(const ComboBox& c) {
     return c.Visible && c.Enabled && !c.Items.empty();
+}
+
+long long RundeAllerKlassen(const Programmzustand& z, const ComboBox& durchgaenge) {
+    const auto kuerzeste =
+        z.db.Abfragen("SELECT min(AnzahlTermine) FROM Mschklassen WHERE Disznr=? AND "
+                      "AnzahlTermine > 0;",
+                      Zahlparameter(z.stammdaten.disznr));
+    const auto angeboten = static_cast<long long>(durchgaenge.Items.size());
+    return kuerzeste.IstNull(0, 0) ? angeboten : std::min(kuerzeste.Zahl(0, 0), angeboten);
 }
 
 void Treffen(Programmzustand& z, const Auswahl& auswahl) {
@@ -85,7 +95,7 @@ void FallEinstellen(Programmzustand& z, const Fall& fall) {
         Treffen(z, auswahl);
     }
     if (reiter.durchgang != nullptr && Bedienbar(z.Form1.*reiter.durchgang)) {
-        auswahl.durchgang = static_cast<long long>((z.Form1.*reiter.durchgang).Items.size());
+        auswahl.durchgang = RundeAllerKlassen(z, z.Form1.*reiter.durchgang);
         Treffen(z, auswahl);
     }
 }

@@ -22,7 +22,10 @@ struct Fall {
 // offers both; the club view with each of its filters.
 std::vector<Fall> AlleFaelle();
 
-// Makes the case's choices on the window as a user would, with the last round selected.
+// Makes the case's choices on the window as a user would, with the last round that every class
+// of the discipline shoots selected. (The rounds beyond it belong to the larger classes only;
+// how many classes of a demo season are that large is chance, so those rounds would measure the
+// draw rather than the size.)
 void FallEinstellen(Programmzustand& z, const Fall& fall);
 
 // Builds the case's view again, as selecting its round once more does.

@@ -1,6 +1,7 @@
 #include "standings/eerg_sortdaten_berechnen.h"
 
 #include "standings/ranglistenergebnisse.h"
+#include "standings/schuetzennamen.h"
 #include "storage/gemerkte_antworten.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
@@ -74,6 +75,7 @@ void DurchgangsranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
                   : z.db.Abfragen("SELECT DISTINCT Ringerg, Schnr, Vrnr FROM Schuetzenerg WHERE "
                                   "Disznr=? AND Ergnr=? ORDER BY Ringerg DESC;",
                                   Zahlparameter(disznr, ergnr));
+    Schuetzennamen schuetzennamen(z.db, mklnr <= 0);
     for (int r = 0; r < ergebnisse.Zeilen(); ++r) {
         const std::int32_t ringe = ergebnisse.Int(r, 0);
         if (ringe <= 0 || ringe < mindestringe)
@@ -81,13 +83,8 @@ void DurchgangsranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
         const long schnr = ergebnisse.Int(r, 1);
         const long vrnr = ergebnisse.Int(r, 2);
         std::string name, vrname;
-        const auto namen =
-            z.db.Abfragen("SELECT DISTINCT Name FROM Schuetzen WHERE Passnr=? AND VrNr=?;",
-                          Zahlparameter(schnr, vrnr));
-        if (!namen.Leer()) {
-            name = namen.Text(namen.Zeilen() - 1, 0);
+        if (schuetzennamen.Fuer(schnr, vrnr, name))
             vrname = vereinsname(vrnr);
-        }
         z.eerg_liste.push_back({.anzerg = 1,
                                 .ringschnitt = static_cast<float>(ringe),
                                 .ringerg = ringe,

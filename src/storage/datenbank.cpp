@@ -6,40 +6,8 @@
 #include <sqlite3.h>
 
 #include <cctype>
-#include <limits>
 
 namespace zsf {
-
-long long AtolWert(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
-        ++pos;
-    bool negativ = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
-        negativ = text[pos++] == '-';
-    unsigned long long betrag = 0;
-    constexpr unsigned long long grenze =
-        static_cast<unsigned long long>(std::numeric_limits<long long>::max()) + 1;
-    for (; pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])); ++pos) {
-        betrag = betrag * 10 + static_cast<unsigned long long>(text[pos] - '0');
-        if (betrag >= grenze) {
-            betrag = grenze;
-            while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])))
-                ++pos;
-            break;
-        }
-    }
-    if (negativ)
-        return betrag == grenze ? std::numeric_limits<long long>::min()
-                                : -static_cast<long long>(betrag);
-    return betrag == grenze ? std::numeric_limits<long long>::max()
-                            : static_cast<long long>(betrag);
-}
-
-long long Abfrageergebnis::Zahl(int zeile, int spalte) const {
-    const auto& zelle = Zelle(zeile, spalte);
-    return zelle ? AtolWert(*zelle) : 0;
-}
 
 Datenbank::~Datenbank() {
     Schliessen();
@@ -48,7 +16,9 @@ Datenbank::~Datenbank() {
 bool Datenbank::Oeffnen(const std::filesystem::path& pfad, bool nurLesen) {
     Schliessen();
     const auto name = pfad.u8string();
-    const int flags = nurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    // A connection is only ever used by the thread that opened it.
+    const int flags = SQLITE_OPEN_NOMUTEX |
+                      (nurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     sqlite3* handle = nullptr;
     if (sqlite3_open_v2(reinterpret_cast<const char*>(name.c_str()), &handle, flags, nullptr) !=
         SQLITE_OK) {
@@ -183,73 +153,21 @@ bool Datenbank::Lesen(std::string_view sql, const std::vector<std::string>& para
 
 Abfrageergebnis Datenbank::Abfragen(std::string_view sql,
                                     const std::vector<std::string>& parameter) const {
-    int spalten = 0;
-    std::vector<std::optional<std::string>> zellen;
+    Abfrageergebnis ergebnis;
     const bool ok = Lesen(sql, parameter, [&](sqlite3_stmt* anweisung) {
         const int n = sqlite3_column_count(anweisung);
-        if (spalten == 0)
-            spalten = n;
-        for (int c = 0; c < spalten; ++c) {
-            const Abfragezeile zeile(anweisung);
-            if (c >= n || zeile.IstNull(c))
-                zellen.emplace_back(std::nullopt);
-            else
-                zellen.emplace_back(std::string(zeile.Text(c)));
-        }
+        if (ergebnis.Spalten() == 0)
+            ergebnis = Abfrageergebnis(n);
+        ergebnis.ZeileAnfuegen(Abfragezeile(anweisung), n);
     });
     if (!ok)
         return {};
-    return {spalten, std::move(zellen)};
+    return ergebnis;
 }
 
 bool Datenbank::ZeilenDurchgehen(std::string_view sql, const std::vector<std::string>& parameter,
                                  const std::function<void(const Abfragezeile&)>& zeile) const {
     return Lesen(sql, parameter, [&](sqlite3_stmt* anweisung) { zeile(Abfragezeile(anweisung)); });
-}
-
-Zellart Abfragezeile::Art(int spalte) const {
-    switch (sqlite3_column_type(anweisung_, spalte)) {
-    case SQLITE_INTEGER:
-        return Zellart::Ganzzahl;
-    case SQLITE_FLOAT:
-        return Zellart::Kommazahl;
-    case SQLITE_TEXT:
-        return Zellart::Text;
-    case SQLITE_BLOB:
-        return Zellart::Blob;
-    default:
-        return Zellart::Null;
-    }
-}
-
-long long Abfragezeile::Ganzzahl(int spalte) const {
-    return sqlite3_column_int64(anweisung_, spalte);
-}
-
-double Abfragezeile::Kommazahl(int spalte) const {
-    return sqlite3_column_double(anweisung_, spalte);
-}
-
-// An integer's text is its decimal digits, so it is taken as it is.
-long long Abfragezeile::Zahl(int spalte) const {
-    return Art(spalte) == Zellart::Ganzzahl ? Ganzzahl(spalte) : AtolWert(Text(spalte));
-}
-
-std::optional<std::string> Abfragezeile::Zelle(int spalte) const {
-    if (IstNull(spalte))
-        return std::nullopt;
-    return std::string(Text(spalte));
-}
-
-bool Abfragezeile::IstNull(int spalte) const {
-    return sqlite3_column_text(anweisung_, spalte) == nullptr;
-}
-
-std::string_view Abfragezeile::Text(int spalte) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(anweisung_, spalte));
-    if (text == nullptr)
-        return {};
-    return {text, static_cast<std::size_t>(sqlite3_column_bytes(anweisung_, spalte))};
 }
 
 bool Datenbank::Ausfuehren(std::string_view sql, std::string* fehler,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/abfrageergebnis.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,62 +11,10 @@
 #include <vector>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace zsf {
 
 class Meldungen;
-
-// Reads a number the way C's atol does: blanks, an optional sign, leading decimal digits;
-// 0 when there are none. Values beyond the 64-bit range saturate instead of overflowing.
-long long AtolWert(std::string_view text);
-
-// The rows of a reading query, every cell as text, NULL kept apart.
-class Abfrageergebnis {
-public:
-    Abfrageergebnis() = default;
-    Abfrageergebnis(int spalten, std::vector<std::optional<std::string>> zellen)
-        : spalten_(spalten), zellen_(std::move(zellen)) {}
-
-    int Zeilen() const { return spalten_ > 0 ? static_cast<int>(zellen_.size()) / spalten_ : 0; }
-    int Spalten() const { return spalten_; }
-    bool Leer() const { return Zeilen() == 0; }
-    bool IstNull(int zeile, int spalte) const { return !Zelle(zeile, spalte).has_value(); }
-    // NULL reads as the empty text and as 0.
-    std::string Text(int zeile, int spalte) const { return Zelle(zeile, spalte).value_or(""); }
-    long long Zahl(int zeile, int spalte) const;
-    // The number cut to 32 bits, as the program's int32 fields hold it.
-    int Int(int zeile, int spalte) const { return static_cast<int>(Zahl(zeile, spalte)); }
-
-private:
-    const std::optional<std::string>& Zelle(int zeile, int spalte) const {
-        return zellen_.at(static_cast<std::size_t>(zeile * spalten_ + spalte));
-    }
-
-    int spalten_ = 0;
-    std::vector<std::optional<std::string>> zellen_;
-};
-
-// The storage class of a cell as SQLite keeps it.
-enum class Zellart { Ganzzahl, Kommazahl, Text, Blob, Null };
-
-// One row of a query being read: a cell as text, NULL kept apart. Valid only while the row is
-// handed over.
-class Abfragezeile {
-public:
-    explicit Abfragezeile(sqlite3_stmt* anweisung) : anweisung_(anweisung) {}
-    bool IstNull(int spalte) const;
-    std::string_view Text(int spalte) const;            // NULL reads as the empty text
-    std::optional<std::string> Zelle(int spalte) const; // as Abfrageergebnis keeps it
-    long long Zahl(int spalte) const;                   // as AtolWert reads the text
-    // The cell's storage class; asked before the cell is read any other way.
-    Zellart Art(int spalte) const;
-    long long Ganzzahl(int spalte) const;
-    double Kommazahl(int spalte) const;
-
-private:
-    sqlite3_stmt* anweisung_;
-};
 
 // The one connection to a database file. The file may come off the internet, so it is opened
 // defensively: triggers and views never run, schema functions are untrusted, and double-quoted

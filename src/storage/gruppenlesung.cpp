@@ -1,66 +1,52 @@
 #include "storage/gruppenlesung.h"
 
 #include <algorithm>
-#include <array>
 #include <unordered_set>
 
 namespace zsf {
 namespace {
 
-// The rows of one group as read, in the order of the table.
-struct Gruppe {
-    std::vector<std::optional<std::string>> zellen;
-    std::vector<std::pair<long long, std::size_t>> sortwerte; // with the row's index
-};
+using Zeilen = std::vector<std::uint32_t>;
+// Rows with their sort values, in the order of the table.
+using Gruppe = std::vector<std::pair<long long, std::uint32_t>>;
 
-// Rows whose cells are all numbers are told apart by their values, any other by a text of its
-// cells; numbers never equal texts, blobs or NULL, so the two kinds never meet.
-class Gesehen {
-public:
-    explicit Gesehen(int spalten) {
-        for (int spalte = 0; spalte < spalten; ++spalte)
-            spalten_.push_back(spalte);
-    }
+// Up to this many rows of one sort value are compared with each other directly.
+constexpr std::size_t kDirektVerglichen = 16;
 
-    // False when the group had a row DISTINCT takes for this one.
-    bool Neu(const Abfragezeile& zeile, const Zahlenpaar& schluessel) {
-        Zahlen zahlen{schluessel.first, schluessel.second};
-        for (const int spalte : spalten_) {
-            const auto zahl = Zahlwert(zeile, spalte);
-            if (!zahl)
-                return sonst_
-                    .insert(std::to_string(schluessel.first) + "," +
-                            std::to_string(schluessel.second) + "#" +
-                            Unterscheidungsschluessel(zeile, spalten_))
-                    .second;
-            zahlen[static_cast<std::size_t>(spalte) + 2] = *zahl;
+// The rows of `lauf` (one sort value, in the order of the table) that DISTINCT keeps: each but
+// those equal to one before it.
+void UnterschiedeneAnhaengen(const Abfrageergebnis& zeilen, Gruppe::const_iterator anfang,
+                             Gruppe::const_iterator ende, Zeilen& behalten) {
+    const auto erste = behalten.size();
+    if (static_cast<std::size_t>(ende - anfang) <= kDirektVerglichen) {
+        for (auto it = anfang; it != ende; ++it) {
+            const int zeile = static_cast<int>(it->second);
+            if (std::none_of(
+                    behalten.begin() + static_cast<std::ptrdiff_t>(erste), behalten.end(),
+                    [&](std::uint32_t b) { return zeilen.Gleich(static_cast<int>(b), zeile); }))
+                behalten.push_back(it->second);
         }
-        return zahlen_.insert(zahlen).second;
+        return;
     }
-
-private:
-    using Zahlen = std::array<long long, 8>;
-    struct ZahlenHash {
-        std::size_t operator()(const Zahlen& z) const {
-            std::size_t h = 0;
-            for (const long long wert : z)
-                h = h * 1000003 ^ std::hash<long long>()(wert);
-            return h;
-        }
+    const auto streuwert = [&](std::uint32_t z) { return zeilen.Streuwert(static_cast<int>(z)); };
+    const auto gleich = [&](std::uint32_t a, std::uint32_t b) {
+        return zeilen.Gleich(static_cast<int>(a), static_cast<int>(b));
     };
-    std::vector<int> spalten_;
-    std::unordered_set<Zahlen, ZahlenHash> zahlen_;
-    std::unordered_set<std::string> sonst_;
-};
+    std::unordered_set<std::uint32_t, decltype(streuwert), decltype(gleich)> gesehen(
+        static_cast<std::size_t>(ende - anfang), streuwert, gleich);
+    for (auto it = anfang; it != ende; ++it)
+        if (gesehen.insert(it->second).second)
+            behalten.push_back(it->second);
+}
 
 } // namespace
 
 bool Gruppenlesung::AlleLesen() {
     const auto& a = abfrage_;
-    if (a.spalten > 6 || !SpaltenGanzzahlig(db_, a.tabelle, a.schluesselspalten))
+    if (!SpaltenGanzzahlig(db_, a.tabelle, a.schluesselspalten))
         return false;
+    Abfrageergebnis zeilen(a.spalten);
     std::unordered_map<Zahlenpaar, Gruppe, ZahlenpaarHash> gruppen;
-    Gesehen gesehen(a.spalten);
     bool ganzeSortwerte = true;
     const bool ok = db_.ZeilenDurchgehen(a.alle, a.parameter, [&](const Abfragezeile& zeile) {
         Zahlenpaar schluessel{};
@@ -70,33 +56,43 @@ bool Gruppenlesung::AlleLesen() {
                 return;
             (k == 0 ? schluessel.first : schluessel.second) = *wert;
         }
-        if (zeile.Art(a.sortierspalte) != Zellart::Ganzzahl) {
-            ganzeSortwerte = false;
-            return;
+        long long sortwert = 0;
+        if (a.sortierspalte >= 0) {
+            if (!ganzeSortwerte || zeile.Art(a.sortierspalte) != Zellart::Ganzzahl) {
+                ganzeSortwerte = false;
+                return;
+            }
+            sortwert = zeile.Ganzzahl(a.sortierspalte);
         }
-        if (a.unterschieden && !gesehen.Neu(zeile, schluessel))
-            return;
-        auto& gruppe = gruppen[schluessel];
-        gruppe.sortwerte.emplace_back(zeile.Ganzzahl(a.sortierspalte), gruppe.sortwerte.size());
-        for (int spalte = 0; spalte < a.spalten; ++spalte)
-            gruppe.zellen.push_back(zeile.Zelle(spalte));
+        gruppen[schluessel].emplace_back(sortwert, static_cast<std::uint32_t>(zeilen.Zeilen()));
+        zeilen.ZeileAnfuegen(zeile, a.spalten);
     });
     if (!ok || !ganzeSortwerte)
         return false;
-    alle_.emplace();
-    alle_->reserve(gruppen.size());
-    const auto spalten = static_cast<std::size_t>(a.spalten);
+    gruppen_.emplace();
+    gruppen_->reserve(gruppen.size());
     for (auto& [schluessel, gruppe] : gruppen) {
-        std::stable_sort(gruppe.sortwerte.begin(), gruppe.sortwerte.end(),
-                         [&](const auto& x, const auto& y) {
-                             return a.absteigend ? x.first > y.first : x.first < y.first;
-                         });
-        auto& zellen = (*alle_)[schluessel];
-        zellen.reserve(gruppe.zellen.size());
-        for (const auto& [sortwert, zeile] : gruppe.sortwerte)
-            for (std::size_t spalte = 0; spalte < spalten; ++spalte)
-                zellen.push_back(std::move(gruppe.zellen[zeile * spalten + spalte]));
+        if (a.sortierspalte >= 0)
+            std::stable_sort(gruppe.begin(), gruppe.end(), [&](const auto& x, const auto& y) {
+                return a.absteigend ? x.first > y.first : x.first < y.first;
+            });
+        auto& behalten = (*gruppen_)[schluessel];
+        behalten.reserve(gruppe.size());
+        // Rows DISTINCT takes for one share their sort value, so only rows of one value are
+        // compared.
+        for (auto lauf = gruppe.begin(); lauf != gruppe.end();) {
+            const auto ende = std::find_if(lauf, gruppe.end(),
+                                           [&](const auto& z) { return z.first != lauf->first; });
+            if (a.unterschieden) {
+                UnterschiedeneAnhaengen(zeilen, lauf, ende, behalten);
+            } else {
+                for (auto it = lauf; it != ende; ++it)
+                    behalten.push_back(it->second);
+            }
+            lauf = ende;
+        }
     }
+    zeilen_ = std::move(zeilen);
     return true;
 }
 
@@ -106,14 +102,17 @@ Abfrageergebnis Gruppenlesung::Fuer(long long erster, long long zweiter) {
     if (!gelesen_ && db_.Zwischenspeichert()) {
         gelesen_ = true;
         if (!AlleLesen())
-            alle_.reset();
+            gruppen_.reset();
     }
-    if (!alle_)
+    if (!gruppen_)
         return einzeln_(erster, zweiter);
-    const auto gefunden = alle_->find({erster, zweiter});
-    if (gefunden == alle_->end())
+    const auto gefunden = gruppen_->find({erster, zweiter});
+    if (gefunden == gruppen_->end())
         return {};
-    return {abfrage_.spalten, gefunden->second};
+    Abfrageergebnis ergebnis(abfrage_.spalten);
+    for (const std::uint32_t zeile : gefunden->second)
+        ergebnis.ZeileUebernehmen(zeilen_, static_cast<int>(zeile));
+    return ergebnis;
 }
 
 } // namespace zsf

@@ -3,6 +3,7 @@
 #include "storage/datenbank.h"
 #include "storage/zahlspalten.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 namespace zsf {
 
 // A query asked again and again for one group of rows: those whose key columns (INTEGER
-// affinity) equal one or two numbers, ordered by one column, maybe DISTINCT.
+// affinity) equal one or two numbers, maybe ordered by one column, maybe DISTINCT.
 struct Gruppenabfrage {
     // Reads the rows of every group at once, in the order of the table: first the columns the
     // query of one group returns, then its key columns.
@@ -21,7 +22,7 @@ struct Gruppenabfrage {
     const char* tabelle;
     std::vector<const char*> schluesselspalten;
     int spalten;       // columns the query of one group returns
-    int sortierspalte; // among those, the one it orders by
+    int sortierspalte; // among those, the one it orders by; -1: rows come in table order
     bool absteigend;
     bool unterschieden; // SELECT DISTINCT
 };
@@ -47,9 +48,10 @@ private:
     const Datenbank& db_;
     Gruppenabfrage abfrage_;
     Einzeln einzeln_;
-    std::optional<
-        std::unordered_map<Zahlenpaar, std::vector<std::optional<std::string>>, ZahlenpaarHash>>
-        alle_;
+    Abfrageergebnis zeilen_;
+    // The rows of each group in `zeilen_`, as the group's query returns them.
+    std::optional<std::unordered_map<Zahlenpaar, std::vector<std::uint32_t>, ZahlenpaarHash>>
+        gruppen_;
     bool gelesen_ = false;
 };
 

@@ -1,9 +1,6 @@
 #include "storage/zahlspalten.h"
 
-#include "storage/sprintf.h"
-
 #include <cctype>
-#include <cmath>
 #include <string>
 
 namespace zsf {
@@ -35,46 +32,11 @@ std::optional<long long> Zahlwert(const Abfragezeile& zeile, int spalte) {
     switch (zeile.Art(spalte)) {
     case Zellart::Ganzzahl:
         return zeile.Ganzzahl(spalte);
-    case Zellart::Kommazahl: {
-        const double wert = zeile.Kommazahl(spalte);
-        if (std::floor(wert) == wert && std::fabs(wert) < 9.0e18)
-            return static_cast<long long>(wert);
-        return std::nullopt;
-    }
+    case Zellart::Kommazahl:
+        return GanzerWert(zeile.Kommazahl(spalte));
     default:
         return std::nullopt;
     }
-}
-
-namespace {
-
-std::string Bytes(long long zahl) {
-    return std::string(reinterpret_cast<const char*>(&zahl), sizeof zahl);
-}
-
-std::string Vergleichswert(const Abfragezeile& zeile, int spalte) {
-    if (const auto zahl = Zahlwert(zeile, spalte))
-        return 'n' + Bytes(*zahl);
-    switch (zeile.Art(spalte)) {
-    case Zellart::Kommazahl:
-        return Sprintf("r%a", zeile.Kommazahl(spalte));
-    case Zellart::Null:
-        return "-";
-    default: {
-        const char art = zeile.Art(spalte) == Zellart::Blob ? 'b' : 't';
-        const auto text = zeile.Text(spalte);
-        return Sprintf("%c%zu:", art, text.size()) + std::string(text);
-    }
-    }
-}
-
-} // namespace
-
-std::string Unterscheidungsschluessel(const Abfragezeile& zeile, const std::vector<int>& spalten) {
-    std::string schluessel;
-    for (const int spalte : spalten)
-        schluessel += Vergleichswert(zeile, spalte) + "|";
-    return schluessel;
 }
 
 } // namespace zsf

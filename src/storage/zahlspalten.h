@@ -19,11 +19,6 @@ bool SpaltenGanzzahlig(const Datenbank& db, const char* tabelle,
 // parameter: integers, and reals without a fraction. Texts, blobs and NULL equal no number.
 std::optional<long long> Zahlwert(const Abfragezeile& zeile, int spalte);
 
-// A text that two rows share exactly when DISTINCT takes them for one in the given columns:
-// numbers by value (5 and 5.0 are one), texts and blobs by their bytes, NULLs as one; values of
-// different kinds never match.
-std::string Unterscheidungsschluessel(const Abfragezeile& zeile, const std::vector<int>& spalten);
-
 // A pair of whole numbers as the key of a hash map.
 using Zahlenpaar = std::pair<long long, long long>;
 struct ZahlenpaarHash {

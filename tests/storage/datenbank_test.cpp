@@ -59,6 +59,19 @@ TEST_F(DatenbankTest, ZellenSindTextNullIstLeerUndNull) {
     EXPECT_EQ(e.Zahl(1, 0), 7);
 }
 
+TEST_F(DatenbankTest, JedeZelleLiestSichAlsIhrTextWieSqliteIhnGibt) {
+    const char* werte[] = {"5",     "-9223372036854775808", "5.0", "2.5", "1e300", "-0.0", "'7x'",
+                           "' 42'", "x'41004200'",          "''"};
+    for (const char* wert : werte) {
+        SCOPED_TRACE(wert);
+        const auto e = db.Abfragen(std::string("SELECT ") + wert + ", CAST(" + wert + " AS TEXT);");
+        ASSERT_EQ(e.Zeilen(), 1);
+        EXPECT_FALSE(e.IstNull(0, 0));
+        EXPECT_EQ(e.Text(0, 0), e.Text(0, 1));
+        EXPECT_EQ(e.Zahl(0, 0), AtolWert(e.Text(0, 1)));
+    }
+}
+
 TEST_F(DatenbankTest, DoppeltGequoteteZahlenFindenIntegerSpalten) {
     test::Saisonbauer(db).Disziplin(0, "Luftgewehr", "2026").Disziplin(1, "Luftpistole", "2026");
     const auto e = db.Abfragen("SELECT Bezeichnung FROM Disznamen WHERE Nr=\"0\";");

@@ -111,14 +111,17 @@ void Gleichstaende(test::Saisonbauer& s) {
         .Mschergebnis(0, 1, 3, 1, 2, 1790, 0, 2)
         .Mschergebnis(0, 2, 1, 2, 1, 1700, 2, 0)
         .Mschergebnis(0, 2, 3, 2, 1, 1700, 0, 2);
-    // Shooter 10 belongs to two clubs; 11 to 14 tie on their averages.
+    // Shooter 10 belongs to two clubs; 11 to 14 tie on their averages; 12 has two names in
+    // his club, the first of them filed twice (the later distinct name is the one shown).
     for (const auto& [passnr, vrnr, name] :
          std::vector<std::tuple<int, int, std::string>>{{14, 3, "Zeller, Ida"},
                                                         {10, 1, "Berg, Anna"},
                                                         {12, 2, "Adler, Max"},
                                                         {10, 2, "Berg, Anna"},
                                                         {11, 1, "Adler, Max"},
-                                                        {13, 3, "Berg, Anna"}})
+                                                        {13, 3, "Berg, Anna"},
+                                                        {12, 2, "Adler, Moritz"},
+                                                        {12, 2, "Adler, Max"}})
         s.Schuetze(passnr, vrnr, name);
     s.Schuetzenergebnis(0, 10, 1, 850, 1, 1, 1, 0)
         .Schuetzenergebnis(0, 13, 2, 900, 1, 3, 1)
