@@ -29,14 +29,29 @@ bool KennungPasst(std::FILE* datei, const Kennung& kennung) {
 constexpr const char* kNullergebnisseLoeschen[] = {"DELETE FROM Schuetzenerg WHERE Ringerg=\"0\";",
                                                    "DELETE FROM Mscherg WHERE Ringerg=\"0\";"};
 
+// The image is a file of its own until it replaces the working database: a crash meanwhile
+// loses nothing but the image. So it is changed with its journal in memory and without waiting
+// for the disk, and flushed to the disk once when it is complete.
+bool BildAufPlatteSchreiben(const std::filesystem::path& bild) {
+    Datei datei(DateiOeffnen(bild, "r+b"));
+    return datei && AufPlatteSchreiben(datei.get()) && std::fclose(datei.release()) == 0;
+}
+
+bool BildKopieren(std::FILE* quelle, const std::filesystem::path& bild) {
+    Datei ziel(DateiOeffnen(bild, "wb"));
+    return ziel && RestKopieren(quelle, ziel.get()) && std::fclose(ziel.release()) == 0;
+}
+
 // An image is accepted when SQLite finds it sound; an empty image becomes the empty tables. An
 // accepted image is purged and given the indexes in one commit; the boxes of a failing purge
 // statement are left to the caller, for after the image has become the working database.
-bool BildUebernehmen(const std::filesystem::path& bild, bool leer,
-                     std::vector<std::string>& purgefehler) {
+bool BildBearbeiten(const std::filesystem::path& bild, bool leer,
+                    std::vector<std::string>& purgefehler) {
     Datenbank db;
     if (!db.Oeffnen(bild))
         return false;
+    SchreibenOhneMeldung(db, "PRAGMA journal_mode=MEMORY;");
+    SchreibenOhneMeldung(db, "PRAGMA synchronous=OFF;");
     if (leer) {
         TabellenNeuAnlegen(db);
         if (db.Abfragen("SELECT count(*) FROM sqlite_master;").Zahl(0, 0) != 16)
@@ -53,8 +68,12 @@ bool BildUebernehmen(const std::filesystem::path& bild, bool leer,
             purgefehler.push_back(Schreibfehler(sql, fehler));
     }
     IndizesAnlegen(db);
-    SchreibenOhneMeldung(db, "END TRANSACTION;");
-    return true;
+    return db.Ausfuehren("END TRANSACTION;");
+}
+
+bool BildUebernehmen(const std::filesystem::path& bild, bool leer,
+                     std::vector<std::string>& purgefehler) {
+    return BildBearbeiten(bild, leer, purgefehler) && BildAufPlatteSchreiben(bild);
 }
 
 enum class Bildart { Leer, Sqlite, Fremd };
@@ -89,8 +108,7 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
 
     auto bild = z.zsfl_intdat.dbpfad;
     bild += ".~einlesen";
-    const bool kopiert = DateiSicherSchreiben(
-        bild, [&](std::FILE* ziel) { return RestKopieren(datei.get(), ziel); });
+    const bool kopiert = BildKopieren(datei.get(), bild);
     datei.reset();
     std::error_code ec;
     std::vector<std::string> purgefehler;

@@ -152,7 +152,7 @@ TEST_F(Einlesen, AbgelehnteDateienAendernNichts) {
 TEST_F(Einlesen, NichtSchreibbareArbeitsdatenbankLaesstAlteDaten) {
     t.Saison(KleineSaison);
     const auto datei = Datei("a.zsf", Gueltig(MitNullergebnissen));
-    std::filesystem::create_directory(t.verzeichnis / "Zsfleitung.db.~einlesen.~neu");
+    std::filesystem::create_directory(t.verzeichnis / "Zsfleitung.db.~einlesen");
     EXPECT_FALSE(ErgebnisdateiEinlesen(t.z, datei));
     EXPECT_EQ(Zeilen("Schuetzenerg"), 1);
     EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), "Testgau");

@@ -4,6 +4,7 @@
 // when the tests run as root) for a working directory or target that cannot be written.
 
 #include "storage/dateibefehle.h"
+#include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
 #include "storage/konfiguration.h"
 #include "support/testzustand.h"
@@ -23,16 +24,17 @@ using test::DateiLesen;
 
 enum class Stoerung { PlatteVoll, KeinSchreibrecht };
 
-// Makes writes fail while it lives: beyond 1 KiB in any file, or anywhere in `verzeichnis`.
+// Makes writes fail while it lives: beyond `platz` bytes in any file, or anywhere in
+// `verzeichnis`.
 class Schreibstoerung {
 public:
-    Schreibstoerung(Stoerung art, const std::filesystem::path& verzeichnis)
+    Schreibstoerung(Stoerung art, const std::filesystem::path& verzeichnis, rlim_t platz = 1024)
         : art_(art), verzeichnis_(verzeichnis) {
         if (art_ == Stoerung::PlatteVoll) {
             std::signal(SIGXFSZ, SIG_IGN);
             getrlimit(RLIMIT_FSIZE, &vorher_);
             rlimit grenze = vorher_;
-            grenze.rlim_cur = 1024;
+            grenze.rlim_cur = platz;
             setrlimit(RLIMIT_FSIZE, &grenze);
             return;
         }
@@ -119,6 +121,21 @@ TEST_P(Schreibfehler, OeffnenLaesstArbeitsverzeichnisUnveraendert) {
     EXPECT_EQ(Inhalt(t.verzeichnis.pfad()), vorher);
     EXPECT_EQ(t.z.db.Abfragen("SELECT Bezeichnung FROM Disznamen;").Text(0, 0), "Luftgewehr");
     EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), "Testgau");
+}
+
+// The copy of the database fits, the indexes added to it do not.
+TEST_F(Schreibfehler, OeffnenOhnePlatzFuerDieIndizesLaesstArbeitsverzeichnisUnveraendert) {
+    const auto vorher = Inhalt(t.verzeichnis.pfad());
+    t.aufzeichnung.dateiantworten().push_back(quelle);
+    {
+        Schreibstoerung stoerung(Stoerung::PlatteVoll, t.verzeichnis.pfad(),
+                                 std::filesystem::file_size(quelle) - kBildOffset);
+        EXPECT_EQ(Datenbankffnen1Click(t.z), Befehlsausgang::Fehler);
+    }
+    ASSERT_EQ(boxen().size(), 2u);
+    EXPECT_EQ(boxen()[1].text, "Fehler beim Einlesen der Datei");
+    EXPECT_EQ(Inhalt(t.verzeichnis.pfad()), vorher);
+    EXPECT_EQ(t.z.db.Abfragen("SELECT Bezeichnung FROM Disznamen;").Text(0, 0), "Luftgewehr");
 }
 
 TEST_P(Schreibfehler, SpeichernLaesstZielUnveraendert) {
