@@ -1,7 +1,6 @@
 #include "standings/merg_sortdaten_berechnen.h"
 
 #include "standings/mschname.h"
-#include "storage/gemerkte_antworten.h"
 #include "storage/gruppenlesung.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
@@ -54,13 +53,21 @@ Gruppenlesung Mannschaftsergebnisse(const Datenbank& db, int disznr) {
             }};
 }
 
-// The class and discipline number as a key.
-using Klasse = std::pair<int, int>;
-
-std::string Klassenname(const Datenbank& db, Klasse klasse) {
-    const auto e = db.Abfragen("SELECT Klname FROM Mschklassen  WHERE Nr=? AND Disznr = ? ;",
-                               Zahlparameter(klasse.first, klasse.second));
-    return e.Leer() ? "" : e.Text(0, 0);
+// `Klname` of each class of the discipline, as the query of one class returns it.
+Gruppenlesung Klassennamen(const Datenbank& db, int disznr) {
+    return {db,
+            {.alle = "SELECT Klname, Nr FROM Mschklassen  WHERE Disznr = ? ;",
+             .parameter = Zahlparameter(disznr),
+             .tabelle = "Mschklassen",
+             .schluesselspalten = {"Nr"},
+             .spalten = 1,
+             .sortierspalte = -1,
+             .absteigend = false,
+             .unterschieden = false},
+            [&db, disznr](long long mklnr, long long) {
+                return db.Abfragen("SELECT Klname FROM Mschklassen  WHERE Nr=? AND Disznr = ? ;",
+                                   Zahlparameter(mklnr, disznr));
+            }};
 }
 
 } // namespace
@@ -69,7 +76,7 @@ void MergSortdatenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
     z.merg_liste.clear();
     {
         Lesetransaktion transaktion(z.db);
-        GemerkteAntworten<Klasse, decltype(&Klassenname)> klassenname(z.db, Klassenname);
+        auto klassennamen = Klassennamen(z.db, disznr);
         auto mannschaftsergebnisse = Mannschaftsergebnisse(z.db, disznr);
         const auto mannschaften =
             z.db.Abfragen("SELECT Mklnr, Vrnr, Rmschnr FROM Msch_in_klassen  WHERE Disznr = ?;",
@@ -81,7 +88,8 @@ void MergSortdatenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
             _merg_sortdaten zeile;
             zeile.mschname = MschName(z, vrnr, rmschnr);
             RingschnittBerechnen(mannschaftsergebnisse, vrnr, rmschnr, kampfindex, zeile);
-            zeile.klname = klassenname({mklnr, disznr});
+            const auto klasse = klassennamen.Fuer(mklnr);
+            zeile.klname = klasse.Leer() ? "" : klasse.Text(0, 0);
             z.merg_liste.push_back(std::move(zeile));
         }
     }

@@ -45,8 +45,10 @@ bool Gruppenlesung::AlleLesen() {
     const auto& a = abfrage_;
     if (!SpaltenGanzzahlig(db_, a.tabelle, a.schluesselspalten))
         return false;
-    Abfrageergebnis zeilen(a.spalten);
-    std::unordered_map<Zahlenpaar, Gruppe, ZahlenpaarHash> gruppen;
+    Abfrageergebnis gelesen(a.spalten);
+    std::unordered_map<Zahlenpaar, std::uint32_t, ZahlenpaarHash> nummern; // of the groups
+    std::vector<std::uint32_t> gruppeVon;
+    std::vector<long long> sortwerte;
     bool ganzeSortwerte = true;
     const bool ok = db_.ZeilenDurchgehen(a.alle, a.parameter, [&](const Abfragezeile& zeile) {
         Zahlenpaar schluessel{};
@@ -64,34 +66,63 @@ bool Gruppenlesung::AlleLesen() {
             }
             sortwert = zeile.Ganzzahl(a.sortierspalte);
         }
-        gruppen[schluessel].emplace_back(sortwert, static_cast<std::uint32_t>(zeilen.Zeilen()));
-        zeilen.ZeileAnfuegen(zeile, a.spalten);
+        const auto neu = static_cast<std::uint32_t>(nummern.size());
+        gruppeVon.push_back(nummern.try_emplace(schluessel, neu).first->second);
+        sortwerte.push_back(sortwert);
+        gelesen.ZeileAnfuegen(zeile, a.spalten);
     });
     if (!ok || !ganzeSortwerte)
         return false;
-    gruppen_.emplace();
-    gruppen_->reserve(gruppen.size());
-    for (auto& [schluessel, gruppe] : gruppen) {
+
+    // The rows of each group side by side, in the order of the table.
+    std::vector<std::uint32_t> anfang(nummern.size() + 1, 0);
+    for (const std::uint32_t gruppe : gruppeVon)
+        ++anfang[gruppe + 1];
+    for (std::size_t g = 1; g < anfang.size(); ++g)
+        anfang[g] += anfang[g - 1];
+    std::vector<std::uint32_t> reihe(gruppeVon.size());
+    {
+        auto naechste = anfang;
+        for (std::uint32_t zeile = 0; zeile < gruppeVon.size(); ++zeile)
+            reihe[naechste[gruppeVon[zeile]]++] = zeile;
+    }
+
+    // Each group's rows as its query returns them, one group after the other.
+    Abfrageergebnis zeilen(a.spalten);
+    std::vector<Bereich> bereiche(nummern.size());
+    Gruppe gruppe;
+    Zeilen behalten;
+    for (std::size_t g = 0; g < bereiche.size(); ++g) {
+        gruppe.clear();
+        for (std::uint32_t i = anfang[g]; i < anfang[g + 1]; ++i)
+            gruppe.emplace_back(sortwerte[reihe[i]], reihe[i]);
         if (a.sortierspalte >= 0)
             std::stable_sort(gruppe.begin(), gruppe.end(), [&](const auto& x, const auto& y) {
                 return a.absteigend ? x.first > y.first : x.first < y.first;
             });
-        auto& behalten = (*gruppen_)[schluessel];
-        behalten.reserve(gruppe.size());
+        behalten.clear();
         // Rows DISTINCT takes for one share their sort value, so only rows of one value are
         // compared.
-        for (auto lauf = gruppe.begin(); lauf != gruppe.end();) {
-            const auto ende = std::find_if(lauf, gruppe.end(),
+        for (auto lauf = gruppe.cbegin(); lauf != gruppe.cend();) {
+            const auto ende = std::find_if(lauf, gruppe.cend(),
                                            [&](const auto& z) { return z.first != lauf->first; });
             if (a.unterschieden) {
-                UnterschiedeneAnhaengen(zeilen, lauf, ende, behalten);
+                UnterschiedeneAnhaengen(gelesen, lauf, ende, behalten);
             } else {
                 for (auto it = lauf; it != ende; ++it)
                     behalten.push_back(it->second);
             }
             lauf = ende;
         }
+        bereiche[g] = {static_cast<std::uint32_t>(zeilen.Zeilen()),
+                       static_cast<std::uint32_t>(behalten.size())};
+        for (const std::uint32_t zeile : behalten)
+            zeilen.ZeileUebernehmen(gelesen, static_cast<int>(zeile));
     }
+    gruppen_.emplace();
+    gruppen_->reserve(nummern.size());
+    for (const auto& [schluessel, nummer] : nummern)
+        gruppen_->emplace(schluessel, bereiche[nummer]);
     zeilen_ = std::move(zeilen);
     return true;
 }
@@ -110,7 +141,8 @@ Abfrageergebnis Gruppenlesung::Fuer(long long erster, long long zweiter) {
     if (gefunden == gruppen_->end())
         return {};
     Abfrageergebnis ergebnis(abfrage_.spalten);
-    for (const std::uint32_t zeile : gefunden->second)
+    const auto [anfang, anzahl] = gefunden->second;
+    for (std::uint32_t zeile = anfang; zeile < anfang + anzahl; ++zeile)
         ergebnis.ZeileUebernehmen(zeilen_, static_cast<int>(zeile));
     return ergebnis;
 }

@@ -48,10 +48,13 @@ private:
     const Datenbank& db_;
     Gruppenabfrage abfrage_;
     Einzeln einzeln_;
+    // Where each group's rows stand in `zeilen_`, as the group's query returns them.
+    struct Bereich {
+        std::uint32_t anfang;
+        std::uint32_t anzahl;
+    };
     Abfrageergebnis zeilen_;
-    // The rows of each group in `zeilen_`, as the group's query returns them.
-    std::optional<std::unordered_map<Zahlenpaar, std::vector<std::uint32_t>, ZahlenpaarHash>>
-        gruppen_;
+    std::optional<std::unordered_map<Zahlenpaar, Bereich, ZahlenpaarHash>> gruppen_;
     bool gelesen_ = false;
 };
 
