@@ -1,4 +1,5 @@
-// Times the import, every view, clipboard text and printout on demo seasons of two sizes.
+// Times the import, every view, clipboard text and printout on demo seasons of two sizes, and
+// beside them one pass over the shooter results as the floor.
 // Prints one line per case with the median of its repetitions.
 
 #include "benchsaison.h"
@@ -61,6 +62,14 @@ void Einlesen(benchmark::State& state, Benchsaison& saison) {
             state.SkipWithError("Einlesen gescheitert");
 }
 
+// The floor: one aggregate query that reads every shooter result once.
+void Boden(benchmark::State& state, Benchsaison& saison) {
+    const auto& db = saison.zustand().db;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            db.Abfragen("SELECT count(*), sum(Ringerg), max(Ergnr) FROM Schuetzenerg;"));
+}
+
 void Registrieren(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond);
 }
@@ -94,6 +103,9 @@ int main(int argc, char** argv) {
     const auto name = [](const std::string& fall, int groesse) {
         return zsf::Sprintf("%s/groesse%d", fall.c_str(), groesse);
     };
+    for (auto& [groesse, saison] : saisonen)
+        Registrieren(
+            benchmark::RegisterBenchmark(name("boden", groesse).c_str(), Boden, std::ref(*saison)));
     for (auto& [groesse, saison] : saisonen)
         Registrieren(benchmark::RegisterBenchmark(name("einlesen", groesse).c_str(), Einlesen,
                                                   std::ref(*saison)));
