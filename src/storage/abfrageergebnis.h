@@ -44,6 +44,9 @@ public:
     // Appends the row's first `Spalten()` cells; those beyond `vorhanden` are NULL.
     void ZeileAnfuegen(const Abfragezeile& zeile, int vorhanden);
     void ZeileUebernehmen(const Abfrageergebnis& quelle, int zeile);
+    void ZeilenVorsehen(int zeilen) {
+        zellen_.reserve(static_cast<std::size_t>(zeilen) * static_cast<std::size_t>(spalten_));
+    }
 
     int Zeilen() const { return spalten_ > 0 ? static_cast<int>(zellen_.size()) / spalten_ : 0; }
     int Spalten() const { return spalten_; }

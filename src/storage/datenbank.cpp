@@ -17,8 +17,8 @@ bool Datenbank::Oeffnen(const std::filesystem::path& pfad, bool nurLesen) {
     Schliessen();
     const auto name = pfad.u8string();
     // A connection is only ever used by the thread that opened it.
-    const int flags = SQLITE_OPEN_NOMUTEX |
-                      (nurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    const int flags = SQLITE_OPEN_NOMUTEX | (nurLesen ? SQLITE_OPEN_READONLY
+                                                      : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     sqlite3* handle = nullptr;
     if (sqlite3_open_v2(reinterpret_cast<const char*>(name.c_str()), &handle, flags, nullptr) !=
         SQLITE_OK) {

@@ -88,7 +88,8 @@ bool Gruppenlesung::AlleLesen() {
     }
 
     // Each group's rows as its query returns them, one group after the other.
-    Abfrageergebnis zeilen(a.spalten);
+    std::vector<std::uint32_t> reihenfolge;
+    reihenfolge.reserve(reihe.size());
     std::vector<Bereich> bereiche(nummern.size());
     Gruppe gruppe;
     Zeilen behalten;
@@ -114,16 +115,16 @@ bool Gruppenlesung::AlleLesen() {
             }
             lauf = ende;
         }
-        bereiche[g] = {static_cast<std::uint32_t>(zeilen.Zeilen()),
+        bereiche[g] = {static_cast<std::uint32_t>(reihenfolge.size()),
                        static_cast<std::uint32_t>(behalten.size())};
-        for (const std::uint32_t zeile : behalten)
-            zeilen.ZeileUebernehmen(gelesen, static_cast<int>(zeile));
+        reihenfolge.insert(reihenfolge.end(), behalten.begin(), behalten.end());
     }
     gruppen_.emplace();
     gruppen_->reserve(nummern.size());
     for (const auto& [schluessel, nummer] : nummern)
         gruppen_->emplace(schluessel, bereiche[nummer]);
-    zeilen_ = std::move(zeilen);
+    zeilen_ = std::move(gelesen);
+    reihenfolge_ = std::move(reihenfolge);
     return true;
 }
 
@@ -142,8 +143,9 @@ Abfrageergebnis Gruppenlesung::Fuer(long long erster, long long zweiter) {
         return {};
     Abfrageergebnis ergebnis(abfrage_.spalten);
     const auto [anfang, anzahl] = gefunden->second;
-    for (std::uint32_t zeile = anfang; zeile < anfang + anzahl; ++zeile)
-        ergebnis.ZeileUebernehmen(zeilen_, static_cast<int>(zeile));
+    ergebnis.ZeilenVorsehen(static_cast<int>(anzahl));
+    for (std::uint32_t i = anfang; i < anfang + anzahl; ++i)
+        ergebnis.ZeileUebernehmen(zeilen_, static_cast<int>(reihenfolge_[i]));
     return ergebnis;
 }
 

@@ -48,12 +48,14 @@ private:
     const Datenbank& db_;
     Gruppenabfrage abfrage_;
     Einzeln einzeln_;
-    // Where each group's rows stand in `zeilen_`, as the group's query returns them.
+    // Where the numbers of each group's rows in `zeilen_` stand in `reihenfolge_`, in the order
+    // the group's query returns the rows.
     struct Bereich {
         std::uint32_t anfang;
         std::uint32_t anzahl;
     };
     Abfrageergebnis zeilen_;
+    std::vector<std::uint32_t> reihenfolge_;
     std::optional<std::unordered_map<Zahlenpaar, Bereich, ZahlenpaarHash>> gruppen_;
     bool gelesen_ = false;
 };
