@@ -14,11 +14,11 @@ Aufstellungsergebnisse::Aufstellungsergebnisse(const Datenbank& db, int disznr, 
              .sortierspalte = 2,
              .absteigend = true,
              .unterschieden = true},
-            [&db, disznr, runde, mklnr](long long vrnr, long long mschnr) {
+            [&db, disznr, runde, mklnr](const Gruppenschluessel& mannschaft) {
                 return db.Abfragen(
                     "SELECT DISTINCT Schnr, Ringerg, Mschflag FROM Schuetzenerg WHERE Disznr=? "
                     "AND Ergnr=? AND Mschklnr=? AND Vrnr=? AND Mschnr=? ORDER BY Mschflag DESC;",
-                    Zahlparameter(disznr, runde, mklnr, vrnr, mschnr));
+                    Zahlparameter(disznr, runde, mklnr, mannschaft[0], mannschaft[1]));
             }) {}
 
 } // namespace zsf

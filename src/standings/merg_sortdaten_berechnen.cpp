@@ -46,10 +46,10 @@ Gruppenlesung Mannschaftsergebnisse(const Datenbank& db, int disznr) {
              .sortierspalte = 1,
              .absteigend = false,
              .unterschieden = false},
-            [&db, disznr](long long vrnr, long long rmschnr) {
+            [&db, disznr](const Gruppenschluessel& mannschaft) {
                 return db.Abfragen("SELECT Ringerg, Ergnr FROM Mscherg  WHERE Vrnr=? AND "
                                    "Rmschnr=? AND Disznr = ? ORDER BY Ergnr;",
-                                   Zahlparameter(vrnr, rmschnr, disznr));
+                                   Zahlparameter(mannschaft[0], mannschaft[1], disznr));
             }};
 }
 
@@ -64,9 +64,9 @@ Gruppenlesung Klassennamen(const Datenbank& db, int disznr) {
              .sortierspalte = -1,
              .absteigend = false,
              .unterschieden = false},
-            [&db, disznr](long long mklnr, long long) {
+            [&db, disznr](const Gruppenschluessel& klasse) {
                 return db.Abfragen("SELECT Klname FROM Mschklassen  WHERE Nr=? AND Disznr = ? ;",
-                                   Zahlparameter(mklnr, disznr));
+                                   Zahlparameter(klasse[0], disznr));
             }};
 }
 

@@ -31,9 +31,10 @@ Abfrageergebnis ErgebnisseAbfragen(const Datenbank& db, int disznr, int mklnr, l
 } // namespace
 
 Ranglistenergebnisse::Ranglistenergebnisse(const Datenbank& db, int disznr, int mklnr)
-    : alle_(db, AlleErgebnisse(disznr, mklnr), [&db, disznr, mklnr](long long passnr, long long) {
-          return ErgebnisseAbfragen(db, disznr, mklnr, passnr);
-      }) {}
+    : alle_(db, AlleErgebnisse(disznr, mklnr),
+            [&db, disznr, mklnr](const Gruppenschluessel& schuetze) {
+                return ErgebnisseAbfragen(db, disznr, mklnr, schuetze[0]);
+            }) {}
 
 std::vector<Ranglistenergebnis> Ranglistenergebnisse::Fuer(long passnr) {
     const auto e = alle_.Fuer(passnr);

@@ -11,16 +11,17 @@ Abfrageergebnis NamenAbfragen(const Datenbank& db, long long passnr, long long v
 } // namespace
 
 Schuetzennamen::Schuetzennamen(const Datenbank& db, bool alleLesen)
-    : db_(db), alleLesen_(alleLesen),
-      alle_(db,
-            {.alle = "SELECT Name, Passnr, VrNr FROM Schuetzen;",
-             .tabelle = "Schuetzen",
-             .schluesselspalten = {"Passnr", "VrNr"},
-             .spalten = 1,
-             .sortierspalte = -1,
-             .absteigend = false,
-             .unterschieden = true},
-            [&db](long long passnr, long long vrnr) { return NamenAbfragen(db, passnr, vrnr); }) {}
+    : db_(db), alleLesen_(alleLesen), alle_(db,
+                                            {.alle = "SELECT Name, Passnr, VrNr FROM Schuetzen;",
+                                             .tabelle = "Schuetzen",
+                                             .schluesselspalten = {"Passnr", "VrNr"},
+                                             .spalten = 1,
+                                             .sortierspalte = -1,
+                                             .absteigend = false,
+                                             .unterschieden = true},
+                                            [&db](const Gruppenschluessel& schuetze) {
+                                                return NamenAbfragen(db, schuetze[0], schuetze[1]);
+                                            }) {}
 
 bool Schuetzennamen::Fuer(long passnr, long vrnr, std::string& name) {
     const auto namen = alleLesen_ ? alle_.Fuer(passnr, vrnr) : NamenAbfragen(db_, passnr, vrnr);

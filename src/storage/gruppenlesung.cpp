@@ -46,17 +46,17 @@ bool Gruppenlesung::AlleLesen() {
     if (!SpaltenGanzzahlig(db_, a.tabelle, a.schluesselspalten))
         return false;
     Abfrageergebnis gelesen(a.spalten);
-    std::unordered_map<Zahlenpaar, std::uint32_t, ZahlenpaarHash> nummern; // of the groups
+    std::unordered_map<Gruppenschluessel, std::uint32_t, GruppenschluesselHash> nummern;
     std::vector<std::uint32_t> gruppeVon;
     std::vector<long long> sortwerte;
     bool ganzeSortwerte = true;
     const bool ok = db_.ZeilenDurchgehen(a.alle, a.parameter, [&](const Abfragezeile& zeile) {
-        Zahlenpaar schluessel{};
+        Gruppenschluessel schluessel{};
         for (std::size_t k = 0; k < a.schluesselspalten.size(); ++k) {
             const auto wert = Zahlwert(zeile, a.spalten + static_cast<int>(k));
             if (!wert)
                 return;
-            (k == 0 ? schluessel.first : schluessel.second) = *wert;
+            schluessel[k] = *wert;
         }
         long long sortwert = 0;
         if (a.sortierspalte >= 0) {
@@ -128,17 +128,18 @@ bool Gruppenlesung::AlleLesen() {
     return true;
 }
 
-Abfrageergebnis Gruppenlesung::Fuer(long long erster, long long zweiter) {
-    if (abfrage_.schluesselspalten.size() < 2)
-        zweiter = 0;
+Abfrageergebnis Gruppenlesung::Fuer(long long erster, long long zweiter, long long dritter) {
+    Gruppenschluessel schluessel{erster, zweiter, dritter};
+    const auto genutzt = std::min(abfrage_.schluesselspalten.size(), schluessel.size());
+    std::fill(schluessel.begin() + static_cast<std::ptrdiff_t>(genutzt), schluessel.end(), 0);
     if (!gelesen_ && db_.Zwischenspeichert()) {
         gelesen_ = true;
         if (!AlleLesen())
             gruppen_.reset();
     }
     if (!gruppen_)
-        return einzeln_(erster, zweiter);
-    const auto gefunden = gruppen_->find({erster, zweiter});
+        return einzeln_(schluessel);
+    const auto gefunden = gruppen_->find(schluessel);
     if (gefunden == gruppen_->end())
         return {};
     Abfrageergebnis ergebnis(abfrage_.spalten);

@@ -13,15 +13,15 @@
 namespace zsf {
 
 // A query asked again and again for one group of rows: those whose key columns (INTEGER
-// affinity) equal one or two numbers, maybe ordered by one column, maybe DISTINCT.
+// affinity) equal up to three numbers, maybe ordered by one column, maybe DISTINCT.
 struct Gruppenabfrage {
     // Reads the rows of every group at once, in the order of the table: first the columns the
     // query of one group returns, then its key columns.
     std::string alle;
     std::vector<std::string> parameter;
     const char* tabelle;
-    std::vector<const char*> schluesselspalten;
-    int spalten;       // columns the query of one group returns
+    std::vector<const char*> schluesselspalten; // one to three
+    int spalten;                                // columns the query of one group returns
     int sortierspalte; // among those, the one it orders by; -1: rows come in table order
     bool absteigend;
     bool unterschieden; // SELECT DISTINCT
@@ -35,12 +35,12 @@ struct Gruppenabfrage {
 // asked for on its own.
 class Gruppenlesung {
 public:
-    using Einzeln = std::function<Abfrageergebnis(long long, long long)>;
+    using Einzeln = std::function<Abfrageergebnis(const Gruppenschluessel&)>;
     Gruppenlesung(const Datenbank& db, Gruppenabfrage abfrage, Einzeln einzeln)
         : db_(db), abfrage_(std::move(abfrage)), einzeln_(std::move(einzeln)) {}
 
-    // The second number is not looked at when there is one key column.
-    Abfrageergebnis Fuer(long long erster, long long zweiter = 0);
+    // Numbers beyond the key columns are not looked at.
+    Abfrageergebnis Fuer(long long erster, long long zweiter = 0, long long dritter = 0);
 
 private:
     bool AlleLesen();
@@ -56,7 +56,7 @@ private:
     };
     Abfrageergebnis zeilen_;
     std::vector<std::uint32_t> reihenfolge_;
-    std::optional<std::unordered_map<Zahlenpaar, Bereich, ZahlenpaarHash>> gruppen_;
+    std::optional<std::unordered_map<Gruppenschluessel, Bereich, GruppenschluesselHash>> gruppen_;
     bool gelesen_ = false;
 };
 

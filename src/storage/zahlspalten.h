@@ -2,10 +2,10 @@
 
 #include "storage/datenbank.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace zsf {
@@ -19,11 +19,14 @@ bool SpaltenGanzzahlig(const Datenbank& db, const char* tabelle,
 // parameter: integers, and reals without a fraction. Texts, blobs and NULL equal no number.
 std::optional<long long> Zahlwert(const Abfragezeile& zeile, int spalte);
 
-// A pair of whole numbers as the key of a hash map.
-using Zahlenpaar = std::pair<long long, long long>;
-struct ZahlenpaarHash {
-    std::size_t operator()(const Zahlenpaar& paar) const {
-        return std::hash<long long>()(paar.first * 1000003 + paar.second);
+// Up to three whole numbers as the key of a hash map; unused places hold 0.
+using Gruppenschluessel = std::array<long long, 3>;
+struct GruppenschluesselHash {
+    std::size_t operator()(const Gruppenschluessel& schluessel) const {
+        std::size_t h = 0;
+        for (const long long wert : schluessel)
+            h = h * 1000003 ^ std::hash<long long>()(wert);
+        return h;
     }
 };
 

@@ -13,10 +13,10 @@ Rundenergebnisse::Rundenergebnisse(const Datenbank& db, int disznr, int mklnr)
              .sortierspalte = 1,
              .absteigend = false,
              .unterschieden = false},
-            [&db, disznr](long long schnr, long long vrnr) {
+            [&db, disznr](const Gruppenschluessel& schuetze) {
                 return db.Abfragen("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE Disznr=? AND "
                                    "Schnr=? AND Vrnr=? ORDER BY Ergnr ASC ;",
-                                   Zahlparameter(disznr, schnr, vrnr));
+                                   Zahlparameter(disznr, schuetze[0], schuetze[1]));
             }) {}
 
 Abfrageergebnis Rundenergebnisse::Fuer(long schnr, int vrnr) {

@@ -51,7 +51,7 @@ protected:
                               .sortierspalte = sortierspalte,
                               .absteigend = absteigend,
                               .unterschieden = unterschieden},
-                             [](long long, long long) { return Abfrageergebnis(); });
+                             [](const Gruppenschluessel&) { return Abfrageergebnis(); });
         for (const auto& [k, n] :
              std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {1, 2}, {3, 3}}) {
             SCOPED_TRACE(einzeln + " k=" + std::to_string(k) + " n=" + std::to_string(n));
@@ -83,7 +83,7 @@ TEST_F(GruppenlesungTest, SortwertOhneGanzeZahlFragtJedeGruppeEinzeln) {
                           .sortierspalte = 0,
                           .absteigend = false,
                           .unterschieden = true},
-                         [&](long long, long long) {
+                         [&](const Gruppenschluessel&) {
                              ++einzelnGefragt;
                              return Abfrageergebnis();
                          });
