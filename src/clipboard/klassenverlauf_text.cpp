@@ -44,9 +44,9 @@ void KlassenverlaufAnhaengen(Programmzustand& z, const Klassenangaben& k, std::s
             // Byes and teams of unknown clubs have no name and are left out.
             if (heim.empty() || gast.empty())
                 continue;
-            const char* abfrage = "SELECT DISTINCT Ringerg FROM Mscherg WHERE Mklnr=\"%d\" AND "
-                                  "Vrnr=\"%d\" AND Rmschnr=\"%d\" AND Disznr=\"%d\" AND "
-                                  "Ergnr=\"%d\";";
+            const char* abfrage = "SELECT DISTINCT Ringerg FROM Mscherg WHERE Mklnr=? AND "
+                                  "Vrnr=? AND Rmschnr=? AND Disznr=? AND "
+                                  "Ergnr=?;";
             const int heimringe =
                 Mannschaftsringe(z, abfrage, k.klassennr, p.heimvrnr, p.heimmschnr, k.disznr, q);
             const int gastringe =

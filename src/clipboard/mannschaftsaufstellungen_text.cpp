@@ -33,9 +33,9 @@ Seite SeiteLesen(const Programmzustand& z, int disznr, int runde, int mklnr, int
     Seite s;
     s.mannschaft = MschName(z, vrnr, mschnr);
     s.gesamt = Mannschaftsringe(z,
-                                "SELECT DISTINCT Ringerg FROM Mscherg WHERE Mklnr=\"%d\" AND "
-                                "Vrnr=\"%d\" AND Rmschnr=\"%d\" AND Disznr=\"%d\" AND "
-                                "Ergnr=\"%d\" ;",
+                                "SELECT DISTINCT Ringerg FROM Mscherg WHERE Mklnr=? AND "
+                                "Vrnr=? AND Rmschnr=? AND Disznr=? AND "
+                                "Ergnr=? ;",
                                 mklnr, vrnr, mschnr, disznr, runde);
     const auto e = aufstellungen.Fuer(vrnr, mschnr);
     for (int r = 0; r < e.Zeilen(); ++r) {

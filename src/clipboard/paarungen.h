@@ -29,7 +29,7 @@ std::string Paarungsergebnis(int zehntelflag, int heim, int gast);
 
 // The statement for a pairing's team score in the round texts.
 inline constexpr const char* kMannschaftsringeAbfrage =
-    "SELECT Ringerg FROM Mscherg WHERE Mklnr=\"%d\" AND Vrnr=\"%d\" AND Rmschnr=\"%d\" AND "
-    "Disznr=\"%d\" AND Ergnr=\"%d\" ;";
+    "SELECT Ringerg FROM Mscherg WHERE Mklnr=? AND Vrnr=? AND Rmschnr=? AND "
+    "Disznr=? AND Ergnr=? ;";
 
 } // namespace zsf

@@ -23,10 +23,10 @@ Abfrageergebnis RundenPaarungen(const Datenbank& db, int disznr, int mklnr, int 
 
 int Mannschaftsergebnis(const Datenbank& db, int mklnr, int vrnr, int rmschnr, int disznr,
                         int runde) {
-    return ErsteZahl(db, Sprintf("SELECT Ringerg FROM Mscherg WHERE Mklnr=\"%d\" AND "
-                                 "Vrnr=\"%d\" AND Rmschnr=\"%d\" AND Disznr=\"%d\" AND "
-                                 "Ergnr=\"%d\" ;",
-                                 mklnr, vrnr, rmschnr, disznr, runde));
+    return ErsteZahl(db,
+                     "SELECT Ringerg FROM Mscherg WHERE Mklnr=? AND Vrnr=? AND Rmschnr=? AND "
+                     "Disznr=? AND Ergnr=? ;",
+                     Zahlparameter(mklnr, vrnr, rmschnr, disznr, runde));
 }
 
 } // namespace zsf

@@ -34,10 +34,9 @@ void KlassenBegegnungenDrucken(Klassendruck& k, int y) {
                 continue;
             const auto ergebnis = [&](int vrnr, int mschnr) {
                 return ErsteZahl(k.z.db,
-                                 Sprintf("SELECT DISTINCT Ringerg FROM Mscherg WHERE Mklnr=\"%d\" "
-                                         "AND Vrnr=\"%d\" AND Rmschnr=\"%d\" AND Disznr=\"%d\" AND "
-                                         "Ergnr=\"%d\";",
-                                         a.mklnr, vrnr, mschnr, a.disznr, runde));
+                                 "SELECT DISTINCT Ringerg FROM Mscherg WHERE Mklnr=? AND Vrnr=? "
+                                 "AND Rmschnr=? AND Disznr=? AND Ergnr=?;",
+                                 Zahlparameter(a.mklnr, vrnr, mschnr, a.disznr, runde));
             };
             const int heimringe = ergebnis(heimvrnr, heimmschnr);
             const int gastringe = ergebnis(gastvrnr, gastmschnr);

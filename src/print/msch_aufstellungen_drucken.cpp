@@ -32,10 +32,11 @@ public:
     int SeiteDrucken(const Seite& s, int y) {
         const int h = l_.zeilenhoehe;
         const int runde = a_.kampfindex + 1;
-        const int ergebnis = ErsteZahl(
-            z_.db, Sprintf("SELECT DISTINCT Ringerg FROM Mscherg WHERE Mklnr=\"%d\" AND "
-                           "Vrnr=\"%d\" AND Rmschnr=\"%d\" AND Disznr=\"%d\" AND Ergnr=\"%d\" ;",
-                           mklnr_, s.vrnr, s.mschnr, a_.disznr, runde));
+        const int ergebnis =
+            ErsteZahl(z_.db,
+                      "SELECT DISTINCT Ringerg FROM Mscherg WHERE Mklnr=? AND Vrnr=? AND "
+                      "Rmschnr=? AND Disznr=? AND Ergnr=? ;",
+                      Zahlparameter(mklnr_, s.vrnr, s.mschnr, a_.disznr, runde));
         const auto schuetzen = aufstellungen_.Fuer(s.vrnr, s.mschnr);
         int gezaehlt = 0; // -1 once the team result stands
         for (int r = 0; r < schuetzen.Zeilen(); ++r) {

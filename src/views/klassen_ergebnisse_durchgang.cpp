@@ -8,8 +8,8 @@ namespace zsf {
 namespace {
 
 constexpr const char* kMannschaftsringe =
-    "SELECT Ringerg FROM Mscherg WHERE Mklnr=\"%d\" AND Vrnr=\"%d\" AND Rmschnr=\"%d\" AND "
-    "Disznr=\"%d\" AND Ergnr=\"%d\" ;";
+    "SELECT Ringerg FROM Mscherg WHERE Mklnr=? AND Vrnr=? AND Rmschnr=? AND "
+    "Disznr=? AND Ergnr=? ;";
 
 void PaarungenAnzeigen(Programmzustand& z, int mklnr, int runde, int disznr) {
     auto& liste = z.Form1.ListViewMergKlerg;

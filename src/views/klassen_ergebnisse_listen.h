@@ -32,7 +32,8 @@ struct Tabellenformate {
 void MannschaftstabelleAnzeigen(Programmzustand& z, int mklnr, int kampfindex, int disznr,
                                 const Tabellenformate& formate);
 
-// The team score of one side of a pairing, 0 when there is none.
+// The team score of one side of a pairing, 0 when there is none: the first row of `abfrage`,
+// which takes the class, club, team, discipline and round as its parameters.
 int Mannschaftsringe(const Programmzustand& z, const char* abfrage, int mklnr, int vrnr,
                      int rmschnr, int disznr, int runde);
 

@@ -35,7 +35,8 @@ void MannschaftstabelleAnzeigen(Programmzustand& z, int mklnr, int kampfindex, i
 
 int Mannschaftsringe(const Programmzustand& z, const char* abfrage, int mklnr, int vrnr,
                      int rmschnr, int disznr, int runde) {
-    const auto ergebnis = z.db.Abfragen(Sprintf(abfrage, mklnr, vrnr, rmschnr, disznr, runde));
+    const auto ergebnis =
+        z.db.Abfragen(abfrage, Zahlparameter(mklnr, vrnr, rmschnr, disznr, runde));
     return ergebnis.Leer() ? 0 : ergebnis.Int(0, 0);
 }
 

@@ -11,8 +11,8 @@ namespace zsf {
 namespace {
 
 constexpr const char* kMannschaftsringe =
-    "SELECT DISTINCT Ringerg FROM Mscherg WHERE Mklnr=\"%d\" AND Vrnr=\"%d\" AND "
-    "Rmschnr=\"%d\" AND Disznr=\"%d\" AND Ergnr=\"%d\";";
+    "SELECT DISTINCT Ringerg FROM Mscherg WHERE Mklnr=? AND Vrnr=? AND "
+    "Rmschnr=? AND Disznr=? AND Ergnr=?;";
 
 // Pairings with a bye or with an unknown club have no name on one side and are left out.
 void PaarungenDerRundeAnhaengen(Programmzustand& z, int mklnr, int runde, int disznr) {
