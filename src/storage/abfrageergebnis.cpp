@@ -96,11 +96,21 @@ void Abfrageergebnis::ZeileAnfuegen(const Abfragezeile& zeile, int vorhanden) {
 }
 
 void Abfrageergebnis::ZeileUebernehmen(const Abfrageergebnis& quelle, int zeile) {
+    LeereZeilenAnfuegen(1);
+    ZeileSetzen(Zeilen() - 1, quelle, zeile);
+}
+
+void Abfrageergebnis::LeereZeilenAnfuegen(int zeilen) {
+    zellen_.resize(zellen_.size() +
+                   static_cast<std::size_t>(zeilen) * static_cast<std::size_t>(spalten_));
+}
+
+void Abfrageergebnis::ZeileSetzen(int ziel, const Abfrageergebnis& quelle, int zeile) {
     for (int spalte = 0; spalte < spalten_; ++spalte) {
-        Feld feld = spalte < quelle.spalten_ ? quelle.Zelle(zeile, spalte) : Feld{};
+        Feld& feld = zellen_.at(static_cast<std::size_t>(ziel * spalten_ + spalte));
+        feld = spalte < quelle.spalten_ ? quelle.Zelle(zeile, spalte) : Feld{};
         if (feld.art != Zellart::Ganzzahl && feld.art != Zellart::Null)
             TextAnfuegen(feld, quelle.texte_[feld.text]);
-        zellen_.push_back(feld);
     }
 }
 

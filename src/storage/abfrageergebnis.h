@@ -44,6 +44,9 @@ public:
     // Appends the row's first `Spalten()` cells; those beyond `vorhanden` are NULL.
     void ZeileAnfuegen(const Abfragezeile& zeile, int vorhanden);
     void ZeileUebernehmen(const Abfrageergebnis& quelle, int zeile);
+    // Rows of NULL cells, to be filled by `ZeileSetzen` in any order.
+    void LeereZeilenAnfuegen(int zeilen);
+    void ZeileSetzen(int ziel, const Abfrageergebnis& quelle, int zeile);
     void ZeilenVorsehen(int zeilen) {
         zellen_.reserve(static_cast<std::size_t>(zeilen) * static_cast<std::size_t>(spalten_));
     }

@@ -1,6 +1,7 @@
 #include "storage/gruppenlesung.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
 namespace zsf {
@@ -46,7 +47,7 @@ bool Gruppenlesung::AlleLesen() {
     if (!SpaltenGanzzahlig(db_, a.tabelle, a.schluesselspalten))
         return false;
     Abfrageergebnis gelesen(a.spalten);
-    std::unordered_map<Gruppenschluessel, std::uint32_t, GruppenschluesselHash> nummern;
+    Schluesseltabelle nummern;
     std::vector<std::uint32_t> gruppeVon;
     std::vector<long long> sortwerte;
     bool ganzeSortwerte = true;
@@ -66,8 +67,7 @@ bool Gruppenlesung::AlleLesen() {
             }
             sortwert = zeile.Ganzzahl(a.sortierspalte);
         }
-        const auto neu = static_cast<std::uint32_t>(nummern.size());
-        gruppeVon.push_back(nummern.try_emplace(schluessel, neu).first->second);
+        gruppeVon.push_back(nummern.Nummer(schluessel));
         sortwerte.push_back(sortwert);
         gelesen.ZeileAnfuegen(zeile, a.spalten);
     });
@@ -75,7 +75,7 @@ bool Gruppenlesung::AlleLesen() {
         return false;
 
     // The rows of each group side by side, in the order of the table.
-    std::vector<std::uint32_t> anfang(nummern.size() + 1, 0);
+    std::vector<std::uint32_t> anfang(nummern.Anzahl() + 1, 0);
     for (const std::uint32_t gruppe : gruppeVon)
         ++anfang[gruppe + 1];
     for (std::size_t g = 1; g < anfang.size(); ++g)
@@ -87,10 +87,12 @@ bool Gruppenlesung::AlleLesen() {
             reihe[naechste[gruppeVon[zeile]]++] = zeile;
     }
 
-    // Each group's rows as its query returns them, one group after the other.
-    std::vector<std::uint32_t> reihenfolge;
-    reihenfolge.reserve(reihe.size());
-    std::vector<Bereich> bereiche(nummern.size());
+    // Each group's rows as its query returns them, one group after the other: first their
+    // places, then the rows are moved there in the order of the table.
+    constexpr std::uint32_t kWeg = UINT32_MAX;
+    std::vector<std::uint32_t> platz(gruppeVon.size(), kWeg);
+    std::uint32_t belegt = 0;
+    std::vector<Bereich> bereiche(nummern.Anzahl());
     Gruppe gruppe;
     Zeilen behalten;
     for (std::size_t g = 0; g < bereiche.size(); ++g) {
@@ -115,16 +117,17 @@ bool Gruppenlesung::AlleLesen() {
             }
             lauf = ende;
         }
-        bereiche[g] = {static_cast<std::uint32_t>(reihenfolge.size()),
-                       static_cast<std::uint32_t>(behalten.size())};
-        reihenfolge.insert(reihenfolge.end(), behalten.begin(), behalten.end());
+        bereiche[g] = {belegt, static_cast<std::uint32_t>(behalten.size())};
+        for (const std::uint32_t zeile : behalten)
+            platz[zeile] = belegt++;
     }
-    gruppen_.emplace();
-    gruppen_->reserve(nummern.size());
-    for (const auto& [schluessel, nummer] : nummern)
-        gruppen_->emplace(schluessel, bereiche[nummer]);
-    zeilen_ = std::move(gelesen);
-    reihenfolge_ = std::move(reihenfolge);
+    zeilen_ = Abfrageergebnis(a.spalten);
+    zeilen_.LeereZeilenAnfuegen(static_cast<int>(belegt));
+    for (std::uint32_t zeile = 0; zeile < platz.size(); ++zeile)
+        if (platz[zeile] != kWeg)
+            zeilen_.ZeileSetzen(static_cast<int>(platz[zeile]), gelesen, static_cast<int>(zeile));
+    nummern_ = std::move(nummern);
+    bereiche_ = std::move(bereiche);
     return true;
 }
 
@@ -134,19 +137,18 @@ Abfrageergebnis Gruppenlesung::Fuer(long long erster, long long zweiter, long lo
     std::fill(schluessel.begin() + static_cast<std::ptrdiff_t>(genutzt), schluessel.end(), 0);
     if (!gelesen_ && db_.Zwischenspeichert()) {
         gelesen_ = true;
-        if (!AlleLesen())
-            gruppen_.reset();
+        alleGelesen_ = AlleLesen();
     }
-    if (!gruppen_)
+    if (!alleGelesen_)
         return einzeln_(schluessel);
-    const auto gefunden = gruppen_->find(schluessel);
-    if (gefunden == gruppen_->end())
+    const auto nummer = nummern_.Finden(schluessel);
+    if (!nummer)
         return {};
     Abfrageergebnis ergebnis(abfrage_.spalten);
-    const auto [anfang, anzahl] = gefunden->second;
+    const auto [anfang, anzahl] = bereiche_[*nummer];
     ergebnis.ZeilenVorsehen(static_cast<int>(anzahl));
-    for (std::uint32_t i = anfang; i < anfang + anzahl; ++i)
-        ergebnis.ZeileUebernehmen(zeilen_, static_cast<int>(reihenfolge_[i]));
+    for (std::uint32_t zeile = anfang; zeile < anfang + anzahl; ++zeile)
+        ergebnis.ZeileUebernehmen(zeilen_, static_cast<int>(zeile));
     return ergebnis;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "storage/datenbank.h"
+#include "storage/schluesseltabelle.h"
 #include "storage/zahlspalten.h"
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace zsf {
@@ -48,15 +47,15 @@ private:
     const Datenbank& db_;
     Gruppenabfrage abfrage_;
     Einzeln einzeln_;
-    // Where the numbers of each group's rows in `zeilen_` stand in `reihenfolge_`, in the order
-    // the group's query returns the rows.
+    // Where each group's rows stand in `zeilen_`, as the group's query returns them.
     struct Bereich {
         std::uint32_t anfang;
         std::uint32_t anzahl;
     };
     Abfrageergebnis zeilen_;
-    std::vector<std::uint32_t> reihenfolge_;
-    std::optional<std::unordered_map<Gruppenschluessel, Bereich, GruppenschluesselHash>> gruppen_;
+    Schluesseltabelle nummern_;
+    std::vector<Bereich> bereiche_; // by group number
+    bool alleGelesen_ = false;
     bool gelesen_ = false;
 };
 

@@ -19,15 +19,7 @@ bool SpaltenGanzzahlig(const Datenbank& db, const char* tabelle,
 // parameter: integers, and reals without a fraction. Texts, blobs and NULL equal no number.
 std::optional<long long> Zahlwert(const Abfragezeile& zeile, int spalte);
 
-// Up to three whole numbers as the key of a hash map; unused places hold 0.
+// Up to three whole numbers as the key of a group; unused places hold 0.
 using Gruppenschluessel = std::array<long long, 3>;
-struct GruppenschluesselHash {
-    std::size_t operator()(const Gruppenschluessel& schluessel) const {
-        std::size_t h = 0;
-        for (const long long wert : schluessel)
-            h = h * 1000003 ^ std::hash<long long>()(wert);
-        return h;
-    }
-};
 
 } // namespace zsf
