@@ -67,8 +67,14 @@ std::string_view Abfragezeile::Text(int spalte) const {
 }
 
 void Abfrageergebnis::TextAnfuegen(Feld& feld, std::string_view text) {
-    feld.text = static_cast<std::uint32_t>(texte_.size());
-    texte_.emplace_back(text);
+    feld.text = static_cast<std::uint32_t>(textstellen_.size());
+    textstellen_.push_back({textbytes_.size(), text.size()});
+    textbytes_.append(text);
+}
+
+std::string_view Abfrageergebnis::TextVon(const Feld& feld) const {
+    const auto [anfang, laenge] = textstellen_[feld.text];
+    return std::string_view(textbytes_).substr(anfang, laenge);
 }
 
 void Abfrageergebnis::ZeileAnfuegen(const Abfragezeile& zeile, int vorhanden) {
@@ -110,7 +116,7 @@ void Abfrageergebnis::ZeileSetzen(int ziel, const Abfrageergebnis& quelle, int z
         Feld& feld = zellen_.at(static_cast<std::size_t>(ziel * spalten_ + spalte));
         feld = spalte < quelle.spalten_ ? quelle.Zelle(zeile, spalte) : Feld{};
         if (feld.art != Zellart::Ganzzahl && feld.art != Zellart::Null)
-            TextAnfuegen(feld, quelle.texte_[feld.text]);
+            TextAnfuegen(feld, quelle.TextVon(feld));
     }
 }
 
@@ -122,7 +128,7 @@ std::string Abfrageergebnis::Text(int zeile, int spalte) const {
     case Zellart::Null:
         return {};
     default:
-        return texte_[feld.text];
+        return std::string(TextVon(feld));
     }
 }
 
@@ -135,7 +141,7 @@ long long Abfrageergebnis::Zahl(int zeile, int spalte) const {
     case Zellart::Null:
         return 0;
     default:
-        return AtolWert(texte_[feld.text]);
+        return AtolWert(TextVon(feld));
     }
 }
 
@@ -170,7 +176,7 @@ bool Abfrageergebnis::FelderGleich(const Feld& a, const Feld& b) const {
         return a.zahl == b.zahl;
     case Zellart::Text:
     case Zellart::Blob:
-        return texte_[a.text] == texte_[b.text];
+        return TextVon(a) == TextVon(b);
     default:
         return true;
     }
@@ -193,7 +199,7 @@ std::size_t Abfrageergebnis::Streuwert(int zeile) const {
         else if (feld.art == Zellart::Kommazahl)
             wert ^= std::hash<long long>()(feld.zahl);
         else if (feld.art != Zellart::Null)
-            wert ^= std::hash<std::string>()(texte_[feld.text]);
+            wert ^= std::hash<std::string_view>()(TextVon(feld));
         streuwert = streuwert * 1000003 ^ wert;
     }
     return streuwert;

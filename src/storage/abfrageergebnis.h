@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -70,7 +71,7 @@ public:
 private:
     struct Feld {
         long long zahl = 0;     // Ganzzahl: the value; Kommazahl: the bits of the value
-        std::uint32_t text = 0; // Kommazahl, Text, Blob: the cell's text in `texte_`
+        std::uint32_t text = 0; // Kommazahl, Text, Blob: where its text stands in `textbytes_`
         Zellart art = Zellart::Null;
     };
 
@@ -78,11 +79,14 @@ private:
         return zellen_.at(static_cast<std::size_t>(zeile * spalten_ + spalte));
     }
     void TextAnfuegen(Feld& feld, std::string_view text);
+    std::string_view TextVon(const Feld& feld) const;
     bool FelderGleich(const Feld& a, const Feld& b) const;
 
     int spalten_ = 0;
     std::vector<Feld> zellen_;
-    std::vector<std::string> texte_;
+    // The texts of all cells one after the other, and the start and length of each.
+    std::string textbytes_;
+    std::vector<std::pair<std::size_t, std::size_t>> textstellen_;
 };
 
 } // namespace zsf

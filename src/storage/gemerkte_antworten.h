@@ -2,7 +2,7 @@
 
 #include "storage/datenbank.h"
 
-#include <map>
+#include <unordered_map>
 #include <string>
 
 namespace zsf {
@@ -25,7 +25,7 @@ public:
 private:
     const Datenbank& db_;
     Frage frage_;
-    std::map<Schluessel, std::string> antworten_;
+    std::unordered_map<Schluessel, std::string> antworten_;
 };
 
 } // namespace zsf
