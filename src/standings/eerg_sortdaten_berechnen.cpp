@@ -2,7 +2,7 @@
 
 #include "standings/ranglistenergebnisse.h"
 #include "standings/schuetzennamen.h"
-#include "storage/gemerkte_antworten.h"
+#include "storage/gruppenlesung.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
@@ -13,21 +13,38 @@
 namespace zsf {
 namespace {
 
-// The club's `Name` from its last row, empty without rows.
-std::string LetzterVereinsname(const Datenbank& db, long vrnr) {
-    const auto e =
-        db.Abfragen("SELECT Name FROM Vereine_gau WHERE Nummer=? ;", Zahlparameter(vrnr));
-    return e.Leer() ? "" : e.Text(e.Zeilen() - 1, 0);
-}
+// A club's `Name` from its last row, empty without rows. The clubs are read once.
+class Vereinsnamen {
+public:
+    explicit Vereinsnamen(const Datenbank& db)
+        : alle_(db,
+                {.alle = "SELECT Name, Nummer FROM Vereine_gau ;",
+                 .tabelle = "Vereine_gau",
+                 .schluesselspalten = {"Nummer"},
+                 .spalten = 1,
+                 .sortierspalte = -1,
+                 .absteigend = false,
+                 .unterschieden = false},
+                [&db](const Gruppenschluessel& verein) {
+                    return db.Abfragen("SELECT Name FROM Vereine_gau WHERE Nummer=? ;",
+                                       Zahlparameter(verein[0]));
+                }) {}
 
-using Vereinsnamen = GemerkteAntworten<long, decltype(&LetzterVereinsname)>;
+    std::string operator()(long vrnr) {
+        const auto e = alle_.Fuer(vrnr);
+        return e.Leer() ? "" : e.Text(e.Zeilen() - 1, 0);
+    }
+
+private:
+    Gruppenlesung alle_;
+};
 
 void SchnittranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
                                std::int64_t mindestschnitt, int min_anzerg, int disznr) {
     const std::int64_t rundengrenze = std::int64_t{kampfindex} + 2;
     const auto schuetzen =
         z.db.Abfragen("SELECT DISTINCT Passnr, Name FROM Schuetzen WHERE AktivFlag =\"1\";");
-    Vereinsnamen vereinsname(z.db, LetzterVereinsname);
+    Vereinsnamen vereinsname(z.db);
     Ranglistenergebnisse ergebnisseJeSchuetze(z.db, disznr, mklnr);
     for (int s = 0; s < schuetzen.Zeilen(); ++s) {
         const long passnr = schuetzen.Int(s, 0);
@@ -67,7 +84,7 @@ void SchnittranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
 void DurchgangsranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
                                   std::int64_t mindestringe, int disznr) {
     const long long ergnr = std::int64_t{kampfindex} + 1;
-    Vereinsnamen vereinsname(z.db, LetzterVereinsname);
+    Vereinsnamen vereinsname(z.db);
     const auto ergebnisse =
         mklnr > 0 ? z.db.Abfragen("SELECT DISTINCT Ringerg, Schnr, Vrnr FROM Schuetzenerg WHERE "
                                   "Disznr=? AND Ergnr=? AND Mschklnr= ? ORDER BY Ringerg DESC;",
