@@ -18,6 +18,17 @@ std::string Zeilen(const Abfrageergebnis& e) {
     return s;
 }
 
+// The rows of table T grouped by its columns k and n.
+Gruppenabfrage NachKundN(int sortierspalte, bool absteigend, bool unterschieden) {
+    return {.alle = "SELECT s, w, k, n FROM T;",
+            .tabelle = "T",
+            .schluesselspalten = {"k", "n"},
+            .spalten = 2,
+            .sortierspalte = sortierspalte,
+            .absteigend = absteigend,
+            .unterschieden = unterschieden};
+}
+
 class GruppenlesungTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -43,14 +54,7 @@ protected:
                                                       : " ORDER BY s";
         const std::string einzeln = std::string("SELECT ") + (unterschieden ? "DISTINCT " : "") +
                                     "s, w FROM T WHERE k=? AND n=?" + ordnung + ";";
-        Gruppenlesung lesung(db,
-                             {.alle = "SELECT s, w, k, n FROM T;",
-                              .tabelle = "T",
-                              .schluesselspalten = {"k", "n"},
-                              .spalten = 2,
-                              .sortierspalte = sortierspalte,
-                              .absteigend = absteigend,
-                              .unterschieden = unterschieden},
+        Gruppenlesung lesung(db, NachKundN(sortierspalte, absteigend, unterschieden),
                              [](const Gruppenschluessel&) { return Abfrageergebnis(); });
         for (const auto& [k, n] :
              std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {1, 2}, {3, 3}}) {
@@ -75,18 +79,10 @@ TEST_F(GruppenlesungTest, GibtJederGruppeIhreZeilenWieIhreEigeneAbfrage) {
 TEST_F(GruppenlesungTest, SortwertOhneGanzeZahlFragtJedeGruppeEinzeln) {
     ASSERT_TRUE(db.Ausfuehren("INSERT INTO T VALUES (3, 'x', 'q', 3);"));
     int einzelnGefragt = 0;
-    Gruppenlesung lesung(db,
-                         {.alle = "SELECT s, w, k, n FROM T;",
-                          .tabelle = "T",
-                          .schluesselspalten = {"k", "n"},
-                          .spalten = 2,
-                          .sortierspalte = 0,
-                          .absteigend = false,
-                          .unterschieden = true},
-                         [&](const Gruppenschluessel&) {
-                             ++einzelnGefragt;
-                             return Abfrageergebnis();
-                         });
+    Gruppenlesung lesung(db, NachKundN(0, false, true), [&](const Gruppenschluessel&) {
+        ++einzelnGefragt;
+        return Abfrageergebnis();
+    });
     lesung.Fuer(1, 1);
     lesung.Fuer(2, 2);
     EXPECT_EQ(einzelnGefragt, 2);
