@@ -39,6 +39,35 @@ private:
     Gruppenlesung alle_;
 };
 
+// The round's distinct scores, best first, ties in the order of the table. Sorted here rather
+// than by SQLite: its temporary trees for DISTINCT and ORDER BY cost more than the lookups.
+Abfrageergebnis Rundenergebnisse(const Datenbank& db, int disznr, long long ergnr, int mklnr) {
+    static const std::string kSpalten = "SELECT Ringerg, Schnr, Vrnr, Ergnr FROM Schuetzenerg "
+                                        "WHERE Disznr=? AND Ergnr=? ";
+    Gruppenlesung runde(
+        db,
+        {.alle = mklnr > 0 ? kSpalten + "AND Mschklnr=? ;" : kSpalten + ";",
+         .parameter =
+             mklnr > 0 ? Zahlparameter(disznr, ergnr, mklnr) : Zahlparameter(disznr, ergnr),
+         .tabelle = "Schuetzenerg",
+         .schluesselspalten = {"Ergnr"},
+         .spalten = 3,
+         .sortierspalte = 0,
+         .absteigend = true,
+         .unterschieden = true},
+        [&db, disznr, mklnr](const Gruppenschluessel& schluessel) {
+            const auto ergnr = schluessel[0];
+            return mklnr > 0 ? db.Abfragen("SELECT DISTINCT Ringerg, Schnr, Vrnr FROM Schuetzenerg "
+                                           "WHERE Disznr=? AND Ergnr=? AND Mschklnr= ? ORDER BY "
+                                           "Ringerg DESC;",
+                                           Zahlparameter(disznr, ergnr, mklnr))
+                             : db.Abfragen("SELECT DISTINCT Ringerg, Schnr, Vrnr FROM Schuetzenerg "
+                                           "WHERE Disznr=? AND Ergnr=? ORDER BY Ringerg DESC;",
+                                           Zahlparameter(disznr, ergnr));
+        });
+    return runde.Fuer(ergnr);
+}
+
 void SchnittranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
                                std::int64_t mindestschnitt, int min_anzerg, int disznr) {
     const std::int64_t rundengrenze = std::int64_t{kampfindex} + 2;
@@ -85,13 +114,7 @@ void DurchgangsranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
                                   std::int64_t mindestringe, int disznr) {
     const long long ergnr = std::int64_t{kampfindex} + 1;
     Vereinsnamen vereinsname(z.db);
-    const auto ergebnisse =
-        mklnr > 0 ? z.db.Abfragen("SELECT DISTINCT Ringerg, Schnr, Vrnr FROM Schuetzenerg WHERE "
-                                  "Disznr=? AND Ergnr=? AND Mschklnr= ? ORDER BY Ringerg DESC;",
-                                  Zahlparameter(disznr, ergnr, mklnr))
-                  : z.db.Abfragen("SELECT DISTINCT Ringerg, Schnr, Vrnr FROM Schuetzenerg WHERE "
-                                  "Disznr=? AND Ergnr=? ORDER BY Ringerg DESC;",
-                                  Zahlparameter(disznr, ergnr));
+    const auto ergebnisse = Rundenergebnisse(z.db, disznr, ergnr, mklnr);
     Schuetzennamen schuetzennamen(z.db, mklnr <= 0);
     for (int r = 0; r < ergebnisse.Zeilen(); ++r) {
         const std::int32_t ringe = ergebnisse.Int(r, 0);
