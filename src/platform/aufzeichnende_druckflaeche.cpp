@@ -24,18 +24,17 @@ int AufzeichnendeDruckflaeche::PageHeight() const {
 void AufzeichnendeDruckflaeche::Leeren() {
     ausrichtung_ = Druckausrichtung::Hochformat;
     titel_.clear();
-    seite_ = auftraege_ = groesse_ = stiftX_ = stiftY_ = 0;
-    stift_ = 1;
+    seite_ = auftraege_ = groesse_ = 0;
     aufrufe_.clear();
+    ausgewertet_ = 0;
     texte_.clear();
     linien_.clear();
+    stand_ = {};
 }
 
 void AufzeichnendeDruckflaeche::BeginDoc() {
     seite_ = 1;
     ++auftraege_;
-    texte_.clear();
-    linien_.clear();
     aufrufe_.push_back({.art = Art::BeginDoc});
 }
 
@@ -58,12 +57,10 @@ void AufzeichnendeDruckflaeche::FontSize(int punkte) {
 }
 
 void AufzeichnendeDruckflaeche::PenWidth(int breite) {
-    stift_ = breite;
     aufrufe_.push_back({.art = Art::PenWidth, .wert = breite});
 }
 
 void AufzeichnendeDruckflaeche::TextOut(int x, int y, const std::string& text) {
-    texte_.push_back({seite_, x, y, groesse_, text});
     aufrufe_.push_back({.art = Art::TextOut, .x = x, .y = y, .wert = groesse_, .text = text});
 }
 
@@ -72,20 +69,62 @@ int AufzeichnendeDruckflaeche::TextWidth(const std::string& text) {
 }
 
 void AufzeichnendeDruckflaeche::MoveTo(int x, int y) {
-    stiftX_ = x;
-    stiftY_ = y;
     aufrufe_.push_back({.art = Art::MoveTo, .x = x, .y = y});
 }
 
 void AufzeichnendeDruckflaeche::LineTo(int x, int y) {
-    linien_.push_back({seite_, stiftX_, stiftY_, x, y, stift_});
-    stiftX_ = x;
-    stiftY_ = y;
     aufrufe_.push_back({.art = Art::LineTo, .x = x, .y = y});
 }
 
+void AufzeichnendeDruckflaeche::Auswerten() const {
+    auto& s = stand_;
+    for (; ausgewertet_ < aufrufe_.size(); ++ausgewertet_) {
+        const Aufruf& a = aufrufe_[ausgewertet_];
+        switch (a.art) {
+        case Art::BeginDoc:
+            s.seite = 1;
+            texte_.clear();
+            linien_.clear();
+            break;
+        case Art::NewPage:
+            ++s.seite;
+            break;
+        case Art::FontSize:
+            s.groesse = a.wert;
+            break;
+        case Art::PenWidth:
+            s.stift = a.wert;
+            break;
+        case Art::TextOut:
+            texte_.push_back({s.seite, a.x, a.y, s.groesse, a.text});
+            break;
+        case Art::MoveTo:
+            s.x = a.x;
+            s.y = a.y;
+            break;
+        case Art::LineTo:
+            linien_.push_back({s.seite, s.x, s.y, a.x, a.y, s.stift});
+            s.x = a.x;
+            s.y = a.y;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+const std::vector<GedruckterText>& AufzeichnendeDruckflaeche::texte() const {
+    Auswerten();
+    return texte_;
+}
+
+const std::vector<GedruckteLinie>& AufzeichnendeDruckflaeche::linien() const {
+    Auswerten();
+    return linien_;
+}
+
 const GedruckterText* AufzeichnendeDruckflaeche::Text(const std::string& anfang) const {
-    for (const auto& t : texte_)
+    for (const auto& t : texte())
         if (t.text.rfind(anfang, 0) == 0)
             return &t;
     return nullptr;

@@ -73,8 +73,10 @@ public:
     void LineTo(int x, int y) override;
 
     const std::vector<Aufruf>& aufrufe() const { return aufrufe_; }
-    const std::vector<GedruckterText>& texte() const { return texte_; }
-    const std::vector<GedruckteLinie>& linien() const { return linien_; }
+    // The texts and lines of the last job, worked out from the calls when asked for: recording
+    // them twice would make long printouts measure the recording more than the printout.
+    const std::vector<GedruckterText>& texte() const;
+    const std::vector<GedruckteLinie>& linien() const;
     const std::string& titel() const { return titel_; }
     Druckausrichtung ausrichtung() const { return ausrichtung_; }
     int seiten() const { return seite_; } // pages of the last job
@@ -94,12 +96,20 @@ private:
     int seite_ = 0;
     int auftraege_ = 0;
     int groesse_ = 0;
-    int stift_ = 1;
-    int stiftX_ = 0;
-    int stiftY_ = 0;
     std::vector<Aufruf> aufrufe_;
-    std::vector<GedruckterText> texte_;
-    std::vector<GedruckteLinie> linien_;
+    // Worked out from the first `ausgewertet_` calls.
+    void Auswerten() const;
+    mutable std::size_t ausgewertet_ = 0;
+    mutable std::vector<GedruckterText> texte_;
+    mutable std::vector<GedruckteLinie> linien_;
+    struct Zustand {
+        int seite = 0;
+        int groesse = 0;
+        int stift = 1;
+        int x = 0;
+        int y = 0;
+    };
+    mutable Zustand stand_;
 };
 
 } // namespace zsf
