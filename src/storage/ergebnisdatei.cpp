@@ -8,6 +8,7 @@
 #include "zustand/programmzustand.h"
 
 #include <cstring>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,14 @@ bool BildKopieren(std::FILE* quelle, const std::filesystem::path& bild) {
     return ziel && RestKopieren(quelle, ziel.get()) && std::fclose(ziel.release()) == 0;
 }
 
+bool BildGesund(const std::filesystem::path& bild) {
+    Datenbank db;
+    if (!db.Oeffnen(bild, true))
+        return false;
+    const auto ergebnis = db.Abfragen("PRAGMA quick_check;");
+    return ergebnis.Zeilen() == 1 && ergebnis.Text(0, 0) == "ok";
+}
+
 // An image is accepted when SQLite finds it sound; an empty image becomes the empty tables. An
 // accepted image is purged and given the indexes in one commit; the boxes of a failing purge
 // statement are left to the caller, for after the image has become the working database.
@@ -52,15 +61,18 @@ bool BildBearbeiten(const std::filesystem::path& bild, bool leer,
         return false;
     SchreibenOhneMeldung(db, "PRAGMA journal_mode=MEMORY;");
     SchreibenOhneMeldung(db, "PRAGMA synchronous=OFF;");
+    // The changes stay in memory until the commit, so that the file is not written while it is
+    // being checked.
+    SchreibenOhneMeldung(db, "PRAGMA cache_spill=OFF;");
     if (leer) {
         TabellenNeuAnlegen(db);
         if (db.Abfragen("SELECT count(*) FROM sqlite_master;").Zahl(0, 0) != 16)
             return false;
-    } else {
-        const auto ergebnis = db.Abfragen("PRAGMA quick_check;");
-        if (ergebnis.Zeilen() != 1 || ergebnis.Text(0, 0) != "ok")
-            return false;
     }
+    // The check reads the image on a connection of its own while this one purges it and builds
+    // the indexes; nothing is committed unless it passes.
+    auto gesund = std::async(leer ? std::launch::deferred : std::launch::async,
+                             [&bild, leer] { return leer || BildGesund(bild); });
     SchreibenOhneMeldung(db, "BEGIN TRANSACTION;");
     for (const char* sql : kNullergebnisseLoeschen) {
         std::string fehler;
@@ -68,6 +80,10 @@ bool BildBearbeiten(const std::filesystem::path& bild, bool leer,
             purgefehler.push_back(Schreibfehler(sql, fehler));
     }
     IndizesAnlegen(db);
+    if (!gesund.get()) {
+        SchreibenOhneMeldung(db, "ROLLBACK;");
+        return false;
+    }
     return db.Ausfuehren("END TRANSACTION;");
 }
 
