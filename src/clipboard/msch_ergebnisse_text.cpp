@@ -6,8 +6,8 @@
 #include "clipboard/textrahmen.h"
 #include "platform/mauszeiger.h"
 #include "standings/merg_sortdaten_berechnen.h"
+#include "standings/rundenringe.h"
 #include "storage/sprintf.h"
-#include "views/klassen_ergebnisse_listen.h"
 #include "zustand/programmzustand.h"
 
 #include <algorithm>
@@ -34,6 +34,7 @@ void Begegnungen(Programmzustand& z, int disznr, int runde, int zehntelflag, std
     }
     text +=
         Aufgefuellt("Klasse", k + 1) + "\t" + Aufgefuellt("Gegner", g + 1) + "\tErgebnisse\r\n\r\n";
+    Rundenringe ringe(z.db, disznr, runde);
     for (int i = 0; i < klassen.Zeilen(); ++i) {
         const int mklnr = klassen.Int(i, 0);
         const auto paarungen = GegnerpaareLesen(z, Paarungsabfrage(disznr, mklnr, runde));
@@ -41,10 +42,8 @@ void Begegnungen(Programmzustand& z, int disznr, int runde, int zehntelflag, std
             const auto& p = paarungen[j];
             text += j == 0 ? Sprintf("%s\t", klassen.Text(i, 1).c_str()) : "\t";
             text += Aufgefuellt(Paarungstext(z, p), g + 1) + "\t";
-            const int heim = Mannschaftsringe(z, kMannschaftsringeAbfrage, mklnr, p.heimvrnr,
-                                              p.heimmschnr, disznr, runde);
-            const int gast = Mannschaftsringe(z, kMannschaftsringeAbfrage, mklnr, p.gastvrnr,
-                                              p.gastmschnr, disznr, runde);
+            const int heim = ringe.Fuer(mklnr, p.heimvrnr, p.heimmschnr);
+            const int gast = ringe.Fuer(mklnr, p.gastvrnr, p.gastmschnr);
             text += Paarungsergebnis(zehntelflag, heim, gast) + "\r\n";
         }
         text += "\r\n";

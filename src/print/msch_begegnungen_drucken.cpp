@@ -2,6 +2,7 @@
 #include "print/msch_ergebnisse_druckteile.h"
 #include "print/seitenelemente.h"
 #include "standings/mschname.h"
+#include "standings/rundenringe.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
 
@@ -48,6 +49,7 @@ void BegegnungenDrucken(const Programmzustand& z, Druckflaeche& d, const _druckl
     const auto klassen =
         z.db.Abfragen("SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
                       Zahlparameter(a.disznr));
+    Rundenringe ringe(z.db, a.disznr, runde);
     for (int k = 0; k < klassen.Zeilen(); ++k) {
         const int mklnr = klassen.Int(k, 0);
         const auto paarungen = RundenPaarungen(z.db, a.disznr, mklnr, runde);
@@ -63,10 +65,8 @@ void BegegnungenDrucken(const Programmzustand& z, Druckflaeche& d, const _druckl
                 Paarungstext(MschName(z, heimvrnr, heimmschnr), MschName(z, gastvrnr, gastmschnr));
             d.TextOut(l.links + 19 * u, y, b.text);
             if (!b.freilos) {
-                const int heim =
-                    Mannschaftsergebnis(z.db, mklnr, heimvrnr, heimmschnr, a.disznr, runde);
-                const int gast =
-                    Mannschaftsergebnis(z.db, mklnr, gastvrnr, gastmschnr, a.disznr, runde);
+                const int heim = ringe.Fuer(mklnr, heimvrnr, heimmschnr);
+                const int gast = ringe.Fuer(mklnr, gastvrnr, gastmschnr);
                 if (heim != 0 || gast != 0)
                     d.TextOut(l.links + 75 * u, y,
                               a.zehntelflag > 0 ? Sprintf("%6.1f - %6.1f", heim * 0.1, gast * 0.1)

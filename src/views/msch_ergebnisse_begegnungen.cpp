@@ -1,5 +1,5 @@
 #include "standings/mschname.h"
-#include "storage/gruppenlesung.h"
+#include "standings/rundenringe.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "views/msch_ergebnisse_modi.h"
@@ -7,31 +7,6 @@
 
 namespace zsf {
 namespace {
-
-// The rings of each team of the discipline in the round: its first result row there.
-Gruppenlesung Mannschaftsringe(const Datenbank& db, int disznr, int durchgang) {
-    return {db,
-            {.alle = "SELECT Ringerg, Mklnr, Vrnr, Rmschnr FROM Mscherg WHERE Disznr=? AND "
-                     "Ergnr=? ;",
-             .parameter = Zahlparameter(disznr, durchgang),
-             .tabelle = "Mscherg",
-             .schluesselspalten = {"Mklnr", "Vrnr", "Rmschnr"},
-             .spalten = 1,
-             .sortierspalte = -1,
-             .absteigend = false,
-             .unterschieden = false},
-            [&db, disznr, durchgang](const Gruppenschluessel& mannschaft) {
-                return db.Abfragen(
-                    "SELECT Ringerg FROM Mscherg WHERE Mklnr=? AND Vrnr=? AND "
-                    "Rmschnr=? AND Disznr=? AND Ergnr=? ;",
-                    Zahlparameter(mannschaft[0], mannschaft[1], mannschaft[2], disznr, durchgang));
-            }};
-}
-
-int Ringe(Gruppenlesung& mannschaftsringe, int mklnr, int vrnr, int rmschnr) {
-    const auto ergebnis = mannschaftsringe.Fuer(mklnr, vrnr, rmschnr);
-    return ergebnis.Leer() ? 0 : ergebnis.Int(0, 0);
-}
 
 // A team number of 0 or less marks a bye.
 std::string Heimseite(const Programmzustand& z, int vrnr, int mschnr) {
@@ -57,7 +32,7 @@ void BegegnungenFuellen(Programmzustand& z, int kampfindex, int disznr) {
     liste.Items.clear();
     const int durchgang = kampfindex + 1;
     Lesetransaktion transaktion(z.db);
-    auto mannschaftsringe = Mannschaftsringe(z.db, disznr, durchgang);
+    Rundenringe ringe(z.db, disznr, durchgang);
     const auto klassen = z.db.Abfragen(
         "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
     for (int k = 0; k < klassen.Zeilen(); ++k) {
@@ -69,8 +44,8 @@ void BegegnungenFuellen(Programmzustand& z, int kampfindex, int disznr) {
         for (int p = 0; p < paarungen.Zeilen(); ++p) {
             const int heimvrnr = paarungen.Int(p, 0), heimmschnr = paarungen.Int(p, 1);
             const int gastvrnr = paarungen.Int(p, 2), gastmschnr = paarungen.Int(p, 3);
-            const int heimringe = Ringe(mannschaftsringe, mklnr, heimvrnr, heimmschnr);
-            const int gastringe = Ringe(mannschaftsringe, mklnr, gastvrnr, gastmschnr);
+            const int heimringe = ringe.Fuer(mklnr, heimvrnr, heimmschnr);
+            const int gastringe = ringe.Fuer(mklnr, gastvrnr, gastmschnr);
             liste.Items.push_back(
                 {p == 0 ? Sprintf("%s", klassen.Text(k, 1).c_str()) : "",
                  {Heimseite(z, heimvrnr, heimmschnr), Gastseite(z, gastvrnr, gastmschnr),
