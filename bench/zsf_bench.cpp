@@ -12,23 +12,68 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
 namespace zsf::bench {
 namespace {
 
-// Shows only the median of each case's repetitions.
+// Each case and size is measured this many times; the two sizes of a case take turns, so that
+// a change in the machine's speed meanwhile meets both alike.
+constexpr int kWiederholungen = 5;
+
+// Collects the repetitions and shows, once all have run, one line per case and size with their
+// median.
 class Medianbericht : public benchmark::ConsoleReporter {
 public:
     Medianbericht() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& laeufe) override {
-        std::vector<Run> mediane;
-        for (const auto& lauf : laeufe)
-            if (lauf.run_type != Run::RT_Aggregate || lauf.aggregate_name == "median")
-                mediane.push_back(lauf);
-        ConsoleReporter::ReportRuns(mediane);
+    bool ReportContext(const Context& kontext) override {
+        const bool ok = ConsoleReporter::ReportContext(kontext);
+        name_field_width_ += std::string("_median").size();
+        return ok;
     }
+    void ReportRuns(const std::vector<Run>& laeufe) override {
+        for (const auto& lauf : laeufe) {
+            auto [stelle, neu] = laeufe_.try_emplace(lauf.benchmark_name());
+            if (neu)
+                reihenfolge_.push_back(lauf.benchmark_name());
+            stelle->second.push_back(lauf);
+        }
+    }
+    void Finalize() override {
+        for (const auto& name : reihenfolge_)
+            ConsoleReporter::ReportRuns({Median(laeufe_.at(name))});
+    }
+
+private:
+    // A run whose time per iteration is the median of the repetitions' times per iteration, as
+    // many iterations as there were repetitions.
+    static Run Median(const std::vector<Run>& laeufe) {
+        Run median = laeufe.front();
+        for (const auto& lauf : laeufe)
+            if (lauf.error_occurred)
+                return lauf;
+        const auto mitte = [&](double Run::*zeit) {
+            std::vector<double> werte;
+            for (const auto& lauf : laeufe)
+                werte.push_back(lauf.*zeit / static_cast<double>(lauf.iterations));
+            std::sort(werte.begin(), werte.end());
+            const std::size_t n = werte.size();
+            return n % 2 == 1 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
+        };
+        const auto anzahl = static_cast<benchmark::IterationCount>(laeufe.size());
+        median.run_type = Run::RT_Aggregate;
+        median.aggregate_name = "median";
+        median.iterations = anzahl;
+        median.repetitions = anzahl;
+        median.real_accumulated_time = mitte(&Run::real_accumulated_time) * anzahl;
+        median.cpu_accumulated_time = mitte(&Run::cpu_accumulated_time) * anzahl;
+        return median;
+    }
+
+    std::map<std::string, std::vector<Run>> laeufe_;
+    std::vector<std::string> reihenfolge_;
 };
 
 enum class Art { Ansicht, Text, Druck };
@@ -74,12 +119,10 @@ void Registrieren(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond);
 }
 
-// Five repetitions of at least 0.1 s each unless the call says otherwise.
+// Repetitions of at least 0.1 s each unless the call says otherwise.
 std::vector<char*> MitVorgaben(int argc, char** argv) {
-    static char wiederholungen[] = "--benchmark_repetitions=5";
     static char mindestzeit[] = "--benchmark_min_time=0.1";
-    static char nurMedian[] = "--benchmark_report_aggregates_only=true";
-    std::vector<char*> argumente{argv[0], wiederholungen, mindestzeit, nurMedian};
+    std::vector<char*> argumente{argv[0], mindestzeit};
     argumente.insert(argumente.end(), argv + 1, argv + argc);
     argumente.push_back(nullptr);
     return argumente;
@@ -99,22 +142,23 @@ int main(int argc, char** argv) {
 
     const std::pair<Art, const char*> arten[] = {
         {Art::Ansicht, "ansicht"}, {Art::Text, "text"}, {Art::Druck, "druck"}};
-    // The sizes of a case run one after the other, so that both see the machine alike.
     const auto name = [](const std::string& fall, int groesse) {
         return zsf::Sprintf("%s/groesse%d", fall.c_str(), groesse);
     };
-    for (auto& [groesse, saison] : saisonen)
-        Registrieren(
-            benchmark::RegisterBenchmark(name("boden", groesse).c_str(), Boden, std::ref(*saison)));
-    for (auto& [groesse, saison] : saisonen)
-        Registrieren(benchmark::RegisterBenchmark(name("einlesen", groesse).c_str(), Einlesen,
-                                                  std::ref(*saison)));
+    const auto registrieren = [&](const std::string& fall, auto&& messung) {
+        for (int wiederholung = 0; wiederholung < kWiederholungen; ++wiederholung)
+            for (auto& [groesse, saison] : saisonen)
+                Registrieren(benchmark::RegisterBenchmark(name(fall, groesse).c_str(), messung,
+                                                          std::ref(*saison)));
+    };
+    registrieren("boden", Boden);
+    registrieren("einlesen", Einlesen);
     for (const auto& [art, artname] : arten)
         for (const auto& fall : AlleFaelle())
-            for (auto& [groesse, saison] : saisonen)
-                Registrieren(benchmark::RegisterBenchmark(
-                    name(std::string(artname) + "/" + fall.Name(), groesse).c_str(), Messen,
-                    std::ref(*saison), fall, art));
+            registrieren(std::string(artname) + "/" + fall.Name(),
+                         [fall, art](benchmark::State& state, Benchsaison& saison) {
+                             Messen(state, saison, fall, art);
+                         });
     Medianbericht bericht;
     benchmark::RunSpecifiedBenchmarks(&bericht);
     benchmark::Shutdown();
