@@ -13,14 +13,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
 namespace zsf::bench {
 namespace {
 
-// Each case and size is measured this many times; the two sizes of a case take turns, so that
-// a change in the machine's speed meanwhile meets both alike.
+// Each case and size is measured this many times. The repetitions go round all cases, the two
+// sizes of a case one after the other, so that a spell in which the machine runs slower meets
+// one repetition of many cases rather than all of one case, and both sizes alike.
 constexpr int kWiederholungen = 5;
 
 // Collects the repetitions and shows, once all have run, one line per case and size with their
@@ -145,20 +147,20 @@ int main(int argc, char** argv) {
     const auto name = [](const std::string& fall, int groesse) {
         return zsf::Sprintf("%s/groesse%d", fall.c_str(), groesse);
     };
-    const auto registrieren = [&](const std::string& fall, auto&& messung) {
-        for (int wiederholung = 0; wiederholung < kWiederholungen; ++wiederholung)
+    using Messung = std::function<void(benchmark::State&, Benchsaison&)>;
+    std::vector<std::pair<std::string, Messung>> faelle = {{"boden", Boden},
+                                                           {"einlesen", Einlesen}};
+    for (const auto& [art, artname] : arten)
+        for (const auto& fall : AlleFaelle())
+            faelle.emplace_back(std::string(artname) + "/" + fall.Name(),
+                                [fall, art](benchmark::State& state, Benchsaison& saison) {
+                                    Messen(state, saison, fall, art);
+                                });
+    for (int wiederholung = 0; wiederholung < kWiederholungen; ++wiederholung)
+        for (const auto& [fall, messung] : faelle)
             for (auto& [groesse, saison] : saisonen)
                 Registrieren(benchmark::RegisterBenchmark(name(fall, groesse).c_str(), messung,
                                                           std::ref(*saison)));
-    };
-    registrieren("boden", Boden);
-    registrieren("einlesen", Einlesen);
-    for (const auto& [art, artname] : arten)
-        for (const auto& fall : AlleFaelle())
-            registrieren(std::string(artname) + "/" + fall.Name(),
-                         [fall, art](benchmark::State& state, Benchsaison& saison) {
-                             Messen(state, saison, fall, art);
-                         });
     Medianbericht bericht;
     benchmark::RunSpecifiedBenchmarks(&bericht);
     benchmark::Shutdown();
