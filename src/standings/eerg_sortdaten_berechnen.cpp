@@ -41,7 +41,7 @@ private:
 
 // The round's distinct scores, best first, ties in the order of the table. Sorted here rather
 // than by SQLite: its temporary trees for DISTINCT and ORDER BY cost more than the lookups.
-Abfrageergebnis Rundenergebnisse(const Datenbank& db, int disznr, long long ergnr, int mklnr) {
+Abfrageergebnis Durchgangsergebnisse(const Datenbank& db, int disznr, long long ergnr, int mklnr) {
     static const std::string kSpalten = "SELECT Ringerg, Schnr, Vrnr, Ergnr FROM Schuetzenerg "
                                         "WHERE Disznr=? AND Ergnr=? ";
     Gruppenlesung runde(
@@ -114,7 +114,7 @@ void DurchgangsranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
                                   std::int64_t mindestringe, int disznr) {
     const long long ergnr = std::int64_t{kampfindex} + 1;
     Vereinsnamen vereinsname(z.db);
-    const auto ergebnisse = Rundenergebnisse(z.db, disznr, ergnr, mklnr);
+    const auto ergebnisse = Durchgangsergebnisse(z.db, disznr, ergnr, mklnr);
     Schuetzennamen schuetzennamen(z.db, mklnr <= 0);
     for (int r = 0; r < ergebnisse.Zeilen(); ++r) {
         const std::int32_t ringe = ergebnisse.Int(r, 0);
