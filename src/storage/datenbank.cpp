@@ -42,6 +42,10 @@ bool Datenbank::InTransaktion() const {
     return handle_ != nullptr && sqlite3_get_autocommit(handle_) == 0;
 }
 
+bool Datenbank::NebenlaeufigNutzbar() {
+    return sqlite3_threadsafe() != 0;
+}
+
 void Datenbank::Schliessen() {
     BehalteneVerwerfen();
     if (handle_ != nullptr) {

@@ -32,6 +32,8 @@ public:
     bool NurLesen() const { return nurLesen_; }
     // True while a transaction is open on the connection.
     bool InTransaktion() const;
+    // Whether two connections may be used at once, each by a thread of its own.
+    static bool NebenlaeufigNutzbar();
 
     // A reading query; a failing one yields no rows and reports nothing. Each '?' in the
     // statement takes the next text parameter. A single statement with parameters is prepared

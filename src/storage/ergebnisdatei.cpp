@@ -69,9 +69,10 @@ bool BildBearbeiten(const std::filesystem::path& bild, bool leer,
         if (db.Abfragen("SELECT count(*) FROM sqlite_master;").Zahl(0, 0) != 16)
             return false;
     }
-    // The check reads the image on a connection of its own while this one purges it and builds
-    // the indexes; nothing is committed unless it passes.
-    auto gesund = std::async(leer ? std::launch::deferred : std::launch::async,
+    // The check reads the image on a connection of its own, where SQLite allows it while this
+    // one purges it and builds the indexes; nothing is committed unless it passes.
+    const bool nebenher = !leer && Datenbank::NebenlaeufigNutzbar();
+    auto gesund = std::async(nebenher ? std::launch::async : std::launch::deferred,
                              [&bild, leer] { return leer || BildGesund(bild); });
     SchreibenOhneMeldung(db, "BEGIN TRANSACTION;");
     for (const char* sql : kNullergebnisseLoeschen) {
