@@ -70,10 +70,12 @@ bool BildBearbeiten(const std::filesystem::path& bild, bool leer,
             return false;
     }
     // The check reads the image on a connection of its own, where SQLite allows it while this
-    // one purges it and builds the indexes; nothing is committed unless it passes.
+    // one purges it and builds the indexes; nothing is committed unless it passes. Without a
+    // thread to spare it runs here, before the commit.
     const bool nebenher = !leer && Datenbank::NebenlaeufigNutzbar();
-    auto gesund = std::async(nebenher ? std::launch::async : std::launch::deferred,
-                             [&bild, leer] { return leer || BildGesund(bild); });
+    auto gesund =
+        std::async(nebenher ? std::launch::async | std::launch::deferred : std::launch::deferred,
+                   [&bild, leer] { return leer || BildGesund(bild); });
     SchreibenOhneMeldung(db, "BEGIN TRANSACTION;");
     for (const char* sql : kNullergebnisseLoeschen) {
         std::string fehler;
