@@ -10,16 +10,18 @@ namespace zsf {
 Befehlsausgang DownloadF21Click(Programmzustand& z) {
     auto& p = z.plattform;
     std::int32_t ergebnis;
+    std::string grund;
     {
         TZsfDownloadBoxDlg dlg(z);
         p.fensterdialoge.DownloadZeigen(dlg);
         ergebnis = dlg.ergebnis;
+        grund = dlg.fehlergrund;
     }
     if (ergebnis == kDownloadAbgebrochen)
         return Befehlsausgang::Abgebrochen;
     if (ergebnis == kDownloadFehlerhaft) {
         p.meldungen.Zeigen("Fehlerhafte Datei!", "Fehler", Meldungssymbol::Fehler,
-                           Meldungsknoepfe::Ok);
+                           Meldungsknoepfe::Ok, grund);
         return Befehlsausgang::Fehler;
     }
     p.meldungen.Zeigen(

@@ -1,5 +1,6 @@
 #include "download/tzsfdownloadboxdlg.h"
 
+#include "storage/cp1252.h"
 #include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
 #include "storage/sprintf.h"
@@ -40,18 +41,19 @@ void TZsfDownloadBoxDlg::FormShow() {
         strom_ =
             std::make_unique<std::ofstream>(Temporaerpfad(), std::ios::binary | std::ios::trunc);
         if (!*strom_)
-            throw std::runtime_error("tempdat.rid");
+            throw std::runtime_error("tempdat.rid nicht beschreibbar");
         HttpCli1.URL = url;
         HttpCli1.RcvdStream = strom_.get();
         HttpCli1.Ruhezeitlimit = ruhezeitlimit;
         HttpCli1.Ereignisse = this;
         if (!AdresseGefunden(url))
-            throw HttpFehler(url);
+            throw HttpFehler(Cp1252("die Adresse nennt keine Datei, oder der Server liefert eine "
+                                    "Datei anderen Namens"));
         HttpCli1.GetASync();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Cancelling meanwhile aborts the request; the cancel has already closed the dialog.
         if (!Geschlossen())
-            FehlerMelden(url);
+            FehlerMelden(url, e.what());
     }
 }
 
@@ -67,11 +69,11 @@ bool TZsfDownloadBoxDlg::AdresseGefunden(const std::string& url) {
     return false;
 }
 
-void TZsfDownloadBoxDlg::FehlerMelden(const std::string& url) {
+void TZsfDownloadBoxDlg::FehlerMelden(const std::string& url, const std::string& grund) {
     z_.plattform.meldungen.Zeigen(Sprintf("Download\n%s\nfehlgeschlagen!\nBesteht Verbindung zum "
                                           "Internet ?\nStimmt die URL-Adresse ?",
                                           url.c_str()),
-                                  "Fehler", Meldungssymbol::Fehler, Meldungsknoepfe::Ok);
+                                  "Fehler", Meldungssymbol::Fehler, Meldungsknoepfe::Ok, grund);
     ergebnis = kDownloadAbgebrochen;
     StromFreigeben();
     Schliessen();
@@ -82,7 +84,7 @@ bool TZsfDownloadBoxDlg::ZuGross(long long bytes) {
     if (bytes <= hoechstlaenge)
         return false;
     HttpCli1.Abort();
-    FehlerMelden(HttpCli1.URL);
+    FehlerMelden(HttpCli1.URL, Cp1252("die Datei ist größer als jede Ergebnisdatei"));
     std::error_code ec;
     std::filesystem::remove(Temporaerpfad(), ec);
     return true;
@@ -118,8 +120,12 @@ void TZsfDownloadBoxDlg::DocEnd() {
     const long long laenge = HttpCli1.ContentLength();
     const bool abgeschnitten =
         (laenge > 0 && HttpCli1.RcvdCount() < laenge) || HttpCli1.Abgerissen() || !geschrieben;
-    if (abgeschnitten || !ErgebnisdateiEinlesen(z_, Temporaerpfad()))
+    if (abgeschnitten) {
         ergebnis = kDownloadFehlerhaft;
+        fehlergrund = Cp1252("die Übertragung brach vor dem Ende der Datei ab");
+    } else if (!ErgebnisdateiEinlesen(z_, Temporaerpfad(), &fehlergrund)) {
+        ergebnis = kDownloadFehlerhaft;
+    }
     std::error_code ec;
     std::filesystem::remove(Temporaerpfad(), ec);
     Schliessen();
@@ -127,7 +133,7 @@ void TZsfDownloadBoxDlg::DocEnd() {
 
 void TZsfDownloadBoxDlg::RequestFailed() {
     if (!Geschlossen())
-        FehlerMelden(HttpCli1.URL);
+        FehlerMelden(HttpCli1.URL, HttpCli1.Fehlergrund);
 }
 
 void TZsfDownloadBoxDlg::Button1Click() {

@@ -38,6 +38,8 @@ public:
     HttpKlient& HttpCli1;
 
     std::int32_t ergebnis = kDownloadAbgebrochen;
+    // Why a transferred file was refused (kDownloadFehlerhaft), for the box that says so.
+    std::string fehlergrund;
     // A transfer that stalls this long fails.
     std::chrono::milliseconds ruhezeitlimit{std::chrono::seconds(30)};
     // A body announced or grown beyond this many bytes is no results file; the transfer stops.
@@ -60,7 +62,7 @@ private:
 
     std::filesystem::path Temporaerpfad() const;
     bool AdresseGefunden(const std::string& url);
-    void FehlerMelden(const std::string& url);
+    void FehlerMelden(const std::string& url, const std::string& grund);
     // True, with the transfer stopped and the error box shown, beyond `hoechstlaenge`.
     bool ZuGross(long long bytes);
     // Closes the temporary file; false when a write to it has failed.

@@ -21,6 +21,7 @@ public:
         std::string titel;
         Meldungssymbol symbol;
         Meldungsknoepfe knoepfe;
+        std::string grund;
     };
 
     AufzeichnendePlattform()
@@ -51,9 +52,10 @@ private:
     struct Aufzeichnung : Meldungen {
         std::vector<Box> boxen;
         std::deque<Meldungsantwort> antworten;
-        Meldungsantwort Zeigen(const std::string& text, const std::string& titel,
-                               Meldungssymbol symbol, Meldungsknoepfe knoepfe) override {
-            boxen.push_back({text, titel, symbol, knoepfe});
+        Meldungsantwort BoxZeigen(const std::string& text, const std::string& grund,
+                                  const std::string& titel, Meldungssymbol symbol,
+                                  Meldungsknoepfe knoepfe) override {
+            boxen.push_back({text, titel, symbol, knoepfe, grund});
             if (antworten.empty())
                 return Meldungsantwort::Ok;
             const auto antwort = antworten.front();

@@ -45,6 +45,9 @@ public:
     std::ostream* RcvdStream = nullptr;
     // Receives the events of a GET; nothing is delivered while it is null.
     HttpEreignisse* Ereignisse = nullptr;
+    // Why the last request failed, in German ("HTTP 404 Not Found", "Server nicht gefunden"):
+    // set when Head throws and before RequestFailed is reported.
+    std::string Fehlergrund;
 
     // Sends a HEAD request to URL and blocks until it has ended, following redirections; the
     // events of the user interface are processed meanwhile. Throws HttpFehler when the request

@@ -17,10 +17,11 @@ KopflosePlattform::KopflosePlattform(std::ostream& ausgabe, std::ostream& fehler
     meldungen_.fehler = &fehler;
 }
 
-Meldungsantwort KopflosePlattform::KopfloseMeldungen::Zeigen(const std::string& text,
-                                                             const std::string& titel,
-                                                             Meldungssymbol symbol,
-                                                             Meldungsknoepfe knoepfe) {
+Meldungsantwort KopflosePlattform::KopfloseMeldungen::BoxZeigen(const std::string& text,
+                                                                const std::string& grund,
+                                                                const std::string& titel,
+                                                                Meldungssymbol symbol,
+                                                                Meldungsknoepfe knoepfe) {
     if (knoepfe == Meldungsknoepfe::OkAbbrechen)
         return Meldungsantwort::Ok; // a script has already decided
     const bool istFehler = symbol == Meldungssymbol::Fehler || titel == "Fehler";
@@ -29,6 +30,8 @@ Meldungsantwort KopflosePlattform::KopfloseMeldungen::Zeigen(const std::string& 
     ziel << Utf8(text);
     if (text.empty() || text.back() != '\n')
         ziel << '\n';
+    if (!grund.empty())
+        ziel << Utf8(grund) << '\n';
     ziel.flush();
     return Meldungsantwort::Ok;
 }

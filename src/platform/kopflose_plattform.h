@@ -11,9 +11,10 @@
 namespace zsf {
 
 // The platform of the command line: boxes are printed (error boxes to the error stream, the
-// others to the output stream, in UTF-8), questions are answered with OK without being shown, the
-// cursor is remembered only, the file dialogs return the path the command line was given, the
-// print dialog the printer it was given, and the clipboard keeps its text for the command to write.
+// others to the output stream, in UTF-8; a box's reason on a line of its own after its text),
+// questions are answered with OK without being shown, the cursor is remembered only, the file
+// dialogs return the path the command line was given, the print dialog the printer it was given,
+// and the clipboard keeps its text for the command to write.
 class KopflosePlattform {
 public:
     KopflosePlattform(std::ostream& ausgabe, std::ostream& fehler);
@@ -35,8 +36,9 @@ private:
         std::ostream* ausgabe;
         std::ostream* fehler;
         KopfloseDialoge* dialoge;
-        Meldungsantwort Zeigen(const std::string& text, const std::string& titel,
-                               Meldungssymbol symbol, Meldungsknoepfe knoepfe) override;
+        Meldungsantwort BoxZeigen(const std::string& text, const std::string& grund,
+                                  const std::string& titel, Meldungssymbol symbol,
+                                  Meldungsknoepfe knoepfe) override;
     };
     struct KopfloserZeiger : Mauszeiger {
         Zeigerform form = Zeigerform::Normal;

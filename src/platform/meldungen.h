@@ -12,8 +12,18 @@ enum class Meldungsantwort { Ok, Abbrechen };
 class Meldungen {
 public:
     virtual ~Meldungen() = default;
-    virtual Meldungsantwort Zeigen(const std::string& text, const std::string& titel,
-                                   Meldungssymbol symbol, Meldungsknoepfe knoepfe) = 0;
+
+    // `grund` says why, where the text itself does not (the file and what is wrong with it, the
+    // server's answer); it is shown beneath the text. Empty for none.
+    Meldungsantwort Zeigen(const std::string& text, const std::string& titel, Meldungssymbol symbol,
+                           Meldungsknoepfe knoepfe, const std::string& grund = {}) {
+        return BoxZeigen(text, grund, titel, symbol, knoepfe);
+    }
+
+protected:
+    virtual Meldungsantwort BoxZeigen(const std::string& text, const std::string& grund,
+                                      const std::string& titel, Meldungssymbol symbol,
+                                      Meldungsknoepfe knoepfe) = 0;
 };
 
 } // namespace zsf

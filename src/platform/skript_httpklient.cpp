@@ -25,8 +25,10 @@ void SkriptHttpKlient::Head() {
         antwort = kopfantworten.front();
         kopfantworten.pop_front();
     }
-    if (antwort.fehler)
-        throw HttpFehler("404");
+    if (antwort.fehler) {
+        Fehlergrund = "HTTP 404 Not Found";
+        throw HttpFehler(Fehlergrund);
+    }
     docName_ = antwort.docName.substr(0, antwort.docName.find('?'));
 }
 
@@ -37,7 +39,10 @@ void SkriptHttpKlient::GetASync() {
     empfangen_ = 0;
     abgerissen_ = false;
     if (abruf.ende == Ende::Fehlgeschlagen) {
-        ereignisse_.push_back([this] { Melden(&HttpEreignisse::RequestFailed); });
+        ereignisse_.push_back([this] {
+            Fehlergrund = "HTTP 404 Not Found";
+            Melden(&HttpEreignisse::RequestFailed);
+        });
         return;
     }
     ereignisse_.push_back([this] {
@@ -53,6 +58,8 @@ void SkriptHttpKlient::GetASync() {
         });
     ereignisse_.push_back([this] {
         abgerissen_ = abruf.ende == Ende::Abgerissen;
+        if (abruf.ende == Ende::Stillstand)
+            Fehlergrund = "keine Antwort";
         Melden(abruf.ende == Ende::Stillstand ? &HttpEreignisse::RequestFailed
                                               : &HttpEreignisse::DocEnd);
     });

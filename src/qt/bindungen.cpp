@@ -1,13 +1,18 @@
 #include "qt/bindungen.h"
 
+#include "qt/farbschema.h"
 #include "qt/qtext.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace zsf {
@@ -60,6 +65,12 @@ void Zeigen(QLineEdit* widget, const Edit& modell) {
     widget->setEnabled(modell.Enabled);
 }
 
+void Zeigen(QGroupBox* widget, const GroupBox& modell) {
+    widget->setTitle(QText(modell.Caption));
+    widget->setEnabled(modell.Enabled);
+    widget->setVisible(modell.Visible);
+}
+
 Radiogruppe::Radiogruppe(QWidget* eltern) : QGroupBox(eltern) {
     new QVBoxLayout(this);
     connect(&knoepfe_, &QButtonGroup::idClicked, this, &Radiogruppe::geklickt);
@@ -94,7 +105,9 @@ Ergebnisliste::Ergebnisliste(QWidget* eltern) : QTableWidget(eltern) {
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     setWordWrap(false);
-    setStyleSheet("QTableWidget { background-color: #F0F0F0; }");
+    setTabKeyNavigation(false);
+    setStyleSheet(QString("QTableWidget { background-color: %1; }")
+                      .arg(FarbschemaFuer(QApplication::palette()).listenhintergrund.name()));
 }
 
 void Ergebnisliste::Zeigen(const ListView& modell) {
@@ -108,6 +121,7 @@ void Ergebnisliste::Zeigen(const ListView& modell) {
     QFont schrift("Times New Roman");
     schrift.setPointSize(modell.FontSize > 0 ? modell.FontSize : 12);
     setFont(schrift);
+    horizontalHeader()->setFont(schrift);
     QFont fett = schrift;
     fett.setBold(true);
     verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 4);
@@ -122,9 +136,10 @@ void Ergebnisliste::Zeigen(const ListView& modell) {
         kopf->setTextAlignment(Ausrichten(spalte.Alignment));
         setHorizontalHeaderItem(c, kopf);
     }
+    const Farbschema farben = FarbschemaFuer(QApplication::palette());
     for (int r = 0; r < rowCount(); ++r) {
         const auto& eintrag = modell.Items[static_cast<std::size_t>(r)];
-        const QColor hintergrund(r % 2 == 0 ? 0xE0E0E0 : 0xF0F0F0);
+        const QColor& hintergrund = r % 2 == 0 ? farben.geradeZeile : farben.ungeradeZeile;
         for (int c = 0; c < spalten; ++c) {
             const std::string* text = nullptr;
             if (c == 0)
@@ -148,14 +163,34 @@ void Ergebnisliste::SpaltenbreitenSetzen() {
     for (int c = 0; c < columnCount(); ++c) {
         const int breite = gezeigt_.Columns[static_cast<std::size_t>(c)].Width;
         setColumnHidden(c, breite == 0);
-        if (breite == Spaltenbreite::kText)
+        // Without rows a column fitted to its cells would cut its caption.
+        if (breite == Spaltenbreite::kText && rowCount() > 0)
             setColumnWidth(c, std::max(sizeHintForColumn(c), 8));
-        else if (breite == Spaltenbreite::kKopf) // the header, and cells wider than it
+        else if (breite == Spaltenbreite::kKopf || breite == Spaltenbreite::kText)
+            // the header, and cells wider than it
             setColumnWidth(c,
                            std::max(horizontalHeader()->sectionSizeHint(c), sizeHintForColumn(c)));
         else if (breite > 0)
             setColumnWidth(c, breite);
     }
+}
+
+bool Ergebnisliste::viewportEvent(QEvent* ereignis) {
+    if (ereignis->type() != QEvent::ToolTip)
+        return QTableWidget::viewportEvent(ereignis);
+    const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+    const QModelIndex zelle = indexAt(hilfe->pos());
+    const QString text = zelle.data().toString();
+    const int platz = visualRect(zelle).width() -
+                      2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    QFont schrift = font();
+    if (const auto* eintrag = item(zelle.row(), zelle.column()))
+        schrift = eintrag->font();
+    if (zelle.isValid() && QFontMetrics(schrift).horizontalAdvance(text) > platz)
+        QToolTip::showText(hilfe->globalPos(), text, viewport(), visualRect(zelle));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 } // namespace zsf

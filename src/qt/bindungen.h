@@ -19,6 +19,7 @@ namespace zsf {
 void Zeigen(QComboBox* widget, const ComboBox& modell);
 void Zeigen(QLabel* widget, const Label& modell);
 void Zeigen(QLineEdit* widget, const Edit& modell);
+void Zeigen(QGroupBox* widget, const GroupBox& modell);
 
 // A radio group; `geklickt` receives the item index the user chose.
 class Radiogruppe : public QGroupBox {
@@ -35,12 +36,16 @@ private:
 };
 
 // A report-style result list: read-only, grid lines, headers that do not react to clicks,
-// "Times New Roman", rows shaded E0E0E0 (even) and F0F0F0 (odd), bold rows where flagged.
+// "Times New Roman", rows shaded E0E0E0 (even) and F0F0F0 (odd), bold rows where flagged. Tab
+// leaves the list; a cell too narrow for its text shows the whole text as its tooltip.
 class Ergebnisliste : public QTableWidget {
     Q_OBJECT
 public:
     explicit Ergebnisliste(QWidget* eltern = nullptr);
     void Zeigen(const ListView& modell);
+
+protected:
+    bool viewportEvent(QEvent* ereignis) override;
 
 private:
     void SpaltenbreitenSetzen();

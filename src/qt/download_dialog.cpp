@@ -28,11 +28,14 @@ DownloadDialog::DownloadDialog(TZsfDownloadBoxDlg& modell, QWidget* besitzer)
     DialograhmenSetzen(*this, modell.Caption, 405, 98);
     label2_->setObjectName("Label2");
     label2_->setGeometry(10, 8, 385, 17);
+    // The percentage label is 24 wide, or as wide as "100%" is in this font; the bar leaves it
+    // the room.
+    const int prozentbreite = std::max(24, label1_->fontMetrics().horizontalAdvance("100%") + 2);
     progressBar1_->setObjectName("ProgressBar1");
-    progressBar1_->setGeometry(10, 34, 361, 18);
+    progressBar1_->setGeometry(10, 34, 361 - (prozentbreite - 24), 18);
     progressBar1_->setTextVisible(false);
     label1_->setObjectName("Label1");
-    label1_->setGeometry(373, 34, 24, 18);
+    label1_->setGeometry(397 - prozentbreite, 34, prozentbreite, 18);
     label1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     button1_->setObjectName("Button1");
     button1_->setGeometry(165, 64, 75, 25);

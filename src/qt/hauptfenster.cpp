@@ -5,32 +5,44 @@
 #include "download/downloadbefehl.h"
 #include "print/drucken_befehl.h"
 #include "qt/bindungen.h"
+#include "qt/farbschema.h"
+#include "qt/hoehenpanel.h"
 #include "qt/qtext.h"
+#include "qt/seitenleiste.h"
 #include "storage/dateibefehle.h"
 #include "views/rahmen.h"
+#include "views/zugriffstasten.h"
 #include "zustand/programmzustand.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace zsf {
 namespace {
 
 constexpr int kLinkeLeiste = 313;
 
-QAction* Menuepunkt(QWidget* menue, const MenuItem& modell, const char* name) {
-    auto* aktion = new QAction(QText(modell.Caption), menue);
+QAction* Menuepunkt(QWidget* menue, const MenuItem& modell, const char* name,
+                    const std::string& beschriftung) {
+    auto* aktion = new QAction(QText(beschriftung), menue);
     aktion->setObjectName(name);
     if (!modell.ShortCut.empty()) {
         aktion->setShortcut(QKeySequence(QString::fromStdString(modell.ShortCut)));
@@ -42,23 +54,37 @@ QAction* Menuepunkt(QWidget* menue, const MenuItem& modell, const char* name) {
     return aktion;
 }
 
-// A label above its selector, as the left panels stack them.
-QComboBox* Auswahl(QVBoxLayout* spalte, QLabel*& beschriftung) {
-    beschriftung = new QLabel;
-    spalte->addWidget(beschriftung);
+// A selector that is as wide as its longest entry.
+QComboBox* Auswahlfeld(const char* name) {
     auto* auswahl = new QComboBox;
+    auswahl->setObjectName(name);
+    auswahl->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return auswahl;
+}
+
+// A label above its selector, as the left panels stack them.
+QComboBox* Auswahl(QVBoxLayout* spalte, QLabel*& beschriftung, const char* labelname,
+                   const char* name) {
+    beschriftung = new QLabel;
+    beschriftung->setObjectName(labelname);
+    spalte->addWidget(beschriftung);
+    auto* auswahl = Auswahlfeld(name);
     spalte->addWidget(auswahl);
     return auswahl;
 }
 
+Ergebnisliste* Liste(const char* name) {
+    auto* liste = new Ergebnisliste;
+    liste->setObjectName(name);
+    return liste;
+}
+
 // A tab with the left panel of controls and the result area beside it.
-QWidget* Reiter(QVBoxLayout*& leiste, QWidget* rechts) {
+QWidget* Reiter(Seitenleiste*& leiste, QWidget* rechts) {
     auto* seite = new QWidget;
     auto* zeile = new QHBoxLayout(seite);
-    auto* links = new QWidget;
-    links->setFixedWidth(kLinkeLeiste);
-    leiste = new QVBoxLayout(links);
-    zeile->addWidget(links);
+    leiste = new Seitenleiste(kLinkeLeiste);
+    zeile->addWidget(leiste);
     zeile->addWidget(rechts, 1);
     return seite;
 }
@@ -107,10 +133,29 @@ Hauptfenster::Hauptfenster(Programmzustand& z) : z_(z) {
     });
 
     ReiterVerbinden();
-    resize(z_.Form1.Width, z_.Form1.Height);
-    if (const QScreen* bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - rect().center());
+    TastenAnlegen();
+    setAcceptDrops(true);
     Abgleichen();
+    TabfolgeSetzen();
+    Platzieren();
+}
+
+void Hauptfenster::Platzieren() {
+    // Room for the frame that the window manager draws around the window.
+    const QSize rahmen(16, 48);
+    QSize groesse(z_.Form1.Width, z_.Form1.Height);
+    const QScreen* bildschirm = screen();
+    if (bildschirm == nullptr) {
+        resize(groesse);
+        return;
+    }
+    const QRect frei = bildschirm->availableGeometry();
+    groesse = groesse.boundedTo(frei.size() - rahmen).expandedTo(minimumSize());
+    resize(groesse);
+    QRect lage(QPoint(), groesse + rahmen);
+    lage.moveCenter(frei.center());
+    lage.moveTopLeft(QPoint(std::max(lage.left(), frei.left()), std::max(lage.top(), frei.top())));
+    move(lage.topLeft());
 }
 
 void Hauptfenster::Behandeln(const std::function<void()>& handler) {
@@ -124,34 +169,79 @@ void Hauptfenster::Behandeln(const std::function<void()>& handler) {
     Abgleichen();
 }
 
+void Hauptfenster::NachDemEinlesen(Befehlsausgang ausgang) {
+    if (ausgang == Befehlsausgang::Abgebrochen)
+        return;
+    z_.Form1.PageControl1.ActivePageIndex = 0;
+    Abgleichen();
+    DisziplinAnzeigen(z_, z_.stammdaten.disznr);
+}
+
+void Hauptfenster::DateiOeffnen(const std::filesystem::path& pfad) {
+    Behandeln([&] { NachDemEinlesen(ErgebnisdateiOeffnen(z_, pfad)); });
+}
+
+namespace {
+
+// The one results file being dragged, or nothing.
+std::optional<std::filesystem::path> GezogeneErgebnisdatei(const QMimeData* daten) {
+    if (daten == nullptr || daten->urls().size() != 1 || !daten->urls().front().isLocalFile())
+        return std::nullopt;
+    const QString datei = daten->urls().front().toLocalFile();
+    if (!datei.endsWith(".zsf", Qt::CaseInsensitive))
+        return std::nullopt;
+    return std::filesystem::path(datei.toStdU16String());
+}
+
+} // namespace
+
+void Hauptfenster::dragEnterEvent(QDragEnterEvent* ereignis) {
+    if (GezogeneErgebnisdatei(ereignis->mimeData()))
+        ereignis->acceptProposedAction();
+}
+
+void Hauptfenster::dropEvent(QDropEvent* ereignis) {
+    const auto pfad = GezogeneErgebnisdatei(ereignis->mimeData());
+    if (!pfad)
+        return;
+    ereignis->acceptProposedAction();
+    // After the drop has ended, so that the source is not kept waiting for the boxes.
+    QTimer::singleShot(0, this, [this, datei = *pfad] { DateiOeffnen(datei); });
+}
+
 void Hauptfenster::MenueAnlegen() {
     const auto& f = z_.Form1;
+    const auto oben = MitZugriffstasten({f.Date1.Caption, f.OhneBeschriftung.Caption,
+                                         f.DruckenF61.Caption, f.ZwischenspeicherF41.Caption,
+                                         f.Einstellungen1.Caption, f.Info1.Caption});
+    const auto dateimenue =
+        MitZugriffstasten({f.Datenbankffnen1.Caption, f.DownloadF21.Caption,
+                           f.Datenspeichernunter1.Caption, f.Programmbeenden1.Caption});
+    const auto einstellungsmenue = MitZugriffstasten({f.Schrift1.Caption, f.URL1.Caption});
+
     auto* leiste = menuBar();
-    auto* datei = leiste->addMenu(QText(f.Date1.Caption));
-    datenbankffnen1_ = Menuepunkt(datei, f.Datenbankffnen1, "Datenbankffnen1");
-    downloadF21_ = Menuepunkt(datei, f.DownloadF21, "DownloadF21");
-    datenspeichernunter1_ = Menuepunkt(datei, f.Datenspeichernunter1, "Datenspeichernunter1");
+    auto* datei = leiste->addMenu(QText(oben[0]));
+    datei->setObjectName("Date1");
+    datenbankffnen1_ = Menuepunkt(datei, f.Datenbankffnen1, "Datenbankffnen1", dateimenue[0]);
+    downloadF21_ = Menuepunkt(datei, f.DownloadF21, "DownloadF21", dateimenue[1]);
+    datenspeichernunter1_ =
+        Menuepunkt(datei, f.Datenspeichernunter1, "Datenspeichernunter1", dateimenue[2]);
     datei->addSeparator();
-    programmbeenden1_ = Menuepunkt(datei, f.Programmbeenden1, "Programmbeenden1");
-    Menuepunkt(leiste, f.OhneBeschriftung, "OhneBeschriftung");
-    druckenF61_ = Menuepunkt(leiste, f.DruckenF61, "DruckenF61");
-    zwischenspeicherF41_ = Menuepunkt(leiste, f.ZwischenspeicherF41, "ZwischenspeicherF41");
-    auto* einstellungen = leiste->addMenu(QText(f.Einstellungen1.Caption));
+    programmbeenden1_ = Menuepunkt(datei, f.Programmbeenden1, "Programmbeenden1", dateimenue[3]);
+    Menuepunkt(leiste, f.OhneBeschriftung, "OhneBeschriftung", oben[1]);
+    druckenF61_ = Menuepunkt(leiste, f.DruckenF61, "DruckenF61", oben[2]);
+    zwischenspeicherF41_ =
+        Menuepunkt(leiste, f.ZwischenspeicherF41, "ZwischenspeicherF41", oben[3]);
+    auto* einstellungen = leiste->addMenu(QText(oben[4]));
+    einstellungen->setObjectName("Einstellungen1");
     einstellungen->setToolTip(QText(f.Einstellungen1.Hint));
     einstellungen->setToolTipsVisible(true);
-    schrift1_ = Menuepunkt(einstellungen, f.Schrift1, "Schrift1");
-    url1_ = Menuepunkt(einstellungen, f.URL1, "URL1");
-    info1_ = Menuepunkt(leiste, f.Info1, "Info1");
+    schrift1_ = Menuepunkt(einstellungen, f.Schrift1, "Schrift1", einstellungsmenue[0]);
+    url1_ = Menuepunkt(einstellungen, f.URL1, "URL1", einstellungsmenue[1]);
+    info1_ = Menuepunkt(leiste, f.Info1, "Info1", oben[5]);
 
-    connect(datenbankffnen1_, &QAction::triggered, this, [this] {
-        Behandeln([&] {
-            if (Datenbankffnen1Click(z_) == Befehlsausgang::Abgebrochen)
-                return;
-            z_.Form1.PageControl1.ActivePageIndex = 0;
-            Abgleichen();
-            DisziplinAnzeigen(z_, z_.stammdaten.disznr);
-        });
-    });
+    connect(datenbankffnen1_, &QAction::triggered, this,
+            [this] { Behandeln([&] { NachDemEinlesen(Datenbankffnen1Click(z_)); }); });
     connect(datenspeichernunter1_, &QAction::triggered, this,
             [this] { Behandeln([&] { Datenspeichernunter1Click(z_); }); });
     connect(programmbeenden1_, &QAction::triggered, this, &QWidget::close);
@@ -161,11 +251,9 @@ void Hauptfenster::MenueAnlegen() {
             [this] { Behandeln([&] { ZwischenspeicherF41Click(z_); }); });
     connect(downloadF21_, &QAction::triggered, this, [this] {
         Behandeln([&] {
-            if (DownloadF21Click(z_) != Befehlsausgang::Erfolg)
-                return;
-            z_.Form1.PageControl1.ActivePageIndex = 0;
-            Abgleichen();
-            DisziplinAnzeigen(z_, z_.stammdaten.disznr);
+            const auto ausgang = DownloadF21Click(z_);
+            NachDemEinlesen(ausgang == Befehlsausgang::Erfolg ? ausgang
+                                                              : Befehlsausgang::Abgebrochen);
         });
     });
     connect(schrift1_, &QAction::triggered, this,
@@ -185,39 +273,47 @@ QWidget* Hauptfenster::KopfleisteAnlegen() {
     comboBoxDisz_->setFixedWidth(145);
     labelWettkampfleiter_ = new QLabel;
     labelWettkampfleiter_->setObjectName("LabelWettkampfleiter");
-    labelWettkampfleiter_->setFixedWidth(649);
+    // 649 wide, narrower only where the window is narrower than that.
+    labelWettkampfleiter_->setMinimumWidth(0);
+    labelWettkampfleiter_->setMaximumWidth(649);
+    labelWettkampfleiter_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    labelWettkampfleiter_->resize(649, labelWettkampfleiter_->height());
     QFont schrift("MS Sans Serif", 8);
     schrift.setBold(true);
     labelWettkampfleiter_->setFont(schrift);
-    labelWettkampfleiter_->setStyleSheet("color: grey;");
+    QPalette farben = labelWettkampfleiter_->palette();
+    farben.setColor(QPalette::WindowText, FarbschemaFuer(QApplication::palette()).leiterzeile);
+    labelWettkampfleiter_->setPalette(farben);
     labelWettkampfleiter_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     zeile->addWidget(comboBoxDisz_);
-    zeile->addWidget(labelWettkampfleiter_);
+    zeile->addWidget(labelWettkampfleiter_, 649);
     zeile->addStretch(1);
     return leiste;
 }
 
 QWidget* Hauptfenster::MannschaftstabellenAnlegen() {
-    listViewMschTabelle_ = new Ergebnisliste;
-    listViewMschTabelle_->setObjectName("ListViewMschTabelle");
-    QVBoxLayout* leiste = nullptr;
-    auto* seite = Reiter(leiste, listViewMschTabelle_);
+    listViewMschTabelle_ = Liste("ListViewMschTabelle");
+    auto* seite = Reiter(leisten_[0], listViewMschTabelle_);
+    auto* leiste = leisten_[0]->spalte();
     radioGroup1_ = new Radiogruppe;
+    radioGroup1_->setObjectName("RadioGroup1");
     leiste->addWidget(radioGroup1_);
-    comboBoxSortart_ = Auswahl(leiste, label3_);
+    comboBoxSortart_ = Auswahl(leiste, label3_, "Label3", "ComboBoxSortart");
     leiste->addStretch(1);
     return seite;
 }
 
 QWidget* Hauptfenster::MannschaftsergebnisseAnlegen() {
-    listViewSAMschErg_ = new Ergebnisliste;
-    QVBoxLayout* leiste = nullptr;
-    auto* seite = Reiter(leiste, listViewSAMschErg_);
+    listViewSAMschErg_ = Liste("ListViewSAMschErg");
+    auto* seite = Reiter(leisten_[1], listViewSAMschErg_);
+    auto* leiste = leisten_[1]->spalte();
     radioGroupMschErgSortart_ = new Radiogruppe;
+    radioGroupMschErgSortart_->setObjectName("RadioGroupMschErgSortart");
     leiste->addWidget(radioGroupMschErgSortart_);
-    comboBoxDurchgangnr_ = Auswahl(leiste, label4_);
-    comboBoxMklRingErg_ = Auswahl(leiste, label10_);
+    comboBoxDurchgangnr_ = Auswahl(leiste, label4_, "Label4", "ComboBoxDurchgangnr");
+    comboBoxMklRingErg_ = Auswahl(leiste, label10_, "Label10", "ComboBoxMklRingErg");
     labelTermin_ = new QLabel;
+    labelTermin_->setObjectName("LabelTermin");
     QFont fett = labelTermin_->font();
     fett.setBold(true);
     labelTermin_->setFont(fett);
@@ -228,23 +324,27 @@ QWidget* Hauptfenster::MannschaftsergebnisseAnlegen() {
 }
 
 QWidget* Hauptfenster::EinzelergebnisseAnlegen() {
-    listViewEErg_ = new Ergebnisliste;
-    QVBoxLayout* leiste = nullptr;
-    auto* seite = Reiter(leiste, listViewEErg_);
+    listViewEErg_ = Liste("ListViewEErg");
+    auto* seite = Reiter(leisten_[2], listViewEErg_);
+    auto* leiste = leisten_[2]->spalte();
     radioGroup2_ = new Radiogruppe;
+    radioGroup2_->setObjectName("RadioGroup2");
     leiste->addWidget(radioGroup2_);
-    comboBoxDgnr_ = Auswahl(leiste, label1_);
-    comboBoxMklEErg_ = Auswahl(leiste, label2_);
-    auto* gruppe = new QGroupBox(QText(z_.Form1.GroupBox4.Caption));
-    auto* innen = new QVBoxLayout(gruppe);
-    comboBoxMinErgAnz_ = Auswahl(innen, label5_);
+    comboBoxDgnr_ = Auswahl(leiste, label1_, "Label1", "ComboBoxDgnr");
+    comboBoxMklEErg_ = Auswahl(leiste, label2_, "Label2", "ComboBoxMklEErg");
+    groupBox4_ = new QGroupBox;
+    groupBox4_->setObjectName("GroupBox4");
+    auto* innen = new QVBoxLayout(groupBox4_);
+    comboBoxMinErgAnz_ = Auswahl(innen, label5_, "Label5", "ComboBoxMinErgAnz");
     label6_ = new QLabel;
+    label6_->setObjectName("Label6");
     innen->addWidget(label6_);
     editMinErgRinge_ = new QLineEdit;
+    editMinErgRinge_->setObjectName("EditMinErgRinge");
     editMinErgRinge_->setValidator(
         new QRegularExpressionValidator(QRegularExpression("[0-9]*"), editMinErgRinge_));
     innen->addWidget(editMinErgRinge_);
-    leiste->addWidget(gruppe);
+    leiste->addWidget(groupBox4_);
     leiste->addStretch(1);
     return seite;
 }
@@ -253,25 +353,29 @@ QWidget* Hauptfenster::KlassenergebnisseAnlegen() {
     auto* rechts = new QWidget;
     auto* stapel = new QVBoxLayout(rechts);
     stapel->setContentsMargins(0, 0, 0, 0);
-    panel8_ = new QWidget;
+    panel8_ = new Hoehenpanel;
+    panel8_->setObjectName("Panel8");
     auto* oben = new QVBoxLayout(panel8_);
     oben->setContentsMargins(0, 0, 0, 0);
-    listViewMergKlerg_ = new Ergebnisliste;
+    oben->setSizeConstraint(QLayout::SetNoConstraint);
+    listViewMergKlerg_ = Liste("ListViewMergKlerg");
     oben->addWidget(listViewMergKlerg_);
-    listViewEErgKleerg_ = new Ergebnisliste;
+    listViewEErgKleerg_ = Liste("ListViewEErgKleerg");
     stapel->addWidget(panel8_);
     stapel->addWidget(listViewEErgKleerg_, 1);
 
-    QVBoxLayout* leiste = nullptr;
-    auto* seite = Reiter(leiste, rechts);
+    auto* seite = Reiter(leisten_[3], rechts);
+    auto* leiste = leisten_[3]->spalte();
     radioGroupKlergSortart_ = new Radiogruppe;
+    radioGroupKlergSortart_->setObjectName("RadioGroupKlergSortart");
     leiste->addWidget(radioGroupKlergSortart_);
-    comboBoxDgnrKlerg_ = Auswahl(leiste, label9_);
-    comboBoxMklKlerg_ = Auswahl(leiste, label8_);
-    auto* gruppe = new QGroupBox(QText(z_.Form1.GroupBoxAgbGrenze.Caption));
-    groupBoxAgbGrenze_ = gruppe;
-    comboBoxMinErgAnzKl_ = Auswahl(new QVBoxLayout(gruppe), label12_);
-    leiste->addWidget(gruppe);
+    comboBoxDgnrKlerg_ = Auswahl(leiste, label9_, "Label9", "ComboBoxDgnrKlerg");
+    comboBoxMklKlerg_ = Auswahl(leiste, label8_, "Label8", "ComboBoxMklKlerg");
+    groupBoxAgbGrenze_ = new QGroupBox;
+    groupBoxAgbGrenze_->setObjectName("GroupBoxAgbGrenze");
+    comboBoxMinErgAnzKl_ =
+        Auswahl(new QVBoxLayout(groupBoxAgbGrenze_), label12_, "Label12", "ComboBoxMinErgAnzKl");
+    leiste->addWidget(groupBoxAgbGrenze_);
     leiste->addStretch(1);
     return seite;
 }
@@ -283,14 +387,15 @@ QWidget* Hauptfenster::VereinsergebnisseAnlegen() {
     panel5->setFixedHeight(z_.Form1.Panel5.Height);
     auto* zeile = new QHBoxLayout(panel5);
     label15_ = new QLabel;
-    comboBoxVrVereine_ = new QComboBox;
+    label15_->setObjectName("Label15");
+    comboBoxVrVereine_ = Auswahlfeld("ComboBoxVrVereine");
     comboBoxVrVereine_->setMinimumWidth(300);
-    comboBoxVrEa_ = new QComboBox;
+    comboBoxVrEa_ = Auswahlfeld("ComboBoxVrEa");
     zeile->addWidget(label15_);
     zeile->addWidget(comboBoxVrVereine_);
     zeile->addWidget(comboBoxVrEa_);
     zeile->addStretch(1);
-    listViewVErg_ = new Ergebnisliste;
+    listViewVErg_ = Liste("ListViewVErg");
     spalte->addWidget(panel5);
     spalte->addWidget(listViewVErg_, 1);
     return seite;
@@ -335,6 +440,7 @@ void Hauptfenster::Abgleichen() {
     Zeigen(comboBoxMinErgAnz_, f.ComboBoxMinErgAnz);
     Zeigen(label6_, f.Label6);
     Zeigen(editMinErgRinge_, f.EditMinErgRinge);
+    Zeigen(groupBox4_, f.GroupBox4);
     listViewEErg_->Zeigen(f.ListViewEErg);
 
     radioGroupKlergSortart_->Zeigen(f.RadioGroupKlergSortart);
@@ -342,10 +448,10 @@ void Hauptfenster::Abgleichen() {
     Zeigen(comboBoxDgnrKlerg_, f.ComboBoxDgnrKlerg);
     Zeigen(label8_, f.Label8);
     Zeigen(comboBoxMklKlerg_, f.ComboBoxMklKlerg);
-    groupBoxAgbGrenze_->setEnabled(f.GroupBoxAgbGrenze.Enabled);
+    Zeigen(groupBoxAgbGrenze_, f.GroupBoxAgbGrenze);
     Zeigen(label12_, f.Label12);
     Zeigen(comboBoxMinErgAnzKl_, f.ComboBoxMinErgAnzKl);
-    panel8_->setFixedHeight(f.Panel8.Height);
+    panel8_->HoeheSetzen(f.Panel8.Height);
     listViewMergKlerg_->Zeigen(f.ListViewMergKlerg);
     listViewEErgKleerg_->Zeigen(f.ListViewEErgKleerg);
 
@@ -353,6 +459,8 @@ void Hauptfenster::Abgleichen() {
     Zeigen(comboBoxVrVereine_, f.ComboBoxVrVereine);
     Zeigen(comboBoxVrEa_, f.ComboBoxVrEa);
     listViewVErg_->Zeigen(f.ListViewVErg);
+    labelWettkampfleiter_->setToolTip(labelWettkampfleiter_->text());
+    FokusUebernehmen();
 }
 
 void Hauptfenster::showEvent(QShowEvent* ereignis) {

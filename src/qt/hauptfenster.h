@@ -2,10 +2,14 @@
 
 #include <QMainWindow>
 
+#include <filesystem>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -13,29 +17,49 @@ class QTabWidget;
 namespace zsf {
 
 struct Programmzustand;
+enum class Befehlsausgang;
 struct TForm1;
 struct ComboBox;
 struct RadioGroup;
+struct ListView;
 class Ergebnisliste;
+class Hoehenpanel;
 class Radiogruppe;
+class Seitenleiste;
 
 // The main window: shows the form model `Form1` of the program state and calls the core's
-// handlers when the user acts, then shows the model again.
+// handlers when the user acts, then shows the model again. Every widget carries the name of its
+// control in the model as its object name.
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
 public:
     explicit Hauptfenster(Programmzustand& z);
 
-    // Shows the whole form model in the widgets.
+    // Imports a results file as "Öffnen" does after its file dialog (same boxes, same refusal of
+    // bad files) and shows it.
+    void DateiOeffnen(const std::filesystem::path& pfad);
+
+    // Shows the whole form model in the widgets, and gives the input focus to the list that a
+    // view asked it for.
     void Abgleichen();
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // A results file dropped onto the window is opened; anything else is ignored.
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
 
 private:
     void MenueAnlegen();
+    // Keys of the whole window: Ctrl+Tab and Ctrl+Shift+Tab switch tabs.
+    void TastenAnlegen();
+    // Tab walks each left panel from top to bottom, then into the tab's list(s).
+    void TabfolgeSetzen();
+    void FokusUebernehmen();
+    // Places the window at its designed size, or within the screen where that does not fit.
+    void Platzieren();
     QWidget* KopfleisteAnlegen();
     QWidget* MannschaftstabellenAnlegen();
     QWidget* MannschaftsergebnisseAnlegen();
@@ -49,6 +73,8 @@ private:
                    void (*handler)(Programmzustand&));
     // Runs a handler of the core and shows the model afterwards.
     void Behandeln(const std::function<void()>& handler);
+    // After an import that was not cancelled: tab 0 and the new data, as after a fresh start.
+    void NachDemEinlesen(Befehlsausgang ausgang);
 
     Programmzustand& z_;
     bool gezeigt_ = false;
@@ -83,13 +109,17 @@ private:
     QLabel *label9_ = nullptr, *label8_ = nullptr, *label12_ = nullptr;
     QComboBox *comboBoxDgnrKlerg_ = nullptr, *comboBoxMklKlerg_ = nullptr,
               *comboBoxMinErgAnzKl_ = nullptr;
-    QWidget* groupBoxAgbGrenze_ = nullptr;
-    QWidget* panel8_ = nullptr;
+    QGroupBox *groupBox4_ = nullptr, *groupBoxAgbGrenze_ = nullptr;
+    Hoehenpanel* panel8_ = nullptr;
     Ergebnisliste *listViewMergKlerg_ = nullptr, *listViewEErgKleerg_ = nullptr;
 
     QLabel* label15_ = nullptr;
     QComboBox *comboBoxVrVereine_ = nullptr, *comboBoxVrEa_ = nullptr;
     Ergebnisliste* listViewVErg_ = nullptr;
+
+    Seitenleiste* leisten_[4] = {}; // the left panels of tabs 0 to 3
+    // The result lists with their models, for the focus the views ask for.
+    std::vector<std::pair<Ergebnisliste*, ListView TForm1::*>> listen_;
 };
 
 } // namespace zsf

@@ -9,8 +9,6 @@
 #include "zustand/programmzustand.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
 
 namespace zsf {
 
@@ -35,6 +33,13 @@ void Hauptfenster::Verbinden(Radiogruppe* widget, RadioGroup TForm1::*modell, Ha
 }
 
 void Hauptfenster::ReiterVerbinden() {
+    listen_ = {{listViewMschTabelle_, &TForm1::ListViewMschTabelle},
+               {listViewSAMschErg_, &TForm1::ListViewSAMschErg},
+               {listViewEErg_, &TForm1::ListViewEErg},
+               {listViewMergKlerg_, &TForm1::ListViewMergKlerg},
+               {listViewEErgKleerg_, &TForm1::ListViewEErgKleerg},
+               {listViewVErg_, &TForm1::ListViewVErg}};
+
     Verbinden(radioGroup1_, &TForm1::RadioGroup1, RadioGroup1Click);
     Verbinden(comboBoxSortart_, &TForm1::ComboBoxSortart, ComboBoxSortartChange);
 
@@ -47,7 +52,6 @@ void Hauptfenster::ReiterVerbinden() {
     Verbinden(comboBoxDgnr_, &TForm1::ComboBoxDgnr, ComboBoxDgnrChange);
     Verbinden(comboBoxMklEErg_, &TForm1::ComboBoxMklEErg, ComboBoxMklEErgChange);
     Verbinden(comboBoxMinErgAnz_, &TForm1::ComboBoxMinErgAnz, ComboBoxMinErgAnzChange);
-    editMinErgRinge_->installEventFilter(this);
 
     Verbinden(radioGroupKlergSortart_, &TForm1::RadioGroupKlergSortart,
               RadioGroupKlergSortartClick);
@@ -57,34 +61,6 @@ void Hauptfenster::ReiterVerbinden() {
 
     Verbinden(comboBoxVrVereine_, &TForm1::ComboBoxVrVereine, ComboBoxVrVereineChange);
     Verbinden(comboBoxVrEa_, &TForm1::ComboBoxVrEa, ComboBoxVrEaChange);
-}
-
-// The minimum-rings edit takes digits, Enter and Backspace, and applies its value only when it
-// loses the focus.
-bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt != editMinErgRinge_)
-        return QMainWindow::eventFilter(objekt, ereignis);
-    if (ereignis->type() == QEvent::KeyPress) {
-        const auto* taste = static_cast<QKeyEvent*>(ereignis);
-        char zeichen = 0;
-        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)
-            zeichen = 13;
-        else if (taste->key() == Qt::Key_Backspace)
-            zeichen = 8;
-        else if (!taste->text().isEmpty())
-            zeichen = Cp1252Text(taste->text()).front();
-        else
-            return false; // cursor keys and the like move inside the edit
-        EditMinErgRingeKeyPress(z_, zeichen);
-        return zeichen == 0;
-    }
-    if (ereignis->type() == QEvent::FocusOut) {
-        Behandeln([&] {
-            z_.Form1.EditMinErgRinge.Text = Cp1252Text(editMinErgRinge_->text());
-            EditMinErgRingeExit(z_);
-        });
-    }
-    return false;
 }
 
 } // namespace zsf

@@ -39,9 +39,12 @@ std::filesystem::path Pfad(const QString& datei) {
 
 } // namespace
 
-Meldungsantwort QtPlattform::QtMeldungen::Zeigen(const std::string& text, const std::string& titel,
-                                                 Meldungssymbol symbol, Meldungsknoepfe knoepfe) {
+Meldungsantwort QtPlattform::QtMeldungen::BoxZeigen(const std::string& text,
+                                                    const std::string& grund,
+                                                    const std::string& titel, Meldungssymbol symbol,
+                                                    Meldungsknoepfe knoepfe) {
     QMessageBox box(Symbol(symbol), QText(titel), QText(text), QMessageBox::Ok, besitzer);
+    box.setInformativeText(QText(grund));
     if (knoepfe == Meldungsknoepfe::OkAbbrechen) {
         box.addButton(QMessageBox::Cancel)->setText("Abbrechen");
         box.setEscapeButton(QMessageBox::Cancel);

@@ -28,8 +28,9 @@ public:
 private:
     struct QtMeldungen : Meldungen {
         QWidget* besitzer = nullptr;
-        Meldungsantwort Zeigen(const std::string& text, const std::string& titel,
-                               Meldungssymbol symbol, Meldungsknoepfe knoepfe) override;
+        Meldungsantwort BoxZeigen(const std::string& text, const std::string& grund,
+                                  const std::string& titel, Meldungssymbol symbol,
+                                  Meldungsknoepfe knoepfe) override;
     };
     struct QtZeiger : Mauszeiger {
         Zeigerform Aktuell() const override;

@@ -16,6 +16,11 @@ Befehlsausgang Datenbankffnen1Click(Programmzustand& z) {
     const auto pfad = p.dateidialoge.Oeffnen(dialog);
     if (!pfad)
         return Befehlsausgang::Abgebrochen;
+    return ErgebnisdateiOeffnen(z, *pfad);
+}
+
+Befehlsausgang ErgebnisdateiOeffnen(Programmzustand& z, const std::filesystem::path& pfad) {
+    auto& p = z.plattform;
     if (p.meldungen.Zeigen(
             Cp1252(
                 "Achtung!\nMit dem Öffnen der Datei werden alle bisherigen Daten überschrieben!\n"),
@@ -24,18 +29,19 @@ Befehlsausgang Datenbankffnen1Click(Programmzustand& z) {
         return Befehlsausgang::Abgebrochen;
 
     bool eingelesen;
+    std::string grund;
     {
         Sanduhr sanduhr(p.mauszeiger);
-        eingelesen = ErgebnisdateiEinlesen(z, *pfad);
+        eingelesen = ErgebnisdateiEinlesen(z, pfad, &grund);
         if (eingelesen)
-            FeldSchreiben(z.stammdaten.verzeichnis, PfadText(pfad->parent_path()));
+            FeldSchreiben(z.stammdaten.verzeichnis, PfadText(pfad.parent_path()));
     }
     if (!eingelesen) {
         p.meldungen.Zeigen("Fehler beim Einlesen der Datei", "Fehler", Meldungssymbol::Fehler,
-                           Meldungsknoepfe::Ok);
+                           Meldungsknoepfe::Ok, PfadText(pfad) + ": " + grund);
         return Befehlsausgang::Fehler;
     }
-    p.meldungen.Zeigen(Sprintf("Datei\n%s\nerfolgreich eingelesen!\n", PfadText(*pfad).c_str()),
+    p.meldungen.Zeigen(Sprintf("Datei\n%s\nerfolgreich eingelesen!\n", PfadText(pfad).c_str()),
                        "Info", Meldungssymbol::Information, Meldungsknoepfe::Ok);
     return Befehlsausgang::Erfolg;
 }

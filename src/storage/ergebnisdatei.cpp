@@ -1,6 +1,7 @@
 #include "storage/ergebnisdatei.h"
 
 #include "platform/meldungen.h"
+#include "storage/cp1252.h"
 #include "storage/feldtext.h"
 #include "storage/indizes.h"
 #include "storage/sichere_datei.h"
@@ -109,20 +110,31 @@ Bildart BildartLesen(std::FILE* datei) {
 
 } // namespace
 
-bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad) {
-    Datei datei(DateiOeffnen(pfad, "rb"));
-    if (!datei || !KennungPasst(datei.get(), z.zsfl_intdat.dateikennung))
+bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad,
+                           std::string* grund) {
+    const auto abgelehnt = [grund](const char* warum) {
+        if (grund != nullptr)
+            *grund = Cp1252(warum);
         return false;
+    };
+    Datei datei(DateiOeffnen(pfad, "rb"));
+    if (!datei) {
+        std::error_code ec;
+        return abgelehnt(std::filesystem::exists(pfad, ec) ? "Datei nicht lesbar"
+                                                           : "Datei nicht gefunden");
+    }
+    if (!KennungPasst(datei.get(), z.zsfl_intdat.dateikennung))
+        return abgelehnt("keine Ergebnisdatei");
 
     _wettkampfdaten wettkampfdaten;
     if (std::fseek(datei.get(), kKennungLaenge, SEEK_SET) != 0 ||
         std::fread(wettkampfdaten.bytes, 1, sizeof wettkampfdaten.bytes, datei.get()) !=
             sizeof wettkampfdaten.bytes)
-        return false;
+        return abgelehnt("keine Ergebnisdatei (zu kurz)");
 
     const Bildart art = BildartLesen(datei.get());
     if (art == Bildart::Fremd || std::fseek(datei.get(), kBildOffset, SEEK_SET) != 0)
-        return false;
+        return abgelehnt("keine Ergebnisdatei (keine Datenbank)");
     const bool leer = art == Bildart::Leer;
 
     auto bild = z.zsfl_intdat.dbpfad;
@@ -131,9 +143,13 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
     datei.reset();
     std::error_code ec;
     std::vector<std::string> purgefehler;
-    if (!kopiert || !BildUebernehmen(bild, leer, purgefehler)) {
+    if (!kopiert) {
         std::filesystem::remove(bild, ec);
-        return false;
+        return abgelehnt("Arbeitsverzeichnis nicht beschreibbar");
+    }
+    if (!BildUebernehmen(bild, leer, purgefehler)) {
+        std::filesystem::remove(bild, ec);
+        return abgelehnt("Datenbank der Ergebnisdatei beschädigt");
     }
 
     z.db.Schliessen();
@@ -143,7 +159,7 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
     const bool ersetzt = !ec;
     z.db.Oeffnen(z.zsfl_intdat.dbpfad);
     if (!ersetzt)
-        return false;
+        return abgelehnt("Arbeitsdatenbank nicht ersetzbar");
 
     z.stammdaten.wettkampfdaten = wettkampfdaten;
     FeldSchreiben(z.stammdaten.gauname, wettkampfdaten.gauname());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace zsf {
 
@@ -16,8 +17,10 @@ inline constexpr std::size_t kBildOffset = 2368;
 // image gives the sixteen empty tables), the competition record and district name are taken
 // over, and results of 0 rings are purged. A file that cannot be read, carries another marker,
 // ends inside the competition record or holds no sound SQLite database changes nothing and
-// gives false.
-bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad);
+// gives false, with the reason in `grund` where one is asked for ("Datei nicht gefunden",
+// "keine Ergebnisdatei", ...).
+bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad,
+                           std::string* grund = nullptr);
 
 // Deletes all results of 0 rings, reporting a failing statement.
 void NullergebnisseLoeschen(Programmzustand& z);

@@ -83,7 +83,7 @@ void KlassenergebnisseAnlegen(TForm1& f) {
     f.ComboBoxDgnrKlerg = Auswahlliste(22);
     f.Label8 = {"Klasse"};
     f.ComboBoxMklKlerg = Auswahlliste(20);
-    f.GroupBoxAgbGrenze = {"Ausgabe-Eingrenzung Einzelringschnitte", true, false};
+    f.GroupBoxAgbGrenze = {"Ausgabe-Eingrenzung Einzelringschnitte"};
     f.Label12 = {"Mindest-Anzahl Ergebnisse:"};
     f.ComboBoxMinErgAnzKl = Auswahlliste(22);
     f.ComboBoxMinErgAnzKl.Enabled = false;

@@ -83,15 +83,31 @@ TEST_F(Kommandozeile, LesendeBefehleSchreibenNichts) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.pfad()));
 }
 
-TEST_F(Kommandozeile, FremdeDateiWirdMitDeutscherMeldungAbgelehnt) {
+TEST_F(Kommandozeile, AbgelehnteDateiNenntDateiUndGrund) {
     SaisonDatei("saison.zsf");
     ASSERT_EQ(Zsf({"einlesen", Datei("saison.zsf")}).status, 0);
     const auto vorher = test::DateiLesen(dir / "Zsfleitung.db");
     test::DateiSchreiben(dir / "fremd.zsf", "PK\x03\x04 kein Ergebnis");
-    const auto lauf = Zsf({"einlesen", Datei("fremd.zsf")});
-    EXPECT_NE(lauf.status, 0);
-    EXPECT_EQ(lauf.fehler, "Fehler beim Einlesen der Datei\n");
+    for (const auto& [datei, grund] : {std::pair{"fremd.zsf", "keine Ergebnisdatei"},
+                                       std::pair{"fehlt.zsf", "Datei nicht gefunden"}}) {
+        const auto lauf = Zsf({"einlesen", Datei(datei)});
+        EXPECT_NE(lauf.status, 0);
+        EXPECT_EQ(lauf.fehler,
+                  "Fehler beim Einlesen der Datei\n" + Datei(datei) + ": " + grund + "\n");
+    }
     EXPECT_EQ(test::DateiLesen(dir / "Zsfleitung.db"), vorher);
+}
+
+TEST_F(Kommandozeile, HilfeUndVersion) {
+    for (const auto& argumente : {std::vector<std::string>{"--help"}, {"einlesen", "--help"}}) {
+        const auto lauf = Zsf(argumente);
+        EXPECT_EQ(lauf.status, 0);
+        EXPECT_EQ(lauf.aus.substr(0, 12), "Aufruf: zsf ");
+        EXPECT_EQ(lauf.fehler, "");
+    }
+    const auto lauf = Zsf({"--version"});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.aus, "zsf " ZSF_VERSION "\n");
 }
 
 TEST_F(Kommandozeile, FalscherAufrufIstEinFehler) {
@@ -104,6 +120,8 @@ TEST_F(Kommandozeile, FalscherAufrufIstEinFehler) {
         {{"beispiel", "--groesse", "zehn", "x.zsf"}, "Ungültiger Wert für --groesse: zehn\n"},
         {{"beispiel", "--seed"}, "Option --seed braucht einen Wert.\n"},
         {{"info", "--bunt"}, "Unbekannte Option: --bunt\n"},
+        {{"-C", "/gibt/es/nicht", "beispiel", "x.zsf"},
+         "Arbeitsverzeichnis nicht gefunden: /gibt/es/nicht\n"},
     };
     for (const auto& fall : faelle) {
         const auto lauf = Zsf(fall.argumente);

@@ -57,17 +57,24 @@ template <typename T> T* Kind(QWidget* w, const char* name) {
 TEST_F(DownloadDialogTest, ZeigtAdresseUndLiestEin) {
     Adresse("/datei/Saison.zsf");
     QString titel, adresse, knopf;
+    bool prozentPasst = false;
     test::Bediener bediener([&](QWidget* w) {
         if (auto* d = qobject_cast<DownloadDialog*>(w); d && titel.isEmpty()) {
             titel = d->windowTitle();
             adresse = Kind<QLabel>(d, "Label2")->text();
             knopf = Kind<QPushButton>(d, "Button1")->text();
+            const auto* prozent = Kind<QLabel>(d, "Label1");
+            prozentPasst =
+                prozent->width() >= prozent->fontMetrics().horizontalAdvance("100%") &&
+                d->rect().contains(prozent->geometry()) &&
+                !prozent->geometry().intersects(Kind<QWidget>(d, "ProgressBar1")->geometry());
         }
     });
     EXPECT_EQ(DownloadF21Click(z), Befehlsausgang::Erfolg);
     EXPECT_EQ(titel, "Download der Daten des Wettkampfleiters");
     EXPECT_EQ(adresse.toStdString(), server->Adresse("/datei/Saison.zsf"));
     EXPECT_EQ(knopf, "&Abbrechen");
+    EXPECT_TRUE(prozentPasst);
     ASSERT_EQ(bediener.boxen.size(), 1u);
     EXPECT_EQ(bediener.boxen[0].substr(0, 30), "Download erfolgreich beendet !");
     EXPECT_EQ(z.db.Abfragen("SELECT Bezeichnung FROM Disznamen;").Text(0, 0), "Luftpistole");

@@ -1,4 +1,5 @@
 #include "qt/bindungen.h"
+#include "qt/farbschema.h"
 #include "qt/hauptfenster.h"
 #include "storage/feldtext.h"
 #include "support/testzustand.h"
@@ -7,11 +8,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +54,7 @@ TEST_F(Fenster, ErsteAnzeigeFrischtAufUndSchaltetMenuepunkte) {
     EXPECT_EQ(Aktion("DruckenF61")->shortcut(), QKeySequence("F6"));
     EXPECT_EQ(Aktion("ZwischenspeicherF41")->shortcut(), QKeySequence("F4"));
     EXPECT_EQ(Aktion("DownloadF21")->shortcut(), QKeySequence("F2"));
-    EXPECT_EQ(Aktion("Datenbankffnen1")->text(), QString("Öffnen"));
+    EXPECT_EQ(Aktion("Datenbankffnen1")->iconText(), QString("Öffnen"));
     EXPECT_EQ(Aktion("OhneBeschriftung")->text(), QString());
     fenster.close();
 }
@@ -132,6 +136,66 @@ TEST(Ergebnisliste, SchattiertZeilenUndSetztSpaltenbreiten) {
     EXPECT_EQ(liste.columnWidth(0), 75);
     EXPECT_TRUE(liste.isColumnHidden(2));
     EXPECT_EQ(liste.font().family(), "Times New Roman");
+}
+
+TEST(Ergebnisliste, LeereListeZeigtGanzeUeberschriftenInDerListenschrift) {
+    ListView modell;
+    modell.FontSize = 20;
+    modell.Columns = {{"Mannschaft", Ausrichtung::Links, Spaltenbreite::kText},
+                      {"Schnitt", Ausrichtung::Zentriert, Spaltenbreite::kKopf}};
+    Ergebnisliste liste;
+    liste.Zeigen(modell);
+    EXPECT_EQ(liste.horizontalHeader()->font().pointSize(), 20);
+    for (int c = 0; c < 2; ++c)
+        EXPECT_GE(liste.columnWidth(c), liste.horizontalHeader()->sectionSizeHint(c)) << c;
+}
+
+TEST(Ergebnisliste, ZuSchmaleZelleZeigtIhrenTextAlsTooltip) {
+    ListView modell;
+    modell.Columns = {{"Klasse", Ausrichtung::Links, 75}};
+    modell.Items = {{"Bezirksoberliga Nordwest Gruppe B"}, {"Liga"}};
+    Ergebnisliste liste;
+    liste.resize(300, 200);
+    liste.show();
+    liste.Zeigen(modell);
+    const auto tooltip = [&](int zeile) {
+        const QRect zelle = liste.visualRect(liste.model()->index(zeile, 0));
+        QHelpEvent hilfe(QEvent::ToolTip, zelle.center(),
+                         liste.viewport()->mapToGlobal(zelle.center()));
+        QApplication::sendEvent(liste.viewport(), &hilfe);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltip(1), "");
+    EXPECT_EQ(tooltip(0), "Bezirksoberliga Nordwest Gruppe B");
+}
+
+TEST(Farbschema, DunklePaletteBehaeltLesbarenKontrastHelleDieEntworfenenFarben) {
+    const QPalette hell = QApplication::palette();
+    QPalette dunkel;
+    for (const auto& [rolle, farbe] : {std::pair{QPalette::Window, QColor(0x30, 0x30, 0x30)},
+                                       {QPalette::WindowText, Qt::white},
+                                       {QPalette::Base, QColor(0x20, 0x20, 0x20)},
+                                       {QPalette::AlternateBase, QColor(0x90, 0x90, 0x90)},
+                                       {QPalette::Text, QColor(0xEE, 0xEE, 0xEE)},
+                                       {QPalette::PlaceholderText, QColor(0x50, 0x50, 0x50)}})
+        dunkel.setColor(rolle, farbe);
+    QApplication::setPalette(dunkel);
+    ListView modell;
+    modell.Columns = {{"Name", Ausrichtung::Links, 100}};
+    modell.Items = {{"a"}, {"b"}};
+    Ergebnisliste liste;
+    liste.Zeigen(modell);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_GE(Kontrast(liste.item(r, 0)->background().color(), dunkel.color(QPalette::Text)),
+                  4.5)
+            << r;
+    EXPECT_GE(Kontrast(FarbschemaFuer(dunkel).leiterzeile, dunkel.color(QPalette::Window)), 4.5);
+    QApplication::setPalette(hell);
+
+    const Farbschema entworfen = FarbschemaFuer(hell);
+    EXPECT_EQ(entworfen.geradeZeile, QColor(0xE0E0E0));
+    EXPECT_EQ(entworfen.ungeradeZeile, QColor(0xF0F0F0));
+    EXPECT_EQ(entworfen.leiterzeile, QColor(0x808080));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/cli/aufruf.h"
 
 #include "storage/cp1252.h"
+#include "storage/intdat.h"
 
 #include <charconv>
 #include <set>
@@ -29,6 +30,10 @@ std::optional<Aufruf> AufrufLesen(const std::vector<std::string>& argumente, std
             aufruf.verzeichnis = std::filesystem::absolute(argumente[++i]);
         } else if (arg == "--cp1252") {
             aufruf.cp1252 = true;
+        } else if (arg == "--help" || arg == "-h") {
+            aufruf.hilfe = true;
+        } else if (arg == "--version") {
+            aufruf.version = true;
         } else if (brauchtWert) {
             aufruf.optionen[arg] = argumente[++i];
         } else if (arg.rfind("--", 0) == 0) {
@@ -39,6 +44,11 @@ std::optional<Aufruf> AufrufLesen(const std::vector<std::string>& argumente, std
         } else {
             aufruf.argumente.push_back(arg);
         }
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(aufruf.verzeichnis, ec)) {
+        fehler = Cp1252("Arbeitsverzeichnis nicht gefunden: ") + PfadText(aufruf.verzeichnis);
+        return std::nullopt;
     }
     return aufruf;
 }

@@ -4,6 +4,7 @@
 #include "app/cli/befehle.h"
 #include "platform/kopflose_plattform.h"
 #include "print/drucken_befehl.h"
+#include "qt/anwendung.h"
 #include "qt/qt_druckflaeche.h"
 #include "storage/cp1252.h"
 #include "storage/intdat.h"
@@ -24,6 +25,7 @@ std::unique_ptr<QGuiApplication> OberflaecheSicherstellen() {
     static int argc = 3;
     static char name[] = "zsf", option[] = "-platform", plattform[] = "offscreen";
     static char* argv[] = {name, option, plattform, nullptr};
+    LaufzeitverzeichnisSichern();
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

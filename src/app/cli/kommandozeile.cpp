@@ -26,7 +26,10 @@ const char* const kGebrauch =
     "  text [Auswahl]                                Zwischenspeichertext des Reiters\n"
     "  drucken [Auswahl] --pdf DATEI.pdf             Ausdruck des Reiters als PDF\n"
     "Auswahl: --disziplin N  --tab 0..4  --anzeige M  --durchgang R  --klasse NAME\n"
-    "         --verein NR  --filter F  --min-erg N  --min-ringe N\n";
+    "         --verein NR  --filter F  --min-erg N  --min-ringe N\n"
+    "Optionen: -C VERZEICHNIS  Arbeitsverzeichnis (sonst das aktuelle)\n"
+    "          --cp1252        Ausgabe in Windows-1252 statt UTF-8\n"
+    "          --help          diese Hilfe;  --version  die Version\n";
 
 } // namespace
 
@@ -37,6 +40,14 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
     const Ausgabe ausgabe{aus, fehler, aufruf && aufruf->cp1252};
     if (!aufruf)
         return ausgabe.Fehler(meldung);
+    if (aufruf->version) {
+        aus << "zsf " ZSF_VERSION "\n";
+        return 0;
+    }
+    if (aufruf->hilfe) {
+        aus << kGebrauch;
+        return 0;
+    }
     if (aufruf->befehl.empty()) {
         fehler << kGebrauch;
         return 2;

@@ -1,6 +1,7 @@
 #include "qt/netz/qt_httpklient.h"
 
 #include "storage/cp1252.h"
+#include "storage/sprintf.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -15,6 +16,7 @@ namespace zsf {
 namespace {
 
 constexpr int kHoechstensUmleitungen = 20;
+constexpr const char* kUmleitungsgrund = "zu viele oder unsichere Umleitungen";
 
 QString Unicode(const std::string& cp1252) {
     return QString::fromStdString(Utf8(cp1252));
@@ -28,6 +30,32 @@ bool HttpSchema(const QUrl& url) {
 // An error answer's body is a page about the error, not the document asked for.
 bool Fehlerstatus(const QNetworkReply* antwort) {
     return antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400;
+}
+
+// Why a finished request failed, as the user is told.
+std::string Grund(const QNetworkReply* antwort) {
+    const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 400)
+        return Cp1252(
+            QString("HTTP %1 %2")
+                .arg(status)
+                .arg(antwort->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                .trimmed()
+                .toStdString());
+    switch (antwort->error()) {
+    case QNetworkReply::HostNotFoundError:
+        return "Server nicht gefunden";
+    case QNetworkReply::ConnectionRefusedError:
+        return "Verbindung vom Server abgelehnt";
+    case QNetworkReply::RemoteHostClosedError:
+        return "Verbindung vom Server beendet";
+    case QNetworkReply::TimeoutError:
+        return Cp1252("Zeitüberschreitung");
+    case QNetworkReply::SslHandshakeFailedError:
+        return "sichere Verbindung gescheitert";
+    default:
+        return Cp1252(antwort->errorString().toStdString());
+    }
 }
 
 // Where an answer redirects to; empty when it is no redirection.
@@ -55,10 +83,25 @@ QtHttpKlient::~QtHttpKlient() {
     delete netz_.data();
 }
 
-QUrl QtHttpKlient::Adresse() const {
+void QtHttpKlient::Scheitern(const std::string& grund) {
+    Fehlergrund = grund;
+    throw HttpFehler(grund);
+}
+
+void QtHttpKlient::Fehlschlag(const std::string& grund) {
+    Fehlergrund = grund;
+    Melden(&HttpEreignisse::RequestFailed);
+}
+
+std::string QtHttpKlient::Stillstandsgrund() const {
+    return Sprintf("keine Antwort innerhalb von %lld Sekunden",
+                   static_cast<long long>(Ruhezeitlimit.count() / 1000));
+}
+
+QUrl QtHttpKlient::Adresse() {
     const QUrl url(Unicode(URL), QUrl::TolerantMode);
     if (!url.isValid() || url.host().isEmpty() || !HttpSchema(url))
-        throw HttpFehler("keine HTTP-Adresse");
+        Scheitern("keine HTTP-Adresse");
     return url;
 }
 
@@ -99,12 +142,12 @@ void QtHttpKlient::Head() {
         const QUrl weiter = Umleitungsziel(fertig.get());
         if (weiter.isEmpty()) {
             if (fertig->error() != QNetworkReply::NoError || Fehlerstatus(fertig.get()))
-                throw HttpFehler(fertig->errorString().toStdString());
+                Scheitern(Grund(fertig.get()));
             docName_ = Dokumentname(fertig.get());
             return;
         }
         if (umleitungen == kHoechstensUmleitungen || !Folgen(ziel, weiter))
-            throw HttpFehler("Umleitung");
+            Scheitern(kUmleitungsgrund);
         ziel = weiter;
     }
 }
@@ -120,9 +163,9 @@ std::unique_ptr<QNetworkReply> QtHttpKlient::KopfSenden(const QUrl& ziel) {
     antwort_ = nullptr;
     std::unique_ptr<QNetworkReply> fertig(antwort.data());
     if (abgebrochen_ || !fertig)
-        throw HttpFehler("abgebrochen");
+        Scheitern("abgebrochen");
     if (stillstand_)
-        throw HttpFehler("keine Antwort");
+        Scheitern(Stillstandsgrund());
     return fertig;
 }
 
@@ -198,12 +241,16 @@ void QtHttpKlient::Beendet(QNetworkReply* antwort) {
         if (umleitungen_++ < kHoechstensUmleitungen && Folgen(antwort->url(), weiter))
             Abrufen(weiter);
         else
-            Melden(&HttpEreignisse::RequestFailed);
+            Fehlschlag(kUmleitungsgrund);
         return;
     }
     const bool fehler = antwort->error() != QNetworkReply::NoError || Fehlerstatus(antwort);
-    if (stillstand_ || (fehler && empfangen_ == 0)) {
-        Melden(&HttpEreignisse::RequestFailed);
+    if (stillstand_) {
+        Fehlschlag(Stillstandsgrund());
+        return;
+    }
+    if (fehler && empfangen_ == 0) {
+        Fehlschlag(Grund(antwort));
         return;
     }
     Beginnen(antwort);

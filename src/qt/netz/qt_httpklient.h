@@ -34,7 +34,10 @@ public:
     bool Abgerissen() const override { return abgerissen_; }
 
 private:
-    QUrl Adresse() const;
+    [[noreturn]] void Scheitern(const std::string& grund);
+    void Fehlschlag(const std::string& grund);
+    std::string Stillstandsgrund() const;
+    QUrl Adresse();
     QNetworkReply* Senden(const QUrl& ziel, bool kopf);
     std::unique_ptr<QNetworkReply> KopfSenden(const QUrl& ziel);
     void Abrufen(const QUrl& ziel);
