@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #ifndef _WIN32
@@ -21,13 +22,19 @@ void LaufzeitverzeichnisSichern() {
 #ifndef _WIN32
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         return;
-    const std::string verzeichnis = "/tmp/runtime-" + std::to_string(getuid());
+    // Where Qt would look itself; made private when it is ours, else a fresh one.
+    std::string verzeichnis = "/tmp/runtime-" + std::to_string(getuid());
     struct stat info {};
     if (mkdir(verzeichnis.c_str(), 0700) != 0 && errno != EEXIST)
         return;
-    if (stat(verzeichnis.c_str(), &info) != 0 || info.st_uid != getuid() ||
-        (info.st_mode & 0777) != 0700)
-        return;
+    const bool unseres = lstat(verzeichnis.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+                         info.st_uid == getuid() && chmod(verzeichnis.c_str(), 0700) == 0;
+    if (!unseres) {
+        char vorlage[] = "/tmp/zsf-runtime-XXXXXX";
+        if (mkdtemp(vorlage) == nullptr)
+            return;
+        verzeichnis = vorlage;
+    }
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(verzeichnis));
 #endif
 }

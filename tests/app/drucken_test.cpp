@@ -36,7 +36,9 @@ protected:
         ASSERT_EQ(Zsf("einlesen '" + (dir / "saison.zsf").string() + "'").status, 0);
     }
     Lauf Zsf(const std::string& argumente) {
-        const std::string befehl = std::string(ZSF_PROGRAMM) + " -C '" + dir.pfad().string() +
+        // As root without a login session, where Qt would warn about the runtime directory.
+        const std::string befehl = "env -u XDG_RUNTIME_DIR " + std::string(ZSF_PROGRAMM) +
+                                   " -C '" + dir.pfad().string() +
                                    "' " + argumente + " >/dev/null 2>'" +
                                    (dir / "fehler.txt").string() + "'";
         const int status = std::system(befehl.c_str());
@@ -64,6 +66,7 @@ protected:
 TEST_F(ZsfDrucken, VereinsergebnisseQuerZuZweiunddreissigJeBlatt) {
     const auto lauf = Zsf("drucken --tab 4 --verein 3 " + Pdf("verein.pdf"));
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler, "");
     const auto info = Info("verein.pdf");
     EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Page size:       842 x 595 pts (A4)"), std::string::npos) << info;

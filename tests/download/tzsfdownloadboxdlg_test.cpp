@@ -1,5 +1,6 @@
 #include "download/downloadbefehl.h"
 #include "download/tzsfdownloadboxdlg.h"
+#include "storage/cp1252.h"
 #include "storage/feldtext.h"
 #include "support/testzustand.h"
 
@@ -101,6 +102,9 @@ TEST_F(Download, FortschrittInProzentDerAngekuendigtenLaenge) {
 TEST_F(Download, MisslungenerDownloadLaesstDieDatenStehen) {
     const auto ganz = Ganz();
     const std::string halb = datei.substr(0, datei.size() / 2);
+    const std::string kAndererName =
+        "die Adresse nennt keine Datei, oder der Server liefert eine Datei anderen Namens";
+    const std::string kAbgebrochen = Cp1252("die Übertragung brach vor dem Ende der Datei ab");
     const struct {
         const char* fall;
         std::string url;
@@ -108,17 +112,22 @@ TEST_F(Download, MisslungenerDownloadLaesstDieDatenStehen) {
         SkriptHttpKlient::Abruf abruf;
         std::size_t kopfanfragen;
         bool geladen; // a GET was sent: "Fehlerhafte Datei!" rather than the error box
+        std::string grund;
     } faelle[] = {
-        {"HEAD 404", kUrl, {{"", true}}, ganz, 1, false},
-        {"Adresse mit / am Ende", "http://example.com/download/", {}, ganz, 10, false},
+        {"HEAD 404", kUrl, {{"", true}}, ganz, 1, false, "HTTP 404 Not Found"},
+        {"Adresse mit / am Ende", "http://example.com/download/", {}, ganz, 10, false,
+         kAndererName},
         {"Umleitung auf andere Namen", kUrl,
-         std::deque<SkriptHttpKlient::Kopfantwort>(10, {"A.zsf"}), ganz, 10, false},
-        {"GET 404", kUrl, {}, {0, {}, Ende::Fehlgeschlagen}, 1, false},
-        {"Stillstand", kUrl, {}, {ganz.contentLength, {halb}, Ende::Stillstand}, 1, false},
-        {"abgeschnitten", kUrl, {}, {ganz.contentLength + 1, ganz.stuecke}, 1, true},
-        {"abgerissen ohne Laenge", kUrl, {}, {0, ganz.stuecke, Ende::Abgerissen}, 1, true},
-        {"leer", kUrl, {}, {0, {}}, 1, true},
-        {"keine Ergebnisdatei", kUrl, {}, {0, {"<html>Fehler</html>"}}, 1, true},
+         std::deque<SkriptHttpKlient::Kopfantwort>(10, {"A.zsf"}), ganz, 10, false, kAndererName},
+        {"GET 404", kUrl, {}, {0, {}, Ende::Fehlgeschlagen}, 1, false, "HTTP 404 Not Found"},
+        {"Stillstand", kUrl, {}, {ganz.contentLength, {halb}, Ende::Stillstand}, 1, false,
+         "keine Antwort"},
+        {"abgeschnitten", kUrl, {}, {ganz.contentLength + 1, ganz.stuecke}, 1, true, kAbgebrochen},
+        {"abgerissen ohne Laenge", kUrl, {}, {0, ganz.stuecke, Ende::Abgerissen}, 1, true,
+         kAbgebrochen},
+        {"leer", kUrl, {}, {0, {}}, 1, true, "keine Ergebnisdatei"},
+        {"keine Ergebnisdatei", kUrl, {}, {0, {"<html>Fehler</html>"}}, 1, true,
+         "keine Ergebnisdatei"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
@@ -140,6 +149,7 @@ TEST_F(Download, MisslungenerDownloadLaesstDieDatenStehen) {
         ASSERT_EQ(boxen().size(), 1u);
         EXPECT_EQ(boxen()[0].titel, "Fehler");
         EXPECT_EQ(boxen()[0].symbol, Meldungssymbol::Fehler);
+        EXPECT_EQ(boxen()[0].grund, fall.grund);
         if (fall.geladen) {
             EXPECT_EQ(ausgang, Befehlsausgang::Fehler);
             EXPECT_EQ(boxen()[0].text, "Fehlerhafte Datei!");

@@ -20,6 +20,7 @@ public:
             QWidget* oben = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(oben)) {
                 boxen.push_back(box->text().toStdString());
+                gruende.push_back(box->informativeText().toStdString());
                 box->defaultButton()->click();
             } else if (oben != nullptr && handeln_) {
                 handeln_(oben);
@@ -28,7 +29,8 @@ public:
         uhr_.start(10);
     }
 
-    std::vector<std::string> boxen; // texts of the confirmed message boxes, in UTF-8
+    std::vector<std::string> boxen;   // texts of the confirmed message boxes, in UTF-8
+    std::vector<std::string> gruende; // and the reasons beneath them
 
 private:
     std::function<void(QWidget*)> handeln_;

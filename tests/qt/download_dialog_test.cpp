@@ -111,6 +111,18 @@ TEST_F(DownloadDialogTest, SchliessenWaehrendDerPruefung) {
     EXPECT_TRUE(DatenUnveraendert());
 }
 
+// The error box says what the server answered.
+TEST_F(DownloadDialogTest, FehlerboxNenntDieAntwortDesServers) {
+    for (const char* pfad : {"/fehlt/Saison.zsf", "/get404/Saison.zsf"}) {
+        SCOPED_TRACE(pfad);
+        Adresse(pfad);
+        test::Bediener bediener;
+        EXPECT_EQ(DownloadF21Click(z), Befehlsausgang::Abgebrochen);
+        ASSERT_EQ(bediener.gruende.size(), 1u);
+        EXPECT_EQ(bediener.gruende[0], "HTTP 404 Not Found");
+    }
+}
+
 // A server that stalls is given up after the quiet-time limit, one that never stops sending at
 // the length limit: both with the error box and nothing imported. What had arrived of an endless
 // body is removed; a stalled one stays until the next download, as after cancelling.
