@@ -37,9 +37,8 @@ protected:
     }
     Lauf Zsf(const std::string& argumente) {
         // As root without a login session, where Qt would warn about the runtime directory.
-        const std::string befehl = "env -u XDG_RUNTIME_DIR " + std::string(ZSF_PROGRAMM) +
-                                   " -C '" + dir.pfad().string() +
-                                   "' " + argumente + " >/dev/null 2>'" +
+        const std::string befehl = "env -u XDG_RUNTIME_DIR " + std::string(ZSF_PROGRAMM) + " -C '" +
+                                   dir.pfad().string() + "' " + argumente + " >/dev/null 2>'" +
                                    (dir / "fehler.txt").string() + "'";
         const int status = std::system(befehl.c_str());
         return {status, test::DateiLesen(dir / "fehler.txt")};
@@ -76,7 +75,8 @@ TEST_F(ZsfDrucken, VereinsergebnisseQuerZuZweiunddreissigJeBlatt) {
     const auto text = Werkzeug("pdftotext -layout", "verein.pdf");
     for (const char* erwartet :
          {"Zielstaffel Kreis Nord Luftgewehr 2026/27", "Einzelergebnisse SG Mühlbach",
-          "Blatt 1 von 2", "Blatt 2 von 2", "Passnr.", "Schütze 100", "Schütze 150", "Datenstand vom 01.12.2026",
+          "Blatt 1 von 2", "Blatt 2 von 2", "Passnr.", "Schütze 100", "Schütze 150",
+          "Datenstand vom 01.12.2026",
           "Wettkampfleiter: Jürgen, Fax: 07071 1, Mail: lg@example.org", "Brakmo2006"})
         EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet;
     EXPECT_TRUE(std::regex_search(text, std::regex("1000 +Schütze 100 +300 +310")));

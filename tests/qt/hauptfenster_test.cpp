@@ -1,3 +1,4 @@
+#include "qt/anwendung.h"
 #include "qt/bindungen.h"
 #include "qt/farbschema.h"
 #include "qt/hauptfenster.h"
@@ -8,10 +9,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -167,6 +172,15 @@ TEST(Ergebnisliste, ZuSchmaleZelleZeigtIhrenTextAlsTooltip) {
     };
     EXPECT_EQ(tooltip(1), "");
     EXPECT_EQ(tooltip(0), "Bezirksoberliga Nordwest Gruppe B");
+}
+
+TEST(Anwendung, DialogeSprechenDeutschWoQtsUebersetzungenDaSind) {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
+        GTEST_SKIP() << "Qt's German translations are not installed";
+    AnwendungEinrichten(*qApp);
+    QDialogButtonBox knoepfe(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    EXPECT_EQ(knoepfe.button(QDialogButtonBox::Cancel)->text().remove('&'), "Abbrechen");
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "zsfergebnisse");
 }
 
 TEST(Farbschema, DunklePaletteBehaeltLesbarenKontrastHelleDieEntworfenenFarben) {
