@@ -460,6 +460,9 @@ void Hauptfenster::Abgleichen() {
     Zeigen(comboBoxVrEa_, f.ComboBoxVrEa);
     listViewVErg_->Zeigen(f.ListViewVErg);
     labelWettkampfleiter_->setToolTip(labelWettkampfleiter_->text());
+    // 600 x 400, or wider where the left panel's texts need more (large fonts).
+    layout()->activate();
+    setMinimumSize(QSize(600, 400).expandedTo(QSize(layout()->minimumSize().width(), 0)));
     FokusUebernehmen();
 }
 
