@@ -94,7 +94,6 @@ QWidget* Reiter(Seitenleiste*& leiste, QWidget* rechts) {
 Hauptfenster::Hauptfenster(Programmzustand& z) : z_(z) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setMinimumSize(600, 400);
     MenueAnlegen();
 
     auto* mitte = new QWidget;

@@ -18,8 +18,9 @@ void Hauptfenster::TastenAnlegen() {
         const int anzahl = pageControl1_->count();
         pageControl1_->setCurrentIndex((pageControl1_->currentIndex() + schritt + anzahl) % anzahl);
     };
-    for (const auto& taste : {QKeySequence(Qt::CTRL | Qt::Key_Tab)})
-        connect(new QShortcut(taste, this), &QShortcut::activated, this, [=] { wechseln(1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
+            [=] { wechseln(1); });
+    // Shift+Tab arrives as Backtab on some platforms and as Shift with Tab on others.
     for (const auto& taste : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)})
         connect(new QShortcut(taste, this), &QShortcut::activated, this, [=] { wechseln(-1); });
