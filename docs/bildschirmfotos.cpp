@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -123,6 +124,8 @@ int main(int argc, char** argv) {
     z.Form1 = zsf::HauptfensterAnlegen(zsf::Bildschirmhoehe());
     zsf::Hauptfenster fenster(z);
     plattform.BesitzerSetzen(&fenster);
+    // The whole screen, so that wide lists show all their columns.
+    fenster.setGeometry(fenster.screen()->availableGeometry());
     fenster.show();
     zsf::Fotograf fotograf(fenster, argv[1]);
     return zsf::Fotografieren(fotograf) ? 0 : 1;

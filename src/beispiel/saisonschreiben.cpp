@@ -11,8 +11,7 @@
 namespace zsf {
 namespace {
 
-// The view state of a discipline names the latest round with results, so that the demo opens on
-// the current standings.
+// The index of the latest round with results.
 int LetzterKampfindex(const Disziplin& d) {
     int runde = 1;
     for (const auto& e : d.mschergebnisse)
@@ -21,10 +20,12 @@ int LetzterKampfindex(const Disziplin& d) {
 }
 
 bool StammdatenSchreiben(Datenbank& db, const Saison& saison) {
+    // The view state opens the demo on the current standings, with the minimum rings and number
+    // of results at 1, as a user leaves them.
     Stapelschreiber disznamen(db, "Disznamen");
     for (const auto& d : saison.disziplinen)
         disznamen.Zeile({d.nr, d.vorlage->bezeichnung, saison.saisonname,
-                         d.vorlage->wettkampfleiter, LetzterKampfindex(d), 0, 0, 0, 0, 0, 0, 0, 0,
+                         d.vorlage->wettkampfleiter, LetzterKampfindex(d), 0, 0, 0, 0, 0, 0, 1, 1,
                          d.vorlage->zehntelflag});
     Stapelschreiber leiter(db, "Wettkampfleiter");
     for (const auto& l : saison.wettkampfleiter)

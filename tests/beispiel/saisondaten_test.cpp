@@ -81,13 +81,15 @@ TEST_F(SaisondatenTest, UmfangEinerGroesseneinheit) {
 
 TEST_F(SaisondatenTest, DisziplinenMitLeiternRingwertenUndLetztemDurchgang) {
     const auto disziplinen =
-        Abfragen("SELECT Nr, WklNr, Zehntelflag, Mklindex + Vereinsindex + SortEErgMinAnzErg + "
-                 "SortEErgMinRinge, Kampfindex FROM Disznamen;");
+        Abfragen("SELECT Nr, WklNr, Zehntelflag, Mklindex + Vereinsindex, Kampfindex, "
+                 "SortEErgMinAnzErg, SortEErgMinRinge FROM Disznamen;");
     int mitZehnteln = 0;
     for (int i = 0; i < disziplinen.Zeilen(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(disziplinen.Int(i, 0), i);
         EXPECT_EQ(disziplinen.Int(i, 3), 0);
+        EXPECT_EQ(disziplinen.Int(i, 5), 1);
+        EXPECT_EQ(disziplinen.Int(i, 6), 1);
         const auto leiter = Abfragen("SELECT Name, Fax, Mail FROM Wettkampfleiter WHERE Nr=\"" +
                                      disziplinen.Text(i, 1) + "\";");
         ASSERT_EQ(leiter.Zeilen(), 1);
