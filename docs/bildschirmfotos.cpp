@@ -102,10 +102,7 @@ bool Fotografieren(Fotograf& f) {
         f.Auswahl(kVerein, verein);
     ok = f.Foto("vereinsergebnisse-mannschaftswechsel") && ok;
     f.Auswahl(kFilter, 0);
-    ok = f.Foto("vereinsergebnisse") && ok;
-
-    f.Reiter(0);
-    return ok;
+    return f.Foto("vereinsergebnisse") && ok;
 }
 
 } // namespace
