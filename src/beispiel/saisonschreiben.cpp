@@ -6,14 +6,26 @@
 #include "storage/datenbank.h"
 #include "storage/tabellen.h"
 
+#include <algorithm>
+
 namespace zsf {
 namespace {
 
+// The index of the latest round with results.
+int LetzterKampfindex(const Disziplin& d) {
+    int runde = 1;
+    for (const auto& e : d.mschergebnisse)
+        runde = std::max(runde, e.runde);
+    return runde - 1;
+}
+
 bool StammdatenSchreiben(Datenbank& db, const Saison& saison) {
+    // The view state opens the demo on the current standings, with the minimum rings and number
+    // of results at 1, as a user leaves them.
     Stapelschreiber disznamen(db, "Disznamen");
     for (const auto& d : saison.disziplinen)
         disznamen.Zeile({d.nr, d.vorlage->bezeichnung, saison.saisonname,
-                         d.vorlage->wettkampfleiter, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                         d.vorlage->wettkampfleiter, LetzterKampfindex(d), 0, 0, 0, 0, 0, 0, 1, 1,
                          d.vorlage->zehntelflag});
     Stapelschreiber leiter(db, "Wettkampfleiter");
     for (const auto& l : saison.wettkampfleiter)

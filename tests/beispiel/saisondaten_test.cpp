@@ -79,15 +79,17 @@ TEST_F(SaisondatenTest, UmfangEinerGroesseneinheit) {
               Zahl("SELECT count(*) FROM Vereine_gau;"));
 }
 
-TEST_F(SaisondatenTest, DisziplinenMitLeiternUndRingwerten) {
+TEST_F(SaisondatenTest, DisziplinenMitLeiternRingwertenUndLetztemDurchgang) {
     const auto disziplinen =
-        Abfragen("SELECT Nr, WklNr, Zehntelflag, Kampfindex + Mklindex + Vereinsindex + "
-                 "SortEErgMinAnzErg + SortEErgMinRinge FROM Disznamen;");
+        Abfragen("SELECT Nr, WklNr, Zehntelflag, Mklindex + Vereinsindex, Kampfindex, "
+                 "SortEErgMinAnzErg, SortEErgMinRinge FROM Disznamen;");
     int mitZehnteln = 0;
     for (int i = 0; i < disziplinen.Zeilen(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(disziplinen.Int(i, 0), i);
         EXPECT_EQ(disziplinen.Int(i, 3), 0);
+        EXPECT_EQ(disziplinen.Int(i, 5), 1);
+        EXPECT_EQ(disziplinen.Int(i, 6), 1);
         const auto leiter = Abfragen("SELECT Name, Fax, Mail FROM Wettkampfleiter WHERE Nr=\"" +
                                      disziplinen.Text(i, 1) + "\";");
         ASSERT_EQ(leiter.Zeilen(), 1);
@@ -95,6 +97,13 @@ TEST_F(SaisondatenTest, DisziplinenMitLeiternUndRingwerten) {
             EXPECT_FALSE(leiter.Text(0, c).empty());
 
         const std::string disz = std::to_string(i);
+        // The demo opens on the latest round with results.
+        const long long letzteRunde =
+            Zahl("SELECT max(Ergnr) FROM Mscherg WHERE Disznr=" + disz + ";");
+        EXPECT_GT(letzteRunde, 1);
+        EXPECT_EQ(disziplinen.Zahl(i, 4), letzteRunde - 1);
+        EXPECT_EQ(Zahl("SELECT max(Ergnr) FROM Schuetzenerg WHERE Disznr=" + disz + ";"),
+                  letzteRunde);
         const long long gebrochen = Zahl(
             "SELECT count(*) FROM Schuetzenerg WHERE Ringerg % 10 <> 0 AND Disznr=" + disz + ";");
         if (disziplinen.Int(i, 2) == 1) {

@@ -1,0 +1,129 @@
+// Photographs the viewer for the user guide: opens the working directory (the current directory)
+// as the viewer does, switches tabs and display modes through the window's own controls, as a
+// click would, and saves each view as a PNG file into the directory given as argument.
+
+#include "qt/bindungen.h"
+#include "qt/hauptfenster.h"
+#include "qt/qt_plattform.h"
+#include "views/tform1.h"
+#include "zustand/programmstart.h"
+#include "zustand/programmzustand.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace zsf {
+namespace {
+
+class Fotograf {
+public:
+    Fotograf(Hauptfenster& fenster, std::filesystem::path ziel)
+        : fenster_(fenster), seiten_(fenster.findChild<QTabWidget*>("PageControl1")),
+          ziel_(std::move(ziel)) {}
+
+    void Reiter(int reiter) { seiten_->setCurrentIndex(reiter); }
+
+    // Chooses the entry `modus` of the open tab's radio group "Anzeige".
+    void Anzeige(int modus) {
+        const auto knoepfe = Seite()->findChild<Radiogruppe*>()->findChildren<QRadioButton*>(
+            Qt::FindDirectChildrenOnly);
+        knoepfe.at(modus)->click();
+    }
+
+    // Chooses entry `index` of the `nummer`-th selector of the open tab.
+    void Auswahl(int nummer, int index) {
+        auto* auswahl = Seite()->findChildren<QComboBox*>().at(nummer);
+        auswahl->setCurrentIndex(index);
+        emit auswahl->activated(index);
+    }
+
+    int Eintraege(int nummer) const {
+        return Seite()->findChildren<QComboBox*>().at(nummer)->count();
+    }
+    int Zeilen() const { return Seite()->findChild<QTableWidget*>()->rowCount(); }
+
+    bool Foto(const std::string& name) {
+        QApplication::processEvents();
+        const auto datei = ziel_ / (name + ".png");
+        if (fenster_.grab().save(QString::fromStdString(datei.string()), "PNG", 0)) {
+            std::cout << datei.string() << "\n";
+            return true;
+        }
+        std::cerr << "Nicht gespeichert: " << datei.string() << "\n";
+        return false;
+    }
+
+private:
+    QWidget* Seite() const { return seiten_->currentWidget(); }
+
+    Hauptfenster& fenster_;
+    QTabWidget* seiten_;
+    std::filesystem::path ziel_;
+};
+
+bool Fotografieren(Fotograf& f) {
+    struct Ansicht {
+        int reiter, modus;
+        const char* name;
+    };
+    const Ansicht ansichten[] = {
+        {0, 1, "mannschaftstabellen"},
+        {0, 0, "starttabellen"},
+        {1, 0, "begegnungen"},
+        {1, 1, "mannschaftsringschnitte"},
+        {1, 2, "mannschaftsaufstellungen"},
+        {2, 0, "einzelergebnisse-durchgang"},
+        {2, 1, "einzelringschnitte"},
+        {2, 2, "einzelringschnitte-mit-einzelergebnissen"},
+        {3, 0, "klassenergebnisse-durchgang"},
+        {3, 1, "klassentabelle-einzelringschnitte"},
+        {3, 2, "klassentabelle-begegnungen"},
+    };
+    bool ok = true;
+    for (const auto& a : ansichten) {
+        f.Reiter(a.reiter);
+        f.Anzeige(a.modus);
+        ok = f.Foto(a.name) && ok;
+    }
+
+    // The club tab: the first club with a team shooter who changed his team, with both filters.
+    constexpr int kVerein = 0, kFilter = 1;
+    f.Reiter(4);
+    f.Auswahl(kFilter, 1);
+    for (int verein = 1; f.Zeilen() == 0 && verein < f.Eintraege(kVerein); ++verein)
+        f.Auswahl(kVerein, verein);
+    ok = f.Foto("vereinsergebnisse-mannschaftswechsel") && ok;
+    f.Auswahl(kFilter, 0);
+    return f.Foto("vereinsergebnisse") && ok;
+}
+
+} // namespace
+} // namespace zsf
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "Aufruf: zsf_bildschirmfotos ZIELVERZEICHNIS\n";
+        return 2;
+    }
+    zsf::QtPlattform plattform;
+    zsf::Programmzustand z(plattform.plattform());
+    zsf::ProgrammStarten(z, std::filesystem::current_path());
+
+    QApplication app(argc, argv);
+    z.Form1 = zsf::HauptfensterAnlegen(zsf::Bildschirmhoehe());
+    zsf::Hauptfenster fenster(z);
+    plattform.BesitzerSetzen(&fenster);
+    // The whole screen, so that wide lists show all their columns.
+    fenster.setGeometry(fenster.screen()->availableGeometry());
+    fenster.show();
+    zsf::Fotograf fotograf(fenster, argv[1]);
+    return zsf::Fotografieren(fotograf) ? 0 : 1;
+}
