@@ -59,6 +59,7 @@ QComboBox* Auswahlfeld(const char* name) {
     auto* auswahl = new QComboBox;
     auswahl->setObjectName(name);
     auswahl->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auswahl->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return auswahl;
 }
 
