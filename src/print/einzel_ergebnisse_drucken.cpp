@@ -155,7 +155,8 @@ void EinzelErgebnisseDrucken(const Programmzustand& z, Druckflaeche& d, _druckau
     int y = TitelblockDrucken(z, d, l, a.disznr);
     y = EergKopfDrucken(z, d, l, y, a, gesamt);
     const bool mitRunden = modus == Modus::MitEinzelergebnissen;
-    const auto rundentexte = mitRunden ? Rundentexte(z, a) : std::vector<std::vector<std::string>>();
+    const auto rundentexte =
+        mitRunden ? Rundentexte(z, a) : std::vector<std::vector<std::string>>();
     // From the fifth column on, 4.5 units apart.
     const Rundenspalten runden(d, l.spalten[kFuenfte], Versetzt(0, 45, l.einheit), l.rechts, 12,
                                rundentexte);

@@ -1,34 +1,43 @@
 #include "print/rundenspalten.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace zsf {
 
-Rundenspalten::Rundenspalten(Druckflaeche& d, int erste, int schritt, int rechts,
-                             int zeilengroesse,
+Rundenspalten::Rundenspalten(Druckflaeche& d, int erste, int schritt, int rechts, int zeilengroesse,
                              const std::vector<std::vector<std::string>>& zeilen)
     : erste_(erste), schritt_(schritt), groesse_(zeilengroesse), zeilengroesse_(zeilengroesse) {
+    // What a text prints begins after its leading blanks and ends before its trailing ones;
+    // blank texts print nothing.
     std::set<std::string> texte;
     int runden = 0;
     for (const auto& zeile : zeilen) {
-        texte.insert(zeile.begin(), zeile.end());
+        for (const auto& text : zeile)
+            if (text.find_first_not_of(' ') != std::string::npos)
+                texte.insert(text);
         runden = std::max(runden, static_cast<int>(zeile.size()));
     }
-    if (runden == 0)
+    if (texte.empty())
         return;
     for (int groesse = zeilengroesse; groesse >= 6; --groesse) {
         d.FontSize(groesse);
-        int breite = 0;
-        for (const auto& text : texte)
-            breite = std::max(breite, d.TextWidth(text));
-        const int abstand = breite + d.TextWidth(" ");
+        int ende = 0;
+        int anfang = std::numeric_limits<int>::max();
+        for (const auto& text : texte) {
+            ende = std::max(ende, d.TextWidth(text.substr(0, text.find_last_not_of(' ') + 1)));
+            anfang = std::min(anfang, d.TextWidth(std::string(text.find_first_not_of(' '), ' ')));
+        }
+        // Two rounds stay apart when the furthest end of any text and a blank fit before the
+        // nearest beginning in the next round.
+        const int abstand = ende + d.TextWidth(" ") - anfang;
         groesse_ = groesse;
         schritt_ = std::max(schritt, abstand);
-        if (erste + (runden - 1) * schritt_ + breite <= rechts)
+        if (erste + (runden - 1) * schritt_ + ende <= rechts)
             break;
         if (runden > 1) {
-            const int eng = (rechts - breite - erste) / (runden - 1);
+            const int eng = (rechts - ende - erste) / (runden - 1);
             if (eng >= abstand) {
                 schritt_ = eng;
                 break;

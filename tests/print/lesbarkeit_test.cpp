@@ -43,8 +43,8 @@ void LangeSaison(test::Saisonbauer& s) {
             for (int schuetze = 0; schuetze < 3; ++schuetze, ++passnr) {
                 s.Schuetze(passnr, vrnr, Dreissig("Schuetze " + std::to_string(passnr)));
                 for (int runde = 1; runde <= kRunden; ++runde)
-                    s.Schuetzenergebnis(0, passnr, runde, 1099 - (passnr + runde) % 90, mklnr,
-                                        vrnr, mklnr);
+                    s.Schuetzenergebnis(0, passnr, runde, 1099 - (passnr + runde) % 90, mklnr, vrnr,
+                                        mklnr);
             }
             for (int runde = 1; runde <= kRunden; ++runde)
                 s.Mschergebnis(0, mklnr, vrnr, mklnr, runde, 3290 + vrnr + runde,
@@ -133,8 +133,7 @@ TEST(Lesbarkeit, LangeNamenUndVierzehnDurchgaengeMitZehntelnInAllenAusdrucken) {
         {"Einzelringschnitte mit Einzelergebnissen", Einzel, mit(2), Rangliste::Ringschnitte},
         {"dieselben einer Klasse", Einzel, mit(2, 2), Rangliste::Ringschnitte},
         {"Klasse im Durchgang", KlassenErgebnisseDrucken, mit(0, 1), Rangliste::Durchgang},
-        {"Klasse mit Ringschnitten", KlassenErgebnisseDrucken, mit(1, 1),
-         Rangliste::Ringschnitte},
+        {"Klasse mit Ringschnitten", KlassenErgebnisseDrucken, mit(1, 1), Rangliste::Ringschnitte},
         {"Klasse mit Begegnungen", KlassenErgebnisseDrucken, mit(2, 1)},
         {"Verein", Verein, mit(0, 0, 1)},
     };

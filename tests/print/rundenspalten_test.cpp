@@ -26,6 +26,8 @@ TEST(Rundenspalten, AbstandUndGroesseBleibenBisDieTexteSichBeruehrenOderDenRandU
         {"schmale Texte bleiben", Runden(20, "95"), 12, 45},
         {"keine Zeile", {}, 12, 45},
         {"breitester Text der Zeilen", {{" ", "95.8"}, {"109.9", " "}}, 12, 60 + 12},
+        {"fuehrende Leerzeichen trennen mit", {{" 95", " 97"}}, 12, 45},
+        {"aber nur, wenn jeder Text sie hat", {{" 95", "380"}}, 12, 36 + 12},
         {"rueckt zusammen bis an den Rand", Runden(22, "95"), 12, (1000 - 24 - 100) / 21},
         {"kleinere Schrift", Runden(14, "109.9"), 10, 50 + 10},
         {"nicht unter 6 Punkten", Runden(40, "109.9"), 6, 30 + 6},
@@ -45,9 +47,9 @@ TEST(Rundenspalten, ZeileInIhrerGroesseDanachWiederDieDerZeilen) {
     d.BeginDoc();
     const Rundenspalten spalten(d, 100, 45, 1000, 12, Runden(14, "109.9"));
     spalten.Drucken(d, 50, {"109.9", " ", "95.8"});
-    EXPECT_EQ(d.texte(), (std::vector<GedruckterText>{{1, 100, 50, 10, "109.9"},
-                                                      {1, 160, 50, 10, " "},
-                                                      {1, 220, 50, 10, "95.8"}}));
+    EXPECT_EQ(d.texte(),
+              (std::vector<GedruckterText>{
+                  {1, 100, 50, 10, "109.9"}, {1, 160, 50, 10, " "}, {1, 220, 50, 10, "95.8"}}));
     EXPECT_EQ(d.aufrufe().back().wert, 12);
 }
 
