@@ -45,26 +45,15 @@ std::string Jobtitel(Modus modus, const std::string& disziplin, int runde) {
     return Sprintf("Einzelergebnisse %s DG %d", disziplin.c_str(), runde);
 }
 
-// Every listed shooter's result of every round up to the chosen one, a blank for a round
-// without a positive result.
-std::vector<std::vector<std::string>> Rundentexte(const Programmzustand& z,
-                                                  const _druckauftrag& a) {
+// Every listed shooter's result of every round up to the chosen one.
+std::vector<std::vector<std::string>> AlleRundentexte(const Programmzustand& z,
+                                                      const _druckauftrag& a) {
     Rundenergebnisse runden(z.db, a.disznr, a.mklnr);
     std::vector<std::vector<std::string>> zeilen;
     zeilen.reserve(z.eerg_liste.size());
-    for (const auto& e : z.eerg_liste) {
-        const auto ergebnisse = runden.Fuer(e.schnr, e.vrnr);
-        auto& texte = zeilen.emplace_back();
-        for (int runde = 1; runde <= a.kampfindex + 1; ++runde) {
-            std::string text = " ";
-            for (int r = 0; r < ergebnisse.Zeilen(); ++r)
-                if (ergebnisse.Int(r, 0) > 0 && ergebnisse.Zahl(r, 1) == runde) {
-                    text = Ringtext(a.zehntelflag, ergebnisse.Int(r, 0), "%3.1f", "%3d");
-                    break;
-                }
-            texte.push_back(text);
-        }
-    }
+    for (const auto& e : z.eerg_liste)
+        zeilen.push_back(
+            Rundentexte(runden.Fuer(e.schnr, e.vrnr), a.kampfindex + 1, a.zehntelflag, "%3d"));
     return zeilen;
 }
 
@@ -156,7 +145,7 @@ void EinzelErgebnisseDrucken(const Programmzustand& z, Druckflaeche& d, _druckau
     y = EergKopfDrucken(z, d, l, y, a, gesamt);
     const bool mitRunden = modus == Modus::MitEinzelergebnissen;
     const auto rundentexte =
-        mitRunden ? Rundentexte(z, a) : std::vector<std::vector<std::string>>();
+        mitRunden ? AlleRundentexte(z, a) : std::vector<std::vector<std::string>>();
     // From the fifth column on, 4.5 units apart.
     const Rundenspalten runden(d, l.spalten[kFuenfte], Versetzt(0, 45, l.einheit), l.rechts, 12,
                                rundentexte);

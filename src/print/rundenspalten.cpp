@@ -1,5 +1,7 @@
 #include "print/rundenspalten.h"
 
+#include "views/einzel_ergebnisse_formate.h"
+
 #include <algorithm>
 #include <limits>
 #include <set>
@@ -58,6 +60,21 @@ void Rundenspalten::Drucken(Druckflaeche& d, int y, const std::vector<std::strin
     }
     if (groesse_ != zeilengroesse_)
         d.FontSize(zeilengroesse_);
+}
+
+std::vector<std::string> Rundentexte(const Abfrageergebnis& ergebnisse, int runden, int zehntelflag,
+                                     const char* ganz) {
+    std::vector<std::string> texte;
+    for (int runde = 1; runde <= runden; ++runde) {
+        std::string text = " ";
+        for (int r = 0; r < ergebnisse.Zeilen(); ++r)
+            if (ergebnisse.Int(r, 0) > 0 && ergebnisse.Zahl(r, 1) == runde) {
+                text = Ringtext(zehntelflag, ergebnisse.Int(r, 0), "%3.1f", ganz);
+                break;
+            }
+        texte.push_back(text);
+    }
+    return texte;
 }
 
 } // namespace zsf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/druckflaeche.h"
+#include "storage/datenbank.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     Rundenspalten(Druckflaeche& d, int erste, int schritt, int rechts, int zeilengroesse,
                   const std::vector<std::vector<std::string>>& zeilen);
 
-    // One row's texts at y, each as a cell up to the next round.
+    // One row's texts at y in the rounds' size; the rows' size is set again afterwards.
     void Drucken(Druckflaeche& d, int y, const std::vector<std::string>& texte) const;
 
     int groesse() const { return groesse_; }
@@ -33,5 +34,11 @@ private:
     int groesse_;
     int zeilengroesse_;
 };
+
+// A shooter's texts for rounds 1 to `runden` from his result rows (`Ringerg`, `Ergnr`): the
+// round's first positive result, with one decimal when `zehntelflag` is greater than 0 and
+// otherwise in whole rings as `ganz` has it; a blank for a round without one.
+std::vector<std::string> Rundentexte(const Abfrageergebnis& ergebnisse, int runden, int zehntelflag,
+                                     const char* ganz);
 
 } // namespace zsf

@@ -5,7 +5,6 @@
 #include "print/seitenelemente.h"
 #include "print/tabellenzelle.h"
 #include "storage/sprintf.h"
-#include "views/einzel_ergebnisse_formate.h"
 #include "views/vereins_ergebnisse_anzeigen.h"
 #include "zustand/programmzustand.h"
 
@@ -64,23 +63,13 @@ std::vector<Schuetze> GelisteteSchuetzen(const Programmzustand& z, const _drucka
     return schuetzen;
 }
 
-// The shooter's result of every round, a blank for a round without a positive result.
+// The shooter's result of every round.
 std::vector<std::string> Ergebnistexte(const Programmzustand& z, const _druckauftrag& a,
                                        const Schuetze& s, int runden) {
     const auto e = z.db.Abfragen("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE Disznr=? AND "
                                  "Schnr=? AND Vrnr=? ORDER BY Ergnr ASC ;",
                                  Zahlparameter(a.disznr, s.passnr, a.vrnr));
-    std::vector<std::string> texte;
-    for (int runde = 1; runde <= runden; ++runde) {
-        std::string text = " ";
-        for (int r = 0; r < e.Zeilen(); ++r)
-            if (e.Int(r, 0) > 0 && e.Zahl(r, 1) == runde) {
-                text = Ringtext(a.zehntelflag, e.Int(r, 0), "%3.1f", "%d");
-                break;
-            }
-        texte.push_back(text);
-    }
-    return texte;
+    return Rundentexte(e, runden, a.zehntelflag, "%d");
 }
 
 } // namespace
