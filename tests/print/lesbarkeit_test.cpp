@@ -6,52 +6,13 @@
 #include "print/vereins_ergebnisse_drucken.h"
 #include "standings/eerg_sortdaten_berechnen.h"
 #include "standings/msch_tabellen_berechnen.h"
+#include "support/lange_saison.h"
 #include "support/testzustand.h"
 
 #include <gtest/gtest.h>
 
 namespace zsf {
 namespace {
-
-constexpr int kRunden = 14;
-
-// A name of exactly thirty characters.
-std::string Dreissig(const std::string& anfang) {
-    return (anfang + " Langenbruck-Oberhausen-Waldheim").substr(0, 30);
-}
-
-// Two classes of four teams over 14 rounds; every club and shooter has a name of thirty
-// characters, every team one of thirty and more, and every round a result with tenths, up to
-// 109.9 for a shooter.
-void LangeSaison(test::Saisonbauer& s) {
-    s.Disziplin(0, "Luftgewehr", "2026/27", 1, 1)
-        .Wettkampfleiter(1, "J\xFCrgen", "07071 1", "lg@example.org")
-        .Klasse(0, 1, "Kreisliga", kRunden)
-        .Klasse(0, 2, "Bezirksliga", kRunden);
-    for (int vrnr = 1; vrnr <= 4; ++vrnr)
-        s.Verein(vrnr, Dreissig("Schuetzengesellschaft " + std::to_string(vrnr)));
-    int passnr = 1000;
-    for (int mklnr = 1; mklnr <= 2; ++mklnr) {
-        for (int runde = 1; runde <= kRunden; ++runde) {
-            s.Termin(0, mklnr, runde, std::to_string(10 + runde) + ".11.2026");
-            s.Paarung(0, mklnr, runde, 1, mklnr, 1 + runde % 3 + 1, mklnr);
-            s.Paarung(0, mklnr, runde, 1 + (runde + 1) % 3 + 1, mklnr, 1 + (runde + 2) % 3 + 1,
-                      mklnr);
-        }
-        for (int vrnr = 1; vrnr <= 4; ++vrnr) {
-            s.Mannschaft(0, mklnr, vrnr, vrnr, mklnr);
-            for (int schuetze = 0; schuetze < 3; ++schuetze, ++passnr) {
-                s.Schuetze(passnr, vrnr, Dreissig("Schuetze " + std::to_string(passnr)));
-                for (int runde = 1; runde <= kRunden; ++runde)
-                    s.Schuetzenergebnis(0, passnr, runde, 1099 - (passnr + runde) % 90, mklnr, vrnr,
-                                        mklnr);
-            }
-            for (int runde = 1; runde <= kRunden; ++runde)
-                s.Mschergebnis(0, mklnr, vrnr, mklnr, runde, 3290 + vrnr + runde,
-                               vrnr % 2 == runde % 2 ? 2 : 0, vrnr % 2 == runde % 2 ? 0 : 2);
-        }
-    }
-}
 
 std::string Beschreibung(const GedruckterText& t) {
     return "\"" + t.text + "\" (Seite " + std::to_string(t.seite) + ", " + std::to_string(t.x) +
@@ -113,8 +74,9 @@ void Verein(Programmzustand& z, Druckflaeche& d, _druckauftrag a) {
 // digits of the print font are on paper: portrait u = 12, landscape u = 1697 / 140 = 12.
 TEST(Lesbarkeit, LangeNamenUndVierzehnDurchgaengeMitZehntelnInAllenAusdrucken) {
     test::TestZustand t;
-    t.Saison(LangeSaison);
-    const _druckauftrag letzte{.kampfindex = kRunden - 1, .zehntelflag = 1, .min_anzerg = 1};
+    t.Saison(test::LangeSaison);
+    const _druckauftrag letzte{
+        .kampfindex = test::kLangeSaisonRunden - 1, .zehntelflag = 1, .min_anzerg = 1};
     auto mit = [&](int anzeige, int mklnr = 0, int vrnr = 0) {
         auto a = letzte;
         a.anzeige = anzeige;
