@@ -1,16 +1,15 @@
 #include "print/tabellenzelle.h"
 
 namespace zsf {
+namespace {
 
-std::string Zellentext(Druckflaeche& d, int x, const std::string& text, int bis) {
-    if (x + d.TextWidth(text) <= bis)
-        return text;
-    // The longest start that fits: `passt` characters do, `zuviel` do not.
-    const int platz = bis - x - d.TextWidth(" ");
-    std::size_t passt = 0, zuviel = text.size();
+// The longest start of `text` that, followed by `ende`, is no wider than `platz`, without the
+// blanks at its end.
+std::string Anfang(Druckflaeche& d, const std::string& text, const std::string& ende, int platz) {
+    std::size_t passt = 0, zuviel = text.size() + 1; // so many characters do fit, do not
     while (zuviel - passt > 1) {
         const std::size_t mitte = passt + (zuviel - passt) / 2;
-        if (d.TextWidth(text.substr(0, mitte)) <= platz)
+        if (d.TextWidth(text.substr(0, mitte) + ende) <= platz)
             passt = mitte;
         else
             zuviel = mitte;
@@ -19,6 +18,32 @@ std::string Zellentext(Druckflaeche& d, int x, const std::string& text, int bis)
         --passt;
     return text.substr(0, passt);
 }
+
+// The numeral that ends a team's name, with the blank before it (" II" of "SV Tell II"); empty
+// for other texts.
+std::string Mannschaftsziffer(const std::string& text) {
+    const auto blank = text.find_last_of(' ');
+    if (blank == std::string::npos || blank + 1 == text.size() ||
+        text.find_first_not_of("IVX", blank + 1) != std::string::npos)
+        return "";
+    return text.substr(blank);
+}
+
+// The text as `ZelleDrucken` prints it.
+std::string Zellentext(Druckflaeche& d, int x, const std::string& text, int bis) {
+    if (x + d.TextWidth(text) <= bis)
+        return text;
+    const int platz = bis - x - d.TextWidth(" ");
+    const auto ziffer = Mannschaftsziffer(text);
+    if (!ziffer.empty()) {
+        const auto verein = Anfang(d, text.substr(0, text.size() - ziffer.size()), ziffer, platz);
+        if (!verein.empty())
+            return verein + ziffer;
+    }
+    return Anfang(d, text, "", platz);
+}
+
+} // namespace
 
 void ZelleDrucken(Druckflaeche& d, int x, int y, const std::string& text, int bis) {
     const auto gekuerzt = Zellentext(d, x, text, bis);
