@@ -71,7 +71,9 @@ void Verein(Programmzustand& z, Druckflaeche& d, _druckauftrag a) {
 }
 
 // A page of A4's proportions on which a character of 12 points is one unit wide, as the
-// digits of the print font are on paper: portrait u = 12, landscape u = 1697 / 140 = 12.
+// digits of the print font are on paper: portrait u = 12, landscape u = 1697 / 140 = 12. (On
+// the usual test page a character is 1.2 units wide, and the columns of numbers, laid out for
+// the print font, would not hold them.)
 TEST(Lesbarkeit, LangeNamenUndVierzehnDurchgaengeMitZehntelnInAllenAusdrucken) {
     test::TestZustand t;
     t.Saison(test::LangeSaison);
