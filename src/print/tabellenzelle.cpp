@@ -3,8 +3,12 @@
 namespace zsf {
 namespace {
 
+bool Ziffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // The longest start of `text` that, followed by `ende`, is no wider than `platz`, without the
-// blanks at its end.
+// blanks at its end. A number in the text (the year in "SG Au 1865") goes whole or not at all.
 std::string Anfang(Druckflaeche& d, const std::string& text, const std::string& ende, int platz) {
     std::size_t passt = 0, zuviel = text.size() + 1; // so many characters do fit, do not
     while (zuviel - passt > 1) {
@@ -14,6 +18,9 @@ std::string Anfang(Druckflaeche& d, const std::string& text, const std::string& 
         else
             zuviel = mitte;
     }
+    if (passt < text.size() && Ziffer(text[passt]))
+        while (passt > 0 && Ziffer(text[passt - 1]))
+            --passt;
     while (passt > 0 && text[passt - 1] == ' ')
         --passt;
     return text.substr(0, passt);

@@ -11,9 +11,9 @@ namespace zsf {
 // text that would reach it is cut short by whole characters, keeping the width of a blank free
 // before `bis`, so that it never runs into its neighbour; a text that fits prints unchanged.
 // A team's name keeps its numeral, the club's name before it is cut ("SV Tell II" becomes
-// "SV Te II"), so that the teams of a club stay apart.
-// Numbers are never cut, as a cut number reads as another value: their columns are laid out
-// wide enough for them.
+// "SV Te II"), so that the teams of a club stay apart. Numbers are never cut, as a cut number
+// reads as another value: a number in a name goes whole or not at all, and the columns of
+// numbers are laid out wide enough for them.
 void ZelleDrucken(Druckflaeche& d, int x, int y, const std::string& text, int bis);
 
 } // namespace zsf

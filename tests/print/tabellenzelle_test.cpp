@@ -15,11 +15,14 @@ struct Zellenfall {
 // In size 12 a character of the recording surface is 12 units wide, a blank too.
 TEST(Tabellenzelle, TextDerDieNaechsteSpalteErreichtWirdVorIhrGekuerzt) {
     const Zellenfall faelle[] = {
-        {"Mannschaft", 220, "Mannschaft"},  // ends exactly at the next column
-        {"Mannschaften", 220, "Mannschaf"}, // nine characters and a blank's width
-        {"Tell Hof Ost", 220, "Tell Hof"},  // no blank left at the end of the cut
-        {" 109.9", 400, " 109.9"},          // the last column ends at the page's edge
-        {"Mannschaft", 111, nullptr},       // not even one character and a blank
+        {"Mannschaft", 220, "Mannschaft"},     // ends exactly at the next column
+        {"Mannschaften", 220, "Mannschaf"},    // nine characters and a blank's width
+        {"Tell Hof Ost", 220, "Tell Hof"},     // no blank left at the end of the cut
+        {"SG Au 1865 e.V.", 220, "SG Au"},     // a number is not cut in two
+        {"SV Tell Nord II", 220, "SV Tel II"}, // a team keeps its numeral
+        {"Tellheim II", 148, "Tel"},           // unless nothing of the club's name is left
+        {" 109.9", 400, " 109.9"},             // the last column ends at the page's edge
+        {"Mannschaft", 111, nullptr},          // not even one character and a blank
         {" ", 112, " "},
     };
     for (const auto& f : faelle) {
