@@ -147,8 +147,7 @@ void EinzelErgebnisseDrucken(const Programmzustand& z, Druckflaeche& d, _druckau
     const auto rundentexte =
         mitRunden ? AlleRundentexte(z, a) : std::vector<std::vector<std::string>>();
     // From the fifth column on, 4.5 units apart.
-    const Rundenspalten runden(d, l.spalten[kFuenfte], Versetzt(0, 45, l.einheit), l.rechts, 12,
-                               rundentexte);
+    const Rundenspalten runden(d, l.spalten[kFuenfte], Versetzt(0, 45, l.einheit), 12, rundentexte);
     int zeile = 1;
     bool seitenanfang = true;
     float vorher = 0;

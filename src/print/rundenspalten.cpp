@@ -8,7 +8,7 @@
 
 namespace zsf {
 
-Rundenspalten::Rundenspalten(Druckflaeche& d, int erste, int schritt, int rechts, int zeilengroesse,
+Rundenspalten::Rundenspalten(Druckflaeche& d, int erste, int schritt, int zeilengroesse,
                              const std::vector<std::vector<std::string>>& zeilen)
     : erste_(erste), schritt_(schritt), groesse_(zeilengroesse), zeilengroesse_(zeilengroesse) {
     // What a text prints begins after its leading blanks and ends before its trailing ones;
@@ -23,8 +23,10 @@ Rundenspalten::Rundenspalten(Druckflaeche& d, int erste, int schritt, int rechts
     }
     if (texte.empty())
         return;
+    const int rechts = d.PageWidth();
     for (int groesse = zeilengroesse; groesse >= 6; --groesse) {
-        d.FontSize(groesse);
+        if (groesse != zeilengroesse)
+            d.FontSize(groesse);
         int ende = 0;
         int anfang = std::numeric_limits<int>::max();
         for (const auto& text : texte) {
@@ -47,7 +49,8 @@ Rundenspalten::Rundenspalten(Druckflaeche& d, int erste, int schritt, int rechts
         }
         schritt_ = abstand;
     }
-    d.FontSize(zeilengroesse);
+    if (groesse_ != zeilengroesse)
+        d.FontSize(zeilengroesse);
 }
 
 void Rundenspalten::Drucken(Druckflaeche& d, int y, const std::vector<std::string>& texte) const {

@@ -11,15 +11,15 @@ namespace zsf {
 // The round results of a table's rows, set alike on every row of a job: one text per round,
 // the first at `erste`, the next `schritt` further right. Distance and size stay as the
 // printout lays them out as long as what the texts print (blanks at their ends print nothing)
-// keeps a blank's width apart from round to round and the last round ends by the right edge.
-// Wider texts move the rounds apart; when they then run past the right edge they close up to
-// fit, and where that would make them touch their size shrinks point by point, down to 6
-// points. Beyond that they stay apart at 6 points and the last ones run off the page.
+// keeps a blank's width apart from round to round and the last round ends on the page. Wider
+// texts move the rounds apart; when they then run off the page they close up to fit, and where
+// that would make them touch their size shrinks point by point, down to 6 points. Beyond that
+// they stay apart at 6 points and the last ones run off the page.
 class Rundenspalten {
 public:
-    // Measures every row's texts (`zeilen`) in the rows' size and below; the surface is left in
-    // the rows' size.
-    Rundenspalten(Druckflaeche& d, int erste, int schritt, int rechts, int zeilengroesse,
+    // Measures every row's texts (`zeilen`) in the rows' size and below; the surface is in the
+    // rows' size before and after.
+    Rundenspalten(Druckflaeche& d, int erste, int schritt, int zeilengroesse,
                   const std::vector<std::vector<std::string>>& zeilen);
 
     // One row's texts at y in the rounds' size; the rows' size is set again afterwards.

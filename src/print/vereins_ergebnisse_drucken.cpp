@@ -109,7 +109,7 @@ void VereinsErgebnisseDrucken(const Programmzustand& z, Druckflaeche& d, _drucka
     for (const auto& s : schuetzen)
         ergebnisse.push_back(Ergebnistexte(z, a, s, runden));
     // From the results column on, 5 units apart.
-    const Rundenspalten spalten(d, l.spalten[kErgebnisse], 5 * l.einheit, l.rechts, 12, ergebnisse);
+    const Rundenspalten spalten(d, l.spalten[kErgebnisse], 5 * l.einheit, 12, ergebnisse);
     d.FontSize(12);
     int zeile = 1, gedruckt = 0;
     for (std::size_t i = 0; i < schuetzen.size(); ++i) {

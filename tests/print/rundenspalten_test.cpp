@@ -19,7 +19,7 @@ struct Spaltenfall {
     int schritt;
 };
 
-// Rounds from x = 100, 45 units apart, right edge at 1000; a character of the recording
+// Rounds from x = 100, 45 units apart, on a page 1000 units wide; a character of the recording
 // surface is as wide as its size, so "109.9" needs 60 units and a blank 12 in size 12.
 TEST(Rundenspalten, AbstandUndGroesseBleibenBisDieTexteSichBeruehrenOderDenRandUeberschreiten) {
     const Spaltenfall faelle[] = {
@@ -35,17 +35,20 @@ TEST(Rundenspalten, AbstandUndGroesseBleibenBisDieTexteSichBeruehrenOderDenRandU
     for (const auto& f : faelle) {
         AufzeichnendeDruckflaeche d(1000, 1400);
         d.FontSize(12);
-        const Rundenspalten spalten(d, 100, 45, 1000, 12, f.zeilen);
+        const Rundenspalten spalten(d, 100, 45, 12, f.zeilen);
         EXPECT_EQ(spalten.groesse(), f.groesse) << f.name;
         EXPECT_EQ(spalten.schritt(), f.schritt) << f.name;
         EXPECT_EQ(d.aufrufe().back().wert, 12) << f.name;
+        // Rounds in the rows' size leave the printout's calls as they were.
+        EXPECT_EQ(d.aufrufe().size() == 1, f.groesse == 12) << f.name;
     }
 }
 
 TEST(Rundenspalten, ZeileInIhrerGroesseDanachWiederDieDerZeilen) {
     AufzeichnendeDruckflaeche d(1000, 1400);
     d.BeginDoc();
-    const Rundenspalten spalten(d, 100, 45, 1000, 12, Runden(14, "109.9"));
+    d.FontSize(12);
+    const Rundenspalten spalten(d, 100, 45, 12, Runden(14, "109.9"));
     spalten.Drucken(d, 50, {"109.9", " ", "95.8"});
     EXPECT_EQ(d.texte(),
               (std::vector<GedruckterText>{
