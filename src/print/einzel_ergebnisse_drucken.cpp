@@ -1,7 +1,9 @@
 #include "print/einzel_ergebnisse_drucken.h"
 
 #include "print/druckabfragen.h"
+#include "print/rundenspalten.h"
 #include "print/seitenelemente.h"
+#include "print/tabellenzelle.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
 #include "views/rundenergebnisse.h"
@@ -43,40 +45,34 @@ std::string Jobtitel(Modus modus, const std::string& disziplin, int runde) {
     return Sprintf("Einzelergebnisse %s DG %d", disziplin.c_str(), runde);
 }
 
-// The shooter's result of every round up to the chosen one, 4.5 units apart.
-void RundenDrucken(Rundenergebnisse& runden, Druckflaeche& d, const _drucklayout& l,
-                   const _druckauftrag& a, const _eerg_sortdaten& e, int y) {
-    const auto ergebnisse = runden.Fuer(e.schnr, e.vrnr);
-    int x = l.spalten[kFuenfte];
-    for (int runde = 1; runde <= a.kampfindex + 1; ++runde) {
-        std::string text = " ";
-        for (int r = 0; r < ergebnisse.Zeilen(); ++r)
-            if (ergebnisse.Int(r, 0) > 0 && ergebnisse.Zahl(r, 1) == runde) {
-                text = Ringtext(a.zehntelflag, ergebnisse.Int(r, 0), "%3.1f", "%3d");
-                break;
-            }
-        d.TextOut(x, y, text);
-        x = Versetzt(x, 45, l.einheit);
-    }
+// Every listed shooter's result of every round up to the chosen one.
+std::vector<std::vector<std::string>> AlleRundentexte(const Programmzustand& z,
+                                                      const _druckauftrag& a) {
+    Rundenergebnisse runden(z.db, a.disznr, a.mklnr);
+    std::vector<std::vector<std::string>> zeilen;
+    zeilen.reserve(z.eerg_liste.size());
+    for (const auto& e : z.eerg_liste)
+        zeilen.push_back(
+            Rundentexte(runden.Fuer(e.schnr, e.vrnr), a.kampfindex + 1, a.zehntelflag, "%3d"));
+    return zeilen;
 }
 
-void ZeileDrucken(Rundenergebnisse& runden, Druckflaeche& d, const _drucklayout& l,
-                  const _druckauftrag& a, const _eerg_sortdaten& e, const std::string& rang,
-                  int y) {
-    d.TextOut(l.spalten[kRang], y, rang);
-    d.TextOut(l.spalten[kName], y, e.name);
-    d.TextOut(l.spalten[kVerein], y, e.vrname);
+void ZeileDrucken(Druckflaeche& d, const _drucklayout& l, const _druckauftrag& a,
+                  const _eerg_sortdaten& e, const std::string& rang, int y) {
+    const auto& x = l.spalten;
+    d.TextOut(x[kRang], y, rang);
+    ZelleDrucken(d, x[kName], y, e.name, x[kVerein]);
+    ZelleDrucken(d, x[kVerein], y, e.vrname, x[kWert]);
     switch (ModusVon(a.anzeige)) {
     case Modus::Ergebnisse:
-        d.TextOut(l.spalten[kWert], y, Ringtext(a.zehntelflag, e.ringschnitt, "%6.1f ", "%d"));
+        d.TextOut(x[kWert], y, Ringtext(a.zehntelflag, e.ringschnitt, "%6.1f ", "%d"));
         break;
     case Modus::Ringschnitte:
-        d.TextOut(l.spalten[kWert], y, Sprintf("%5.2f", e.ringschnitt * 0.1));
-        d.TextOut(l.spalten[kFuenfte], y, Sprintf("%d", e.anzerg));
+        d.TextOut(x[kWert], y, Sprintf("%5.2f", e.ringschnitt * 0.1));
+        d.TextOut(x[kFuenfte], y, Sprintf("%d", e.anzerg));
         break;
     case Modus::MitEinzelergebnissen:
-        d.TextOut(l.spalten[kWert], y, Sprintf("%5.2f", e.ringschnitt * 0.1));
-        RundenDrucken(runden, d, l, a, e, y);
+        d.TextOut(x[kWert], y, Sprintf("%5.2f", e.ringschnitt * 0.1));
         break;
     }
 }
@@ -147,17 +143,22 @@ void EinzelErgebnisseDrucken(const Programmzustand& z, Druckflaeche& d, _druckau
 
     int y = TitelblockDrucken(z, d, l, a.disznr);
     y = EergKopfDrucken(z, d, l, y, a, gesamt);
+    const bool mitRunden = modus == Modus::MitEinzelergebnissen;
+    const auto rundentexte =
+        mitRunden ? AlleRundentexte(z, a) : std::vector<std::vector<std::string>>();
+    // From the fifth column on, 4.5 units apart.
+    const Rundenspalten runden(d, l.spalten[kFuenfte], Versetzt(0, 45, l.einheit), 12, rundentexte);
     int zeile = 1;
     bool seitenanfang = true;
     float vorher = 0;
-    Rundenergebnisse runden(z.db, a.disznr, a.mklnr);
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const auto& e = liste[i];
         const int position = static_cast<int>(i) + 1;
         const bool rangZeigen = seitenanfang || e.ringschnitt != vorher;
         seitenanfang = false;
-        ZeileDrucken(runden, d, l, a, e, rangZeigen ? Sprintf("%d", position) : std::string(" "),
-                     y);
+        ZeileDrucken(d, l, a, e, rangZeigen ? Sprintf("%d", position) : std::string(" "), y);
+        if (mitRunden)
+            runden.Drucken(d, y, rundentexte[i]);
         vorher = e.ringschnitt;
         y += l.zeilenhoehe;
         ++zeile;

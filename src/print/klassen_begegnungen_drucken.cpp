@@ -1,6 +1,7 @@
 #include "print/druckabfragen.h"
 #include "print/klassen_druckteile.h"
 #include "print/klassen_ergebnisse_drucken.h"
+#include "print/tabellenzelle.h"
 #include "standings/mschname.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
@@ -41,8 +42,8 @@ void KlassenBegegnungenDrucken(Klassendruck& k, int y) {
             const int heimringe = ergebnis(heimvrnr, heimmschnr);
             const int gastringe = ergebnis(gastvrnr, gastmschnr);
             k.d.TextOut(k.x(c5), y, Sprintf("%d", runde));
-            k.d.TextOut(k.x(c6), y, heim);
-            k.d.TextOut(k.x(c7), y, gast);
+            ZelleDrucken(k.d, k.x(c6), y, heim, k.x(c7));
+            ZelleDrucken(k.d, k.x(c7), y, gast, k.x(c11));
             k.d.TextOut(k.x(c11), y,
                         a.zehntelflag > 0
                             ? Sprintf("%4.1f- %4.1f", heimringe * 0.1, gastringe * 0.1)

@@ -1,6 +1,7 @@
 #include "print/druckabfragen.h"
 #include "print/klassen_druckteile.h"
 #include "print/klassen_ergebnisse_drucken.h"
+#include "print/tabellenzelle.h"
 #include "standings/mschname.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
@@ -14,19 +15,22 @@ int PaarungenDrucken(Klassendruck& k, int y) {
     const auto& a = k.a;
     const int runde = a.kampfindex + 1;
     const auto paarungen = RundenPaarungen(k.z.db, a.disznr, a.mklnr, runde);
+    const int ergebnis_x = k.x(c8) - 3 * k.u();
     for (int p = 0; p < paarungen.Zeilen(); ++p) {
         const int heimvrnr = paarungen.Int(p, 0), heimmschnr = paarungen.Int(p, 1);
         const int gastvrnr = paarungen.Int(p, 2), gastmschnr = paarungen.Int(p, 3);
-        k.d.TextOut(k.x(c6), y,
-                    heimvrnr <= 0 ? std::string("frei = ") : MschName(k.z, heimvrnr, heimmschnr));
-        k.d.TextOut(k.x(c7), y,
-                    gastvrnr <= 0 ? std::string(" = frei") : MschName(k.z, gastvrnr, gastmschnr));
+        ZelleDrucken(k.d, k.x(c6), y,
+                     heimvrnr <= 0 ? std::string("frei = ") : MschName(k.z, heimvrnr, heimmschnr),
+                     k.x(c7));
+        ZelleDrucken(k.d, k.x(c7), y,
+                     gastvrnr <= 0 ? std::string(" = frei") : MschName(k.z, gastvrnr, gastmschnr),
+                     ergebnis_x);
         const int heim =
             Mannschaftsergebnis(k.z.db, a.mklnr, heimvrnr, heimmschnr, a.disznr, runde);
         const int gast =
             Mannschaftsergebnis(k.z.db, a.mklnr, gastvrnr, gastmschnr, a.disznr, runde);
         if (heim != 0 || gast != 0)
-            k.d.TextOut(k.x(c8) - 3 * k.u(), y,
+            k.d.TextOut(ergebnis_x, y,
                         a.zehntelflag > 0 ? Sprintf("%6.1f - %6.1f", heim * 0.1, gast * 0.1)
                                           : Sprintf("%d - %d", heim / 10, gast / 10));
         y += k.h();
@@ -62,8 +66,8 @@ void KlassenDurchgangDrucken(Klassendruck& k, int y) {
         seitenanfang = false;
         d.TextOut(k.x(c1), y,
                   rangZeigen ? Sprintf("%3d", static_cast<int>(i) + 1) : std::string(" "));
-        d.TextOut(k.x(c2), y, e.name);
-        d.TextOut(k.x(c3), y, e.vrname);
+        ZelleDrucken(d, k.x(c2), y, e.name, k.x(c3));
+        ZelleDrucken(d, k.x(c3), y, e.vrname, k.x(c4));
         d.TextOut(k.x(c4), y, Ringtext(k.a.zehntelflag, e.ringschnitt, "%6.1f ", "%d"));
         vorher = e.ringschnitt;
         y += h;

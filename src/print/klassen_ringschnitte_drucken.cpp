@@ -1,5 +1,6 @@
 #include "print/klassen_druckteile.h"
 #include "print/klassen_ergebnisse_drucken.h"
+#include "print/tabellenzelle.h"
 #include "standings/mschname.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
@@ -26,8 +27,8 @@ void KlassenRingschnitteDrucken(Klassendruck& k, int y) {
         const bool rangZeigen = i == 0 || e.ringschnitt != vorher;
         k.d.TextOut(k.x(c1) - 2 * u, y,
                     rangZeigen ? Sprintf("%4d", static_cast<int>(i) + 1) : std::string(" "));
-        k.d.TextOut(k.x(c2), y, e.name);
-        k.d.TextOut(k.x(c3), y, MschName(k.z, e.vrnr, e.mschnr));
+        ZelleDrucken(k.d, k.x(c2), y, e.name, k.x(c3));
+        ZelleDrucken(k.d, k.x(c3), y, MschName(k.z, e.vrnr, e.mschnr), k.x(c4) - 4 * u);
         k.d.TextOut(k.x(c4) - 4 * u, y, Sprintf("%5.2f", e.ringschnitt * 0.1));
         k.d.TextOut(k.x(c4) + 5 * u, y, Sprintf("%d", e.anzerg));
         vorher = e.ringschnitt;

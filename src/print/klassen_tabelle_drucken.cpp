@@ -1,5 +1,6 @@
 #include "print/klassen_druckteile.h"
 #include "print/klassen_ergebnisse_drucken.h"
+#include "print/tabellenzelle.h"
 #include "standings/msch_tabellen_berechnen.h"
 #include "standings/mschname.h"
 #include "storage/sprintf.h"
@@ -34,7 +35,7 @@ int KlassenTabelleDrucken(Programmzustand& z, Druckflaeche& d, const _drucklayou
             if (m.mklnr != a.mklnr)
                 continue;
             d.TextOut(x(c5), y, Sprintf("%d", rang++));
-            d.TextOut(x(c6), y, MschName(z, m.vrnr, m.rmschnr));
+            ZelleDrucken(d, x(c6), y, MschName(z, m.vrnr, m.rmschnr), x(c7));
             d.TextOut(x(c7), y, Sprintf("%d : %d", m.pluspunkte, m.minuspunkte));
             d.TextOut(x(c9), y, Ringtext(a.zehntelflag, m.ringe, "%4.1f", "%4d"));
             d.TextOut(x(c8), y, Sprintf("%2d", m.anzerg));

@@ -1,6 +1,7 @@
 #include "print/druckabfragen.h"
 #include "print/msch_ergebnisse_druckteile.h"
 #include "print/seitenelemente.h"
+#include "print/tabellenzelle.h"
 #include "standings/aufstellungsergebnisse.h"
 #include "standings/mschname.h"
 #include "storage/sprintf.h"
@@ -46,7 +47,7 @@ public:
                 z_.db.Abfragen("SELECT DISTINCT Name FROM Schuetzen WHERE Passnr=? AND VrNr=? ;",
                                Zahlparameter(passnr, s.vrnr));
             if (!name.Leer())
-                d_.TextOut(s.name_x, y, name.Text(0, 0));
+                ZelleDrucken(d_, s.name_x, y, name.Text(0, 0), s.ringe_x);
             d_.TextOut(s.ringe_x, y, MschRingtext(a_, schuetzen.Int(r, 1)));
             if (gezaehlt >= 0)
                 ++gezaehlt;
@@ -122,8 +123,8 @@ void AufstellungenDrucken(const Programmzustand& z, Druckflaeche& d, const _druc
             continue; // a bye has no line-up
         d.FontSize(14);
         const int blockoben = q - h;
-        d.TextOut(L + u, q, MschName(z, heim.vrnr, heim.mschnr));
-        d.TextOut(L + 46 * u, q, MschName(z, gast.vrnr, gast.mschnr));
+        ZelleDrucken(d, L + u, q, MschName(z, heim.vrnr, heim.mschnr), L + 45 * u);
+        ZelleDrucken(d, L + 46 * u, q, MschName(z, gast.vrnr, gast.mschnr), d.PageWidth());
         const int linie = Versetzt(q, 15, h);
         QuerlinieDrucken(d, l, linie);
         const int schuetzenoben = Versetzt(linie, 6, h);

@@ -1,6 +1,7 @@
 #include "print/druckabfragen.h"
 #include "print/msch_ergebnisse_druckteile.h"
 #include "print/seitenelemente.h"
+#include "print/tabellenzelle.h"
 #include "standings/mschname.h"
 #include "standings/rundenringe.h"
 #include "storage/sprintf.h"
@@ -57,13 +58,14 @@ void BegegnungenDrucken(const Programmzustand& z, Druckflaeche& d, const _druckl
             if (p == 0) {
                 QuerlinieDrucken(d, l, y);
                 y = Versetzt(y, 2, h);
-                d.TextOut(l.links + u, y, Sprintf("Klasse %s", klassen.Text(k, 1).c_str()));
+                ZelleDrucken(d, l.links + u, y, Sprintf("Klasse %s", klassen.Text(k, 1).c_str()),
+                             l.links + 19 * u);
             }
             const int heimvrnr = paarungen.Int(p, 0), heimmschnr = paarungen.Int(p, 1);
             const int gastvrnr = paarungen.Int(p, 2), gastmschnr = paarungen.Int(p, 3);
             const auto b =
                 Paarungstext(MschName(z, heimvrnr, heimmschnr), MschName(z, gastvrnr, gastmschnr));
-            d.TextOut(l.links + 19 * u, y, b.text);
+            ZelleDrucken(d, l.links + 19 * u, y, b.text, l.links + 75 * u);
             if (!b.freilos) {
                 const int heim = ringe.Fuer(mklnr, heimvrnr, heimmschnr);
                 const int gast = ringe.Fuer(mklnr, gastvrnr, gastmschnr);

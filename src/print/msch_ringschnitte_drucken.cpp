@@ -1,6 +1,7 @@
 #include "print/msch_ergebnisse_drucken.h"
 #include "print/msch_ergebnisse_druckteile.h"
 #include "print/seitenelemente.h"
+#include "print/tabellenzelle.h"
 #include "standings/merg_sortdaten_berechnen.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
@@ -48,8 +49,8 @@ void MschRingschnitteDrucken(Programmzustand& z, Druckflaeche& d, const _druckla
             const float schnitt = static_cast<float>(m.ringschnitt * 0.1);
             const auto rang = i > 0 && schnitt == vorher ? std::string(" ") : Sprintf("%3d", i + 1);
             d.TextOut(L + u, y, rang);
-            d.TextOut(L + 8 * u, y, m.mschname);
-            d.TextOut(L + 38 * u, y, m.klname);
+            ZelleDrucken(d, L + 8 * u, y, m.mschname, L + 38 * u);
+            ZelleDrucken(d, L + 38 * u, y, m.klname, L + 55 * u);
             d.TextOut(L + 55 * u, y, Sprintf("%6.2f", m.ringschnitt * 0.1));
             d.TextOut(L + 68 * u, y, Sprintf("%3d", m.anzerg));
             vorher = schnitt;

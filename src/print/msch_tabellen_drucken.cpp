@@ -1,6 +1,7 @@
 #include "print/msch_tabellen_drucken.h"
 
 #include "print/seitenelemente.h"
+#include "print/tabellenzelle.h"
 #include "standings/mschname.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
@@ -27,6 +28,8 @@ public:
         return Versetzt(paaroben_, 2, l_.zeilenhoehe);
     }
     int x(Spalte s) const { return l_.spalten[s] + (rechts_ ? 45 * l_.einheit : 0); }
+    // Where the half ends for its last cell: at the divider, or at the page's edge.
+    int Ende() const { return rechts_ ? d_.PageWidth() : l_.spalten[kTrennlinie]; }
     void ZeileZaehlen() { ++zeilen_[rechts_ ? 1 : 0]; }
     void KlasseBeenden() {
         if (!rechts_)
@@ -53,10 +56,11 @@ void TabellenDrucken(const Programmzustand& z, Druckflaeche& d, const _drucklayo
         for (std::size_t r = 0; r < zeilen.size(); ++r) {
             const auto& zeile = zeilen[r];
             if (r == 0) {
-                d.TextOut(satz.x(kKlasse), t, "Klasse " + zeile.klname);
+                ZelleDrucken(d, satz.x(kKlasse), t, "Klasse " + zeile.klname, satz.Ende());
                 t += l.zeilenhoehe;
             }
-            d.TextOut(satz.x(kMannschaft), t, MschName(z, zeile.vrnr, zeile.rmschnr));
+            ZelleDrucken(d, satz.x(kMannschaft), t, MschName(z, zeile.vrnr, zeile.rmschnr),
+                         satz.x(kPunkte));
             d.TextOut(satz.x(kPunkte), t, Sprintf("%d : %d", zeile.pluspunkte, zeile.minuspunkte));
             d.TextOut(satz.x(kRinge), t, Ringtext(a.zehntelflag, zeile.ringe, "%4.1f", "%d"));
             satz.ZeileZaehlen();
@@ -74,7 +78,8 @@ void StarttabellenDrucken(const Programmzustand& z, Druckflaeche& d, const _druc
                       Zahlparameter(a.disznr));
     for (int k = 0; k < klassen.Zeilen(); ++k) {
         int t = satz.KlasseBeginnen(k);
-        d.TextOut(satz.x(kKlasse), t, Sprintf("Klasse %s", klassen.Text(k, 1).c_str()));
+        ZelleDrucken(d, satz.x(kKlasse), t, Sprintf("Klasse %s", klassen.Text(k, 1).c_str()),
+                     satz.Ende());
         t += l.zeilenhoehe;
         const auto mannschaften = z.db.Abfragen("SELECT Vrnr, Rmschnr FROM Msch_in_klassen  WHERE "
                                                 "Mklnr = ? AND Disznr=? ORDER BY Pos_in_mklnr;",
@@ -83,7 +88,7 @@ void StarttabellenDrucken(const Programmzustand& z, Druckflaeche& d, const _druc
             const auto name = MschName(z, mannschaften.Int(m, 0), mannschaften.Int(m, 1));
             if (name.empty())
                 continue;
-            d.TextOut(satz.x(kMannschaft), t, name);
+            ZelleDrucken(d, satz.x(kMannschaft), t, name, satz.Ende());
             satz.ZeileZaehlen();
             t += l.zeilenhoehe;
         }

@@ -1,9 +1,10 @@
 #include "print/vereins_ergebnisse_drucken.h"
 
 #include "print/druckabfragen.h"
+#include "print/rundenspalten.h"
 #include "print/seitenelemente.h"
+#include "print/tabellenzelle.h"
 #include "storage/sprintf.h"
-#include "views/einzel_ergebnisse_formate.h"
 #include "views/vereins_ergebnisse_anzeigen.h"
 #include "zustand/programmzustand.h"
 
@@ -62,21 +63,13 @@ std::vector<Schuetze> GelisteteSchuetzen(const Programmzustand& z, const _drucka
     return schuetzen;
 }
 
-// A blank for a round without a positive result.
-void ErgebnisseDrucken(const Programmzustand& z, Druckflaeche& d, const _drucklayout& l,
-                       const _druckauftrag& a, const Schuetze& s, int runden, int y) {
+// The shooter's result of every round.
+std::vector<std::string> Ergebnistexte(const Programmzustand& z, const _druckauftrag& a,
+                                       const Schuetze& s, int runden) {
     const auto e = z.db.Abfragen("SELECT Ringerg, Ergnr FROM Schuetzenerg WHERE Disznr=? AND "
                                  "Schnr=? AND Vrnr=? ORDER BY Ergnr ASC ;",
                                  Zahlparameter(a.disznr, s.passnr, a.vrnr));
-    for (int runde = 1; runde <= runden; ++runde) {
-        std::string text = " ";
-        for (int r = 0; r < e.Zeilen(); ++r)
-            if (e.Int(r, 0) > 0 && e.Zahl(r, 1) == runde) {
-                text = Ringtext(a.zehntelflag, e.Int(r, 0), "%3.1f", "%d");
-                break;
-            }
-        d.TextOut(l.spalten[kErgebnisse] + (runde - 1) * 5 * l.einheit, y, text);
-    }
+    return Rundentexte(e, runden, a.zehntelflag, "%d");
 }
 
 } // namespace
@@ -112,12 +105,18 @@ void VereinsErgebnisseDrucken(const Programmzustand& z, Druckflaeche& d, _drucka
 
     int y = TitelblockDrucken(z, d, l, a.disznr);
     y = VereinsKopfDrucken(z, d, l, y, a, gesamt);
+    std::vector<std::vector<std::string>> ergebnisse;
+    for (const auto& s : schuetzen)
+        ergebnisse.push_back(Ergebnistexte(z, a, s, runden));
+    // From the results column on, 5 units apart.
+    const Rundenspalten spalten(d, l.spalten[kErgebnisse], 5 * l.einheit, 12, ergebnisse);
     d.FontSize(12);
     int zeile = 1, gedruckt = 0;
-    for (const auto& s : schuetzen) {
+    for (std::size_t i = 0; i < schuetzen.size(); ++i) {
+        const auto& s = schuetzen[i];
         d.TextOut(l.spalten[kPassnr], y, Sprintf("%ld", s.passnr));
-        d.TextOut(l.spalten[kName], y, s.name);
-        ErgebnisseDrucken(z, d, l, a, s, runden, y);
+        ZelleDrucken(d, l.spalten[kName], y, s.name, l.spalten[kErgebnisse]);
+        spalten.Drucken(d, y, ergebnisse[i]);
         y += l.zeilenhoehe;
         ++zeile;
         ++gedruckt;

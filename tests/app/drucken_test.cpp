@@ -1,9 +1,11 @@
+#include "support/lange_saison.h"
 #include "support/testzustand.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <regex>
+#include <vector>
 
 namespace zsf {
 namespace {
@@ -118,6 +120,60 @@ TEST_F(ZsfDrucken, FehlerWerdenGemeldetUndNichtAlsErfolg) {
     lauf = Zsf("drucken --tab 2 --klasse Unbekannt " + Pdf("x.pdf"));
     EXPECT_NE(lauf.status, 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "x.pdf"));
+}
+
+// A word of a PDF as "pdftotext -bbox" gives it, in points, with the size of its page.
+struct Wort {
+    int seite;
+    double links, oben, rechts;
+    double seitenbreite;
+    std::string text;
+};
+
+std::vector<Wort> Woerter(const std::string& rahmen) {
+    const std::regex teil("<page width=\"([0-9.]+)\"|<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                          "xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
+    std::vector<Wort> woerter;
+    int seite = 0;
+    double breite = 0;
+    for (auto it = std::sregex_iterator(rahmen.begin(), rahmen.end(), teil);
+         it != std::sregex_iterator(); ++it) {
+        const auto& t = *it;
+        if (t[1].matched) {
+            ++seite;
+            breite = std::stod(t[1]);
+        } else {
+            woerter.push_back(
+                {seite, std::stod(t[2]), std::stod(t[3]), std::stod(t[4]), breite, t[5]});
+        }
+    }
+    return woerter;
+}
+
+// With the real print font: the words of a line keep apart, and none leaves the page.
+TEST_F(ZsfDrucken, LangeNamenUndVierzehnDurchgaengeMitZehntelnBleibenLesbar) {
+    test::ErgebnisdateiBauen(dir / "lang.zsf", test::LangeSaison);
+    ASSERT_EQ(Zsf("einlesen '" + (dir / "lang.zsf").string() + "'").status, 0);
+    for (const std::string auswahl :
+         {"--tab 0 --anzeige 1 --durchgang 14", "--tab 1 --anzeige 2 --klasse Kreisliga",
+          "--tab 2 --anzeige 2 --durchgang 14", "--tab 3 --anzeige 1 --klasse Kreisliga",
+          "--tab 4 --verein 1"}) {
+        const auto lauf = Zsf("drucken " + auswahl + " " + Pdf("lang.pdf"));
+        ASSERT_EQ(lauf.status, 0) << auswahl << lauf.fehler;
+        const auto woerter = Woerter(Werkzeug("pdftotext -bbox", "lang.pdf"));
+        ASSERT_GT(woerter.size(), 50u) << auswahl;
+        for (std::size_t i = 0; i < woerter.size(); ++i) {
+            const auto& a = woerter[i];
+            EXPECT_TRUE(a.links >= 0 && a.rechts <= a.seitenbreite) << auswahl << ": " << a.text;
+            for (std::size_t j = i + 1; j < woerter.size(); ++j) {
+                const auto& b = woerter[j];
+                if (a.seite == b.seite && std::abs(a.oben - b.oben) < 0.5) {
+                    EXPECT_TRUE(a.rechts <= b.links || b.rechts <= a.links)
+                        << auswahl << ": " << a.text << " / " << b.text;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
