@@ -17,7 +17,6 @@ public:
         hoehe_ = hoehe;
         updateGeometry();
     }
-    int Hoehe() const { return hoehe_; }
     QSize sizeHint() const override { return {QWidget::sizeHint().width(), hoehe_}; }
     QSize minimumSizeHint() const override { return {QWidget::minimumSizeHint().width(), 0}; }
 
