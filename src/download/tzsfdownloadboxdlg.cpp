@@ -3,6 +3,7 @@
 #include "storage/cp1252.h"
 #include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
+#include "storage/schreibsperre.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
 
@@ -38,6 +39,9 @@ void TZsfDownloadBoxDlg::FormShow() {
         Label2.Caption = url;
         Anzeigen();
         StromFreigeben();
+        sperre_ = Schreibsperre::Holen(z_.zsfl_intdat.arbeitsverzeichnis);
+        if (!sperre_)
+            throw std::runtime_error(Sperrgrund());
         strom_ =
             std::make_unique<std::ofstream>(Temporaerpfad(), std::ios::binary | std::ios::trunc);
         if (!*strom_)

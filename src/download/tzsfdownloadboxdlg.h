@@ -12,6 +12,8 @@
 
 namespace zsf {
 
+class Schreibsperre;
+
 struct Programmzustand;
 
 // Outcome of a download, read by the "Download" command once the dialog has closed.
@@ -72,6 +74,9 @@ private:
 
     Programmzustand& z_;
     std::unique_ptr<std::ofstream> strom_;
+    // The working directory's write lock, from the start of the transfer until the dialog ends:
+    // "tempdat.rid" and the import belong to this download alone.
+    std::unique_ptr<Schreibsperre> sperre_;
     bool geschlossen_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "storage/dateibefehle.h"
 #include "views/rahmen.h"
 #include "views/zugriffstasten.h"
+#include "zustand/arbeitsdatenabgleich.h"
 #include "zustand/programmzustand.h"
 
 #include <QAction>
@@ -138,6 +139,10 @@ Hauptfenster::Hauptfenster(Programmzustand& z) : z_(z) {
     Abgleichen();
     TabfolgeSetzen();
     Platzieren();
+
+    auto* waechter = new QTimer(this);
+    connect(waechter, &QTimer::timeout, this, &Hauptfenster::ArbeitsdatenPruefen);
+    waechter->start(kArbeitsdatenPruefabstand);
 }
 
 void Hauptfenster::Platzieren() {
@@ -175,6 +180,16 @@ void Hauptfenster::NachDemEinlesen(Befehlsausgang ausgang) {
     z_.Form1.PageControl1.ActivePageIndex = 0;
     Abgleichen();
     DisziplinAnzeigen(z_, z_.stammdaten.disznr);
+}
+
+// Not while a box or dialog is open: it belongs to a command that has not ended yet.
+void Hauptfenster::ArbeitsdatenPruefen() {
+    if (QApplication::activeModalWidget() != nullptr || !ArbeitsdatenErsetzt(z_))
+        return;
+    Behandeln([&] {
+        if (ArbeitsdatenNeuLaden(z_))
+            NachDemEinlesen(Befehlsausgang::Erfolg);
+    });
 }
 
 void Hauptfenster::DateiOeffnen(const std::filesystem::path& pfad) {

@@ -43,6 +43,11 @@ public:
     // view asked it for.
     void Abgleichen();
 
+    // How often the window looks whether another program has replaced the working database or
+    // written the configuration; it then shows the new data as after "Öffnen".
+    static constexpr int kArbeitsdatenPruefabstand = 1000; // milliseconds
+    void ArbeitsdatenPruefen();
+
 protected:
     void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;

@@ -60,13 +60,14 @@ Befehlsausgang Datenspeichernunter1Click(Programmzustand& z) {
         return Befehlsausgang::Abgebrochen;
 
     bool gespeichert;
+    std::string grund;
     {
         Sanduhr sanduhr(p.mauszeiger);
-        gespeichert = ErgebnisdateiSpeichern(z, *pfad);
+        gespeichert = ErgebnisdateiSpeichern(z, *pfad, &grund);
     }
     if (!gespeichert) {
         p.meldungen.Zeigen(Cp1252("Fehler beim Erstellen der Datei\nPfad prüfen!"), "Fehler",
-                           Meldungssymbol::Fehler, Meldungsknoepfe::Ok);
+                           Meldungssymbol::Fehler, Meldungsknoepfe::Ok, grund);
         return Befehlsausgang::Fehler;
     }
     p.meldungen.Zeigen(Sprintf("%s \nerfolgreich gespeichert!", PfadText(*pfad).c_str()), "Meldung",

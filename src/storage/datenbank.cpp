@@ -35,7 +35,13 @@ bool Datenbank::Oeffnen(const std::filesystem::path& pfad, bool nurLesen) {
     sqlite3_exec(handle, "PRAGMA cache_size=-32768;", nullptr, nullptr, nullptr);
     handle_ = handle;
     nurLesen_ = nurLesen;
+    pfad_ = pfad;
+    geoeffnet_ = DateistandLesen(pfad);
     return true;
+}
+
+bool Datenbank::Ersetzt() const {
+    return handle_ != nullptr && !DateistandLesen(pfad_).SelbeDatei(geoeffnet_);
 }
 
 bool Datenbank::InTransaktion() const {

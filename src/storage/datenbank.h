@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/abfrageergebnis.h"
+#include "storage/dateistand.h"
 
 #include <filesystem>
 #include <functional>
@@ -30,6 +31,9 @@ public:
     void Schliessen();
     bool Offen() const { return handle_ != nullptr; }
     bool NurLesen() const { return nurLesen_; }
+    // True when the file at the path the connection was opened on is no longer the file it
+    // reads, because another program has put a new one in its place.
+    bool Ersetzt() const;
     // True while a transaction is open on the connection.
     bool InTransaktion() const;
     // Whether two connections may be used at once, each by a thread of its own.
@@ -62,6 +66,9 @@ private:
     void BehalteneVerwerfen() const;
 
     sqlite3* handle_ = nullptr;
+    std::filesystem::path pfad_;
+    // The open file keeps its identity taken: nothing else can get it while it is open.
+    Dateistand geoeffnet_;
     bool nurLesen_ = false;
     bool behalten_ = true;
     mutable std::unordered_map<std::string, sqlite3_stmt*> behaltene_;

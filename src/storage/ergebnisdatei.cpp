@@ -4,8 +4,10 @@
 #include "storage/cp1252.h"
 #include "storage/feldtext.h"
 #include "storage/indizes.h"
+#include "storage/schreibsperre.h"
 #include "storage/sichere_datei.h"
 #include "storage/tabellen.h"
+#include "storage/wettkampfdatenablage.h"
 #include "zustand/programmzustand.h"
 
 #include <cstring>
@@ -53,10 +55,11 @@ bool BildGesund(const std::filesystem::path& bild) {
 }
 
 // An image is accepted when SQLite finds it sound; an empty image becomes the empty tables. An
-// accepted image is purged and given the indexes in one commit; the boxes of a failing purge
-// statement are left to the caller, for after the image has become the working database.
+// accepted image is purged, given the indexes and the competition record in one commit; the
+// boxes of a failing purge statement are left to the caller, for after the image has become the
+// working database.
 bool BildBearbeiten(const std::filesystem::path& bild, bool leer,
-                    std::vector<std::string>& purgefehler) {
+                    const _wettkampfdaten& wettkampfdaten, std::vector<std::string>& purgefehler) {
     Datenbank db;
     if (!db.Oeffnen(bild))
         return false;
@@ -84,7 +87,7 @@ bool BildBearbeiten(const std::filesystem::path& bild, bool leer,
             purgefehler.push_back(Schreibfehler(sql, fehler));
     }
     IndizesAnlegen(db);
-    if (!gesund.get()) {
+    if (!WettkampfdatenAblegen(db, wettkampfdaten) || !gesund.get()) {
         SchreibenOhneMeldung(db, "ROLLBACK;");
         return false;
     }
@@ -92,8 +95,20 @@ bool BildBearbeiten(const std::filesystem::path& bild, bool leer,
 }
 
 bool BildUebernehmen(const std::filesystem::path& bild, bool leer,
-                     std::vector<std::string>& purgefehler) {
-    return BildBearbeiten(bild, leer, purgefehler) && BildAufPlatteSchreiben(bild);
+                     const _wettkampfdaten& wettkampfdaten, std::vector<std::string>& purgefehler) {
+    return BildBearbeiten(bild, leer, wettkampfdaten, purgefehler) && BildAufPlatteSchreiben(bild);
+}
+
+constexpr const char* kBildendung = ".~einlesen-";
+
+// Images of imports that were killed before they ended; only called under the lock, when no
+// other import can be running.
+void VerwaisteBilderEntfernen(const std::filesystem::path& datenbank) {
+    const std::string praefix = datenbank.filename().string() + kBildendung;
+    std::error_code ec;
+    for (const auto& eintrag : std::filesystem::directory_iterator(datenbank.parent_path(), ec))
+        if (eintrag.path().filename().string().rfind(praefix, 0) == 0)
+            std::filesystem::remove(eintrag.path(), ec);
 }
 
 enum class Bildart { Leer, Sqlite, Fremd };
@@ -137,8 +152,15 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
         return abgelehnt("keine Ergebnisdatei (keine Datenbank)");
     const bool leer = art == Bildart::Leer;
 
+    const auto sperre = Schreibsperre::Holen(z.zsfl_intdat.arbeitsverzeichnis);
+    if (!sperre) {
+        if (grund != nullptr)
+            *grund = Sperrgrund();
+        return false;
+    }
+    VerwaisteBilderEntfernen(z.zsfl_intdat.dbpfad);
     auto bild = z.zsfl_intdat.dbpfad;
-    bild += ".~einlesen";
+    bild += kBildendung + std::to_string(Prozessnummer());
     const bool kopiert = BildKopieren(datei.get(), bild);
     datei.reset();
     std::error_code ec;
@@ -147,7 +169,7 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
         std::filesystem::remove(bild, ec);
         return abgelehnt("Arbeitsverzeichnis nicht beschreibbar");
     }
-    if (!BildUebernehmen(bild, leer, purgefehler)) {
+    if (!BildUebernehmen(bild, leer, wettkampfdaten, purgefehler)) {
         std::filesystem::remove(bild, ec);
         return abgelehnt("Datenbank der Ergebnisdatei beschädigt");
     }
@@ -161,8 +183,7 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
     if (!ersetzt)
         return abgelehnt("Arbeitsdatenbank nicht ersetzbar");
 
-    z.stammdaten.wettkampfdaten = wettkampfdaten;
-    FeldSchreiben(z.stammdaten.gauname, wettkampfdaten.gauname());
+    WettkampfdatenUebernehmen(z.stammdaten, wettkampfdaten);
     for (const auto& meldung : purgefehler)
         z.plattform.meldungen.Zeigen(meldung, "Fehler", Meldungssymbol::Keins, Meldungsknoepfe::Ok);
     return true;
@@ -186,11 +207,26 @@ bool ErgebnisdateiSchreiben(const std::filesystem::path& ziel, const Kennung& ke
     });
 }
 
-bool ErgebnisdateiSpeichern(Programmzustand& z, const std::filesystem::path& pfad) {
+bool ErgebnisdateiSpeichern(Programmzustand& z, const std::filesystem::path& pfad,
+                            std::string* grund) {
+    const auto sperre = Schreibsperre::Holen(z.zsfl_intdat.arbeitsverzeichnis);
+    if (!sperre) {
+        if (grund != nullptr)
+            *grund = Sperrgrund();
+        return false;
+    }
+    // What is written is the working database as it is on the disk now, with its own record,
+    // even when another program has replaced it since this one opened it.
     const bool nurLesen = z.db.NurLesen();
     z.db.Schliessen();
-    const bool ok = ErgebnisdateiSchreiben(pfad, z.zsfl_intdat.dateikennung,
-                                           z.stammdaten.wettkampfdaten, z.zsfl_intdat.dbpfad);
+    auto wettkampfdaten = z.stammdaten.wettkampfdaten;
+    {
+        Datenbank gespeichert;
+        if (gespeichert.Oeffnen(z.zsfl_intdat.dbpfad, true))
+            wettkampfdaten = AbgelegteWettkampfdaten(gespeichert).value_or(wettkampfdaten);
+    }
+    const bool ok = ErgebnisdateiSchreiben(pfad, z.zsfl_intdat.dateikennung, wettkampfdaten,
+                                           z.zsfl_intdat.dbpfad);
     z.db.Oeffnen(z.zsfl_intdat.dbpfad, nurLesen);
     return ok;
 }

@@ -15,7 +15,8 @@ inline constexpr std::size_t kBildOffset = 2368;
 
 // Imports a results file: the working database becomes exactly the embedded image (an empty
 // image gives the sixteen empty tables), the competition record and district name are taken
-// over, and results of 0 rings are purged. A file that cannot be read, carries another marker,
+// over (and stored in the database too), and results of 0 rings are purged. Holds the working
+// directory's write lock meanwhile. A file that cannot be read, carries another marker,
 // ends inside the competition record or holds no sound SQLite database changes nothing and
 // gives false, with the reason in `grund` where one is asked for ("Datei nicht gefunden",
 // "keine Ergebnisdatei", ...).
@@ -26,8 +27,10 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
 void NullergebnisseLoeschen(Programmzustand& z);
 
 // Writes the working database as a results file. False, with nothing left behind at `pfad`
-// beyond what was there, when any step fails.
-bool ErgebnisdateiSpeichern(Programmzustand& z, const std::filesystem::path& pfad);
+// beyond what was there, when any step fails; with the reason in `grund` where one is asked for
+// and known.
+bool ErgebnisdateiSpeichern(Programmzustand& z, const std::filesystem::path& pfad,
+                            std::string* grund = nullptr);
 
 // Writes marker, competition record and a copy of the database file `datenbankdatei`.
 bool ErgebnisdateiSchreiben(const std::filesystem::path& ziel, const Kennung& kennung,

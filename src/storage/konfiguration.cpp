@@ -1,22 +1,57 @@
 #include "storage/konfiguration.h"
 
+#include "storage/datenbank.h"
 #include "storage/feldtext.h"
+#include "storage/schreibsperre.h"
 #include "storage/sichere_datei.h"
 #include "storage/tabellen.h"
+#include "storage/wettkampfdatenablage.h"
 #include "zustand/programmzustand.h"
 
 #include <cstring>
 
 namespace zsf {
 
-bool KonfigurationLaden(Programmzustand& z, const std::filesystem::path& pfad) {
+bool KonfigurationsdateiLesen(const _zsfl_intdat& intdat, const std::filesystem::path& pfad,
+                              _stammdaten& satz) {
     if (std::FILE* datei = DateiOeffnen(pfad, "rb")) {
         char puffer[sizeof(_stammdaten)];
         const std::size_t gelesen = std::fread(puffer, 1, sizeof puffer, datei);
         std::fclose(datei);
-        std::memcpy(&z.stammdaten, puffer, gelesen);
+        std::memcpy(&satz, puffer, gelesen);
     }
-    return FeldLesen(z.stammdaten.kennung) == z.zsfl_intdat.konfigkennung.Text();
+    return FeldLesen(satz.kennung) == intdat.konfigkennung.Text();
+}
+
+void EinlesungUebernehmen(_stammdaten& ziel, const _stammdaten& quelle) {
+    std::memcpy(ziel.verzeichnis, quelle.verzeichnis, sizeof ziel.verzeichnis);
+    WettkampfdatenUebernehmen(ziel, quelle.wettkampfdaten);
+}
+
+namespace {
+
+// The record to write: this program's settings, but never an older import than the newest one.
+// A configuration that another program wrote since this one read it brings that program's
+// import, and the working database's own record wins over both.
+_stammdaten ZuSchreiben(const Programmzustand& z, const std::filesystem::path& pfad) {
+    _stammdaten satz = z.stammdaten;
+    if (DateistandLesen(pfad) != z.konfigstand) {
+        _stammdaten neuer = satz;
+        if (KonfigurationsdateiLesen(z.zsfl_intdat, pfad, neuer))
+            EinlesungUebernehmen(satz, neuer);
+    }
+    Datenbank db;
+    if (db.Oeffnen(z.zsfl_intdat.dbpfad, true))
+        if (const auto abgelegt = AbgelegteWettkampfdaten(db))
+            WettkampfdatenUebernehmen(satz, *abgelegt);
+    return satz;
+}
+
+} // namespace
+
+bool KonfigurationLaden(Programmzustand& z, const std::filesystem::path& pfad) {
+    z.konfigstand = DateistandLesen(pfad);
+    return KonfigurationsdateiLesen(z.zsfl_intdat, pfad, z.stammdaten);
 }
 
 void KonfigurationVorgeben(Programmzustand& z) {
@@ -28,14 +63,20 @@ void KonfigurationVorgeben(Programmzustand& z) {
     FeldSchreiben(z.stammdaten.verzeichnis, PfadText(z.zsfl_intdat.arbeitsverzeichnis));
     FeldSchreiben(z.stammdaten.url, kStandardUrl);
     TabellenNeuAnlegen(z.db);
+    AbgelegteWettkampfdatenLoeschen(z.db);
     z.stammdaten.schriftindex.Setzen(0);
     z.stammdaten.schriftgroesse.Setzen(12);
 }
 
-bool KonfigurationSpeichern(const Programmzustand& z, const std::filesystem::path& pfad) {
-    return DateiSicherSchreiben(pfad, [&](std::FILE* datei) {
-        return AllesSchreiben(datei, &z.stammdaten, sizeof z.stammdaten);
-    });
+bool KonfigurationSpeichern(Programmzustand& z, const std::filesystem::path& pfad) {
+    const auto sperre = Schreibsperre::Holen(z.zsfl_intdat.arbeitsverzeichnis);
+    if (!sperre)
+        return false;
+    const _stammdaten satz = ZuSchreiben(z, pfad);
+    const bool geschrieben = DateiSicherSchreiben(
+        pfad, [&](std::FILE* datei) { return AllesSchreiben(datei, &satz, sizeof satz); });
+    z.konfigstand = DateistandLesen(pfad);
+    return geschrieben;
 }
 
 } // namespace zsf

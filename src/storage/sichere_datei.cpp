@@ -1,10 +1,12 @@
 #include "storage/sichere_datei.h"
 
+#include <string>
 #include <system_error>
 #include <vector>
 
 #ifdef _WIN32
 #include <io.h>
+#include <process.h>
 #else
 #include <unistd.h>
 #endif
@@ -17,6 +19,14 @@ std::FILE* DateiOeffnen(const std::filesystem::path& pfad, const char* modus) {
     return _wfopen(pfad.c_str(), wmodus.c_str());
 #else
     return std::fopen(pfad.c_str(), modus);
+#endif
+}
+
+long long Prozessnummer() {
+#ifdef _WIN32
+    return _getpid();
+#else
+    return getpid();
 #endif
 }
 
@@ -48,7 +58,8 @@ bool RestKopieren(std::FILE* quelle, std::FILE* ziel) {
 bool DateiSicherSchreiben(const std::filesystem::path& ziel,
                           const std::function<bool(std::FILE*)>& schreiben) {
     auto temporaer = ziel;
-    temporaer += ".~neu";
+    // Of this process alone: two programs saving to one place do not write into each other.
+    temporaer += ".~neu-" + std::to_string(Prozessnummer());
     std::error_code ec;
     std::FILE* datei = DateiOeffnen(temporaer, "wb");
     if (datei == nullptr)

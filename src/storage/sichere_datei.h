@@ -22,6 +22,9 @@ bool RestKopieren(std::FILE* quelle, std::FILE* ziel);
 // Opens a file by path on every platform (wide names on Windows).
 std::FILE* DateiOeffnen(const std::filesystem::path& pfad, const char* modus);
 
+// The number of this process, for temporary names no other process uses.
+long long Prozessnummer();
+
 // The file flushed through to the disk.
 bool AufPlatteSchreiben(std::FILE* datei);
 

@@ -4,6 +4,7 @@
 #include "standings/eerg_sortdaten.h"
 #include "standings/merg_sortdaten.h"
 #include "standings/mschtabellen.h"
+#include "storage/dateistand.h"
 #include "storage/datenbank.h"
 #include "storage/intdat.h"
 #include "storage/stammdaten.h"
@@ -22,6 +23,8 @@ struct Programmzustand {
     Plattform& plattform;
     _zsfl_intdat zsfl_intdat{};
     _stammdaten stammdaten{};
+    // The configuration file as this program last read or wrote it.
+    Dateistand konfigstand;
     Datenbank db;
     MschTabellen msch_tabellen;
     std::vector<_merg_sortdaten> merg_liste;

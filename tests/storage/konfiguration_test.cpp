@@ -1,5 +1,6 @@
 #include "storage/feldtext.h"
 #include "storage/konfiguration.h"
+#include "storage/sichere_datei.h"
 #include "support/testzustand.h"
 #include "zustand/programmstart.h"
 
@@ -121,7 +122,8 @@ TEST(Konfiguration, NichtSchreibbaresZielLaesstAlteDateiStehen) {
     test::TestZustand t;
     const auto pfad = t.verzeichnis / "ZsfErgKonfig.kfg";
     DateiSchreiben(pfad, "alt");
-    std::filesystem::create_directory(t.verzeichnis / "ZsfErgKonfig.kfg.~neu");
+    std::filesystem::create_directory(t.verzeichnis /
+                                      ("ZsfErgKonfig.kfg.~neu-" + std::to_string(Prozessnummer())));
     EXPECT_FALSE(KonfigurationSpeichern(t.z, pfad));
     EXPECT_EQ(DateiLesen(pfad), "alt");
 }

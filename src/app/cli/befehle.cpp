@@ -5,6 +5,7 @@
 #include "storage/cp1252.h"
 #include "storage/dateibefehle.h"
 #include "storage/intdat.h"
+#include "storage/schreibsperre.h"
 #include "storage/sprintf.h"
 #include "views/fensterkopf.h"
 #include "zustand/programmstart.h"
@@ -28,6 +29,14 @@ int Ausgang(Befehlsausgang ausgang) {
 }
 
 } // namespace
+
+std::unique_ptr<Schreibsperre> ArbeitsverzeichnisSperren(const Aufruf& aufruf,
+                                                         const Ausgabe& ausgabe) {
+    auto sperre = Schreibsperre::Holen(aufruf.verzeichnis);
+    if (!sperre)
+        ausgabe.Fehler(Cp1252("Das Arbeitsverzeichnis ist belegt: ") + Sperrgrund() + ".");
+    return sperre;
+}
 
 void Ausgabe::Zeile(const std::string& text) const {
     aus << (cp1252 ? text : Utf8(text)) << '\n';
@@ -58,6 +67,9 @@ int BeispielBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
 int EinlesenBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
     const auto datei = EineDatei(aufruf, ausgabe);
     if (!datei)
+        return 1;
+    const auto sperre = ArbeitsverzeichnisSperren(aufruf, ausgabe);
+    if (!sperre)
         return 1;
     KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
     kopflos.DateiVorgeben(*datei);

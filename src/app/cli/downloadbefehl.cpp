@@ -1,10 +1,12 @@
 #include "app/cli/downloadbefehl.h"
 
+#include "app/cli/befehle.h"
 #include "download/downloadbefehl.h"
 #include "platform/kopflose_plattform.h"
 #include "qt/netz/qt_httpklient.h"
 #include "storage/cp1252.h"
 #include "storage/feldtext.h"
+#include "storage/schreibsperre.h"
 #include "zustand/programmstart.h"
 #include "zustand/programmzustand.h"
 
@@ -46,6 +48,9 @@ int DownloadBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
             return ausgabe.Fehler(Cp1252("Die URL-Adresse ist länger als 499 Zeichen."));
     }
 
+    const auto sperre = ArbeitsverzeichnisSperren(aufruf, ausgabe);
+    if (!sperre)
+        return 1;
     const auto anwendung = AnwendungSicherstellen();
     QtHttpKlient http;
     KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler, http);
