@@ -1,5 +1,6 @@
 #include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
+#include "storage/sichere_datei.h"
 #include "support/testzustand.h"
 
 #include <gtest/gtest.h>
@@ -51,12 +52,13 @@ TEST_F(Einlesen, UebernimmtDatenbankWettkampfdatenUndGauname) {
     EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), "Musterkreis");
     EXPECT_EQ(std::string(t.z.stammdaten.wettkampfdaten.bytes, 2308), datei.substr(60, 2308));
     EXPECT_EQ(t.z.stammdaten.wettkampfdaten.datenstand(), "01.12.2026");
-    // The working database is the image's sixteen tables with the lookup indexes added.
+    // The working database is the image's sixteen tables with the lookup indexes added, and the
+    // table that keeps the competition record with the data.
     const auto objekte =
         t.z.db.Abfragen("SELECT type, count(*) FROM sqlite_master GROUP BY type ORDER BY type;");
     ASSERT_EQ(objekte.Zeilen(), 2);
     EXPECT_EQ(objekte.Text(0, 0) + objekte.Text(0, 1), "index9");
-    EXPECT_EQ(objekte.Text(1, 0) + objekte.Text(1, 1), "table16");
+    EXPECT_EQ(objekte.Text(1, 0) + objekte.Text(1, 1), "table17");
     EXPECT_TRUE(t.aufzeichnung.boxen().empty());
 }
 
@@ -104,7 +106,7 @@ TEST_F(Einlesen, LeeresBildIstLeereSaisonMitAllenTabellen) {
     const auto datei = Gueltig().substr(0, 2368);
     ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, Datei("leer.zsf", datei)));
     EXPECT_EQ(t.z.db.Abfragen("SELECT count(*) FROM sqlite_master WHERE type='table';").Zahl(0, 0),
-              16);
+              17);
     EXPECT_EQ(Zeilen("Disznamen"), 0);
     EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), "Musterkreis");
 }
@@ -144,7 +146,8 @@ TEST_F(Einlesen, AbgelehnteDateienAendernNichts) {
         EXPECT_EQ(std::string(t.z.stammdaten.wettkampfdaten.bytes, 2308), vorherSatz);
         EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), vorherGau);
         EXPECT_EQ(Zeilen("Disznamen"), 1) << fall.name;
-        EXPECT_FALSE(std::filesystem::exists(t.verzeichnis / "Zsfleitung.db.~einlesen"));
+        for (const auto& eintrag : std::filesystem::directory_iterator(t.verzeichnis.pfad()))
+            EXPECT_EQ(eintrag.path().filename().string().find(".~"), std::string::npos);
     }
     EXPECT_FALSE(ErgebnisdateiEinlesen(t.z, t.verzeichnis / "fehlt.zsf"));
 }
@@ -152,7 +155,11 @@ TEST_F(Einlesen, AbgelehnteDateienAendernNichts) {
 TEST_F(Einlesen, NichtSchreibbareArbeitsdatenbankLaesstAlteDaten) {
     t.Saison(KleineSaison);
     const auto datei = Datei("a.zsf", Gueltig(MitNullergebnissen));
-    std::filesystem::create_directory(t.verzeichnis / "Zsfleitung.db.~einlesen");
+    // A directory with content where the image would go cannot be written nor removed.
+    const auto bild =
+        t.verzeichnis / ("Zsfleitung.db.~einlesen-" + std::to_string(Prozessnummer()));
+    std::filesystem::create_directory(bild);
+    DateiSchreiben(bild / "inhalt", "x");
     EXPECT_FALSE(ErgebnisdateiEinlesen(t.z, datei));
     EXPECT_EQ(Zeilen("Schuetzenerg"), 1);
     EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), "Testgau");
@@ -198,7 +205,8 @@ TEST_F(Speichern, FehlschlagHinterlaesstNichtsUndLaesstZielStehen) {
     EXPECT_TRUE(t.z.db.Offen());
 
     const auto ziel = Datei("alt.zsf", "alt");
-    std::filesystem::create_directory(t.verzeichnis / "alt.zsf.~neu");
+    std::filesystem::create_directory(t.verzeichnis /
+                                      ("alt.zsf.~neu-" + std::to_string(Prozessnummer())));
     EXPECT_FALSE(ErgebnisdateiSpeichern(t.z, ziel));
     EXPECT_EQ(DateiLesen(ziel), "alt");
 }
