@@ -17,8 +17,9 @@ namespace zsf {
 class Meldungen;
 
 // The one connection to a database file. The file may come off the internet, so it is opened
-// defensively: triggers and views never run, schema functions are untrusted, and double-quoted
-// tokens that name no column are string literals (the statements rely on that).
+// defensively: triggers and views never run, schema functions are untrusted, CHECK constraints
+// are not evaluated, values and SQLite's memory are bounded, and double-quoted tokens that name
+// no column are string literals (the statements rely on that).
 class Datenbank {
 public:
     Datenbank() = default;
