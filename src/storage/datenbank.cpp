@@ -23,6 +23,11 @@ Datenbank::~Datenbank() {
 
 bool Datenbank::Oeffnen(const std::filesystem::path& pfad, bool nurLesen) {
     Schliessen();
+    // Something at the path that is no regular file (a FIFO, a device) would keep SQLite waiting.
+    std::error_code ec;
+    const auto art = std::filesystem::status(pfad, ec).type();
+    if (art != std::filesystem::file_type::not_found && art != std::filesystem::file_type::regular)
+        return false;
     const auto name = pfad.u8string();
     // A connection is only ever used by the thread that opened it.
     const int flags = SQLITE_OPEN_NOMUTEX | (nurLesen ? SQLITE_OPEN_READONLY

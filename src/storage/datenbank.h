@@ -27,6 +27,7 @@ public:
     Datenbank(const Datenbank&) = delete;
     Datenbank& operator=(const Datenbank&) = delete;
 
+    // False when the file cannot be opened or is no regular file.
     bool Oeffnen(const std::filesystem::path& pfad, bool nurLesen = false);
     void Schliessen();
     bool Offen() const { return handle_ != nullptr; }

@@ -273,7 +273,7 @@ void NullergebnisseLoeschen(Programmzustand& z) {
 bool ErgebnisdateiSchreiben(const std::filesystem::path& ziel, const Kennung& kennung,
                             const _wettkampfdaten& wettkampfdaten,
                             const std::filesystem::path& datenbankdatei) {
-    Datei quelle(DateiOeffnen(datenbankdatei, "rb"));
+    Datei quelle(RegulaereDateiOeffnen(datenbankdatei));
     if (!quelle)
         return false;
     return DateiSicherSchreiben(ziel, [&](std::FILE* datei) {

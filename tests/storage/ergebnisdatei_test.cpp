@@ -271,5 +271,20 @@ TEST_F(Speichern, FehlendeArbeitsdatenbankIstEinFehler) {
     EXPECT_FALSE(std::filesystem::exists(ziel));
 }
 
+#ifndef _WIN32
+// A FIFO in place of the working database is neither opened nor copied: nothing waits for a
+// writer that never comes.
+TEST_F(Speichern, ArbeitsdatenbankAlsFifoIstEinFehler) {
+    t.z.db.Schliessen();
+    std::filesystem::remove(t.z.zsfl_intdat.dbpfad);
+    ASSERT_EQ(mkfifo(t.z.zsfl_intdat.dbpfad.c_str(), 0600), 0);
+    for (const bool nurLesen : {true, false})
+        EXPECT_FALSE(t.z.db.Oeffnen(t.z.zsfl_intdat.dbpfad, nurLesen)) << nurLesen;
+    const auto ziel = t.verzeichnis / "aus.zsf";
+    EXPECT_FALSE(ErgebnisdateiSpeichern(t.z, ziel));
+    EXPECT_FALSE(std::filesystem::exists(ziel));
+}
+#endif
+
 } // namespace
 } // namespace zsf
