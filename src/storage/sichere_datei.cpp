@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <vector>
+
 #ifdef _WIN32
 #include <io.h>
 #else
