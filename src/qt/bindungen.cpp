@@ -15,6 +15,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zsf {
 namespace {
 
@@ -119,7 +121,9 @@ void Ergebnisliste::Zeigen(const ListView& modell) {
 
     setUpdatesEnabled(false);
     QFont schrift("Times New Roman");
-    schrift.setPointSize(modell.FontSize > 0 ? modell.FontSize : 12);
+    // Beyond these sizes a list is no longer readable, and the largest leave every cell blank;
+    // the size stored in the configuration stays as it is.
+    schrift.setPointSize(std::clamp(modell.FontSize > 0 ? modell.FontSize : 12, 6, 72));
     setFont(schrift);
     horizontalHeader()->setFont(schrift);
     QFont fett = schrift;

@@ -8,6 +8,14 @@
 #include <cctype>
 
 namespace zsf {
+namespace {
+
+constexpr int kLaengsterWert = 2 << 20;
+constexpr int kLaengstesMuster = 1000;
+// The import of a district of a hundred times the usual size needs about 100 MB.
+constexpr sqlite3_int64 kSqliteSpeicher = sqlite3_int64{512} << 20;
+
+} // namespace
 
 Datenbank::~Datenbank() {
     Schliessen();
@@ -15,6 +23,11 @@ Datenbank::~Datenbank() {
 
 bool Datenbank::Oeffnen(const std::filesystem::path& pfad, bool nurLesen) {
     Schliessen();
+    // Something at the path that is no regular file (a FIFO, a device) would keep SQLite waiting.
+    std::error_code ec;
+    const auto art = std::filesystem::status(pfad, ec).type();
+    if (art != std::filesystem::file_type::not_found && art != std::filesystem::file_type::regular)
+        return false;
     const auto name = pfad.u8string();
     // A connection is only ever used by the thread that opened it.
     const int flags = SQLITE_OPEN_NOMUTEX | (nurLesen ? SQLITE_OPEN_READONLY
@@ -31,6 +44,14 @@ bool Datenbank::Oeffnen(const std::filesystem::path& pfad, bool nurLesen) {
     sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // Nor may a file exhaust the memory: no text or blob (and no row) beyond a couple of megabytes,
+    // no LIKE pattern beyond a short one (the statements use none), SQLite's heap as a whole
+    // bounded well above what the largest season needs, and no CHECK constraint of the file's
+    // tables evaluated on our own writes.
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, kLaengsterWert);
+    sqlite3_limit(handle, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, kLaengstesMuster);
+    sqlite3_hard_heap_limit64(kSqliteSpeicher);
+    sqlite3_exec(handle, "PRAGMA ignore_check_constraints=ON;", nullptr, nullptr, nullptr);
     // Room for the whole database of a large district in the page cache (32 MiB).
     sqlite3_exec(handle, "PRAGMA cache_size=-32768;", nullptr, nullptr, nullptr);
     handle_ = handle;

@@ -18,8 +18,9 @@ namespace zsf {
 class Meldungen;
 
 // The one connection to a database file. The file may come off the internet, so it is opened
-// defensively: triggers and views never run, schema functions are untrusted, and double-quoted
-// tokens that name no column are string literals (the statements rely on that).
+// defensively: triggers and views never run, schema functions are untrusted, CHECK constraints
+// are not evaluated, values and SQLite's memory are bounded, and double-quoted tokens that name
+// no column are string literals (the statements rely on that).
 class Datenbank {
 public:
     Datenbank() = default;
@@ -27,6 +28,7 @@ public:
     Datenbank(const Datenbank&) = delete;
     Datenbank& operator=(const Datenbank&) = delete;
 
+    // False when the file cannot be opened or is no regular file.
     bool Oeffnen(const std::filesystem::path& pfad, bool nurLesen = false);
     void Schliessen();
     bool Offen() const { return handle_ != nullptr; }

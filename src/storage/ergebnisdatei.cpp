@@ -10,9 +10,11 @@
 #include "storage/wettkampfdatenablage.h"
 #include "zustand/programmzustand.h"
 
+#include <cstdint>
 #include <cstring>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,9 +43,18 @@ bool BildAufPlatteSchreiben(const std::filesystem::path& bild) {
     return datei && AufPlatteSchreiben(datei.get()) && std::fclose(datei.release()) == 0;
 }
 
-bool BildKopieren(std::FILE* quelle, const std::filesystem::path& bild) {
+// Copies the image, `laenge` bytes or else the rest of the file; the number of bytes copied,
+// nothing when the image cannot be written.
+std::optional<std::uint64_t> BildKopieren(std::FILE* quelle, const std::filesystem::path& bild,
+                                          std::optional<std::uint64_t> laenge) {
     Datei ziel(DateiOeffnen(bild, "wb"));
-    return ziel && RestKopieren(quelle, ziel.get()) && std::fclose(ziel.release()) == 0;
+    if (!ziel)
+        return std::nullopt;
+    const auto kopiert =
+        laenge ? Kopieren(quelle, ziel.get(), *laenge) : Kopieren(quelle, ziel.get());
+    if (!kopiert || std::fclose(ziel.release()) != 0)
+        return std::nullopt;
+    return kopiert;
 }
 
 bool BildGesund(const std::filesystem::path& bild) {
@@ -54,15 +65,64 @@ bool BildGesund(const std::filesystem::path& bild) {
     return ergebnis.Zeilen() == 1 && ergebnis.Text(0, 0) == "ok";
 }
 
-// An image is accepted when SQLite finds it sound; an empty image becomes the empty tables. An
-// accepted image is purged, given the indexes and the competition record in one commit; the
-// boxes of a failing purge statement are left to the caller, for after the image has become the
-// working database.
-bool BildBearbeiten(const std::filesystem::path& bild, bool leer,
-                    const _wettkampfdaten& wettkampfdaten, std::vector<std::string>& purgefehler) {
+constexpr const char* kBeschaedigt = "Datenbank der Ergebnisdatei beschädigt";
+constexpr const char* kUnzulaessigeTabellen =
+    "Datenbank der Ergebnisdatei enthält unzulässige Tabellen";
+constexpr const char* kUnzulaessigeIndizes =
+    "Datenbank der Ergebnisdatei enthält unzulässige Indizes";
+
+// A results file holds plain tables, at most with indexes on their columns. Anything else in the
+// schema would run code of the file on reading or on our writes: computed columns and module
+// tables on every read, triggers, views, and indexes on expressions or on some of the rows on
+// the purge. Each query counts what it finds.
+struct Schemapruefung {
+    const char* sql;
+    const char* grund;
+};
+constexpr Schemapruefung kSchemapruefungen[] = {
+    {"SELECT count(*) FROM sqlite_master WHERE type='trigger';",
+     "Datenbank der Ergebnisdatei enthält Trigger"},
+    {"SELECT count(*) FROM pragma_table_list WHERE schema='main' AND type='view';",
+     "Datenbank der Ergebnisdatei enthält Sichten"},
+    {"SELECT count(*) FROM pragma_table_list WHERE schema='main' AND type<>'table';",
+     kUnzulaessigeTabellen},
+    {"SELECT count(*) FROM pragma_table_list AS t, pragma_table_xinfo(t.name) AS s WHERE "
+     "t.schema='main' AND s.hidden IN (2, 3);",
+     kUnzulaessigeTabellen},
+    {"SELECT count(*) FROM pragma_table_list AS t, pragma_index_list(t.name) AS i WHERE "
+     "t.schema='main' AND i.partial;",
+     kUnzulaessigeIndizes},
+    {"SELECT count(*) FROM pragma_table_list AS t, pragma_index_list(t.name) AS i, "
+     "pragma_index_xinfo(i.name) AS s WHERE t.schema='main' AND s.cid=-2;",
+     kUnzulaessigeIndizes},
+};
+
+// The reason to refuse the image's schema, or null; a schema that cannot be read is damaged.
+const char* SchemaPruefen(const Datenbank& db) {
+    for (const auto& pruefung : kSchemapruefungen) {
+        const auto gefunden = db.Abfragen(pruefung.sql);
+        if (gefunden.Zeilen() != 1)
+            return kBeschaedigt;
+        if (gefunden.Zahl(0, 0) != 0)
+            return pruefung.grund;
+    }
+    return nullptr;
+}
+
+// An image is accepted when its schema is that of a results file and SQLite finds it sound; an
+// empty image becomes the empty tables. An accepted image is purged, given the indexes and the
+// competition record in one commit; the boxes of a failing purge statement are left to the
+// caller, for after the image has become the working database. Gives the reason of a refusal,
+// null when the image is accepted.
+const char* BildBearbeiten(const std::filesystem::path& bild, bool leer,
+                           const _wettkampfdaten& wettkampfdaten,
+                           std::vector<std::string>& purgefehler) {
     Datenbank db;
     if (!db.Oeffnen(bild))
-        return false;
+        return kBeschaedigt;
+    if (!leer)
+        if (const char* grund = SchemaPruefen(db))
+            return grund;
     SchreibenOhneMeldung(db, "PRAGMA journal_mode=MEMORY;");
     SchreibenOhneMeldung(db, "PRAGMA synchronous=OFF;");
     // The changes stay in memory until the commit, so that the file is not written while it is
@@ -71,7 +131,7 @@ bool BildBearbeiten(const std::filesystem::path& bild, bool leer,
     if (leer) {
         TabellenNeuAnlegen(db);
         if (db.Abfragen("SELECT count(*) FROM sqlite_master;").Zahl(0, 0) != 16)
-            return false;
+            return kBeschaedigt;
     }
     // The check reads the image on a connection of its own, where SQLite allows it while this
     // one purges it and builds the indexes; nothing is committed unless it passes. Without a
@@ -89,14 +149,17 @@ bool BildBearbeiten(const std::filesystem::path& bild, bool leer,
     IndizesAnlegen(db);
     if (!WettkampfdatenAblegen(db, wettkampfdaten) || !gesund.get()) {
         SchreibenOhneMeldung(db, "ROLLBACK;");
-        return false;
+        return kBeschaedigt;
     }
-    return db.Ausfuehren("END TRANSACTION;");
+    return db.Ausfuehren("END TRANSACTION;") ? nullptr : kBeschaedigt;
 }
 
-bool BildUebernehmen(const std::filesystem::path& bild, bool leer,
-                     const _wettkampfdaten& wettkampfdaten, std::vector<std::string>& purgefehler) {
-    return BildBearbeiten(bild, leer, wettkampfdaten, purgefehler) && BildAufPlatteSchreiben(bild);
+const char* BildUebernehmen(const std::filesystem::path& bild, bool leer,
+                            const _wettkampfdaten& wettkampfdaten,
+                            std::vector<std::string>& purgefehler) {
+    if (const char* grund = BildBearbeiten(bild, leer, wettkampfdaten, purgefehler))
+        return grund;
+    return BildAufPlatteSchreiben(bild) ? nullptr : kBeschaedigt;
 }
 
 constexpr const char* kBildendung = ".~einlesen-";
@@ -113,14 +176,42 @@ void VerwaisteBilderEntfernen(const std::filesystem::path& datenbank) {
 
 enum class Bildart { Leer, Sqlite, Fremd };
 
-Bildart BildartLesen(std::FILE* datei) {
-    static const char kKopf[] = "SQLite format 3";
-    char kopf[sizeof kKopf] = {};
+struct Bildkopf {
+    Bildart art;
+    std::optional<std::uint64_t> laenge;
+};
+
+std::uint32_t Grossendian(const unsigned char* bytes, int anzahl) {
+    std::uint32_t zahl = 0;
+    for (int i = 0; i < anzahl; ++i)
+        zahl = zahl << 8 | bytes[i];
+    return zahl;
+}
+
+// The image's length as its header gives it: the page count at offset 28 times the page size at
+// offset 16 (1 standing for 65536). Older writers leave the count stale; it holds only when it
+// is not 0 and the number at offset 92 equals the change counter at offset 24.
+std::optional<std::uint64_t> LaengeImKopf(const unsigned char (&kopf)[100]) {
+    const std::uint64_t seiten = Grossendian(kopf + 28, 4);
+    std::uint64_t seitengroesse = Grossendian(kopf + 16, 2);
+    if (seitengroesse == 1)
+        seitengroesse = 65536;
+    const bool seitengroesseGueltig =
+        seitengroesse >= 512 && (seitengroesse & (seitengroesse - 1)) == 0;
+    if (seiten == 0 || !seitengroesseGueltig || std::memcmp(kopf + 24, kopf + 92, 4) != 0)
+        return std::nullopt;
+    return seiten * seitengroesse;
+}
+
+Bildkopf BildkopfLesen(std::FILE* datei) {
+    static const char kKennung[] = "SQLite format 3";
+    unsigned char kopf[100] = {};
     const std::size_t gelesen = std::fread(kopf, 1, sizeof kopf, datei);
     if (gelesen == 0)
-        return Bildart::Leer;
-    return gelesen == sizeof kopf && std::memcmp(kopf, kKopf, sizeof kKopf) == 0 ? Bildart::Sqlite
-                                                                                 : Bildart::Fremd;
+        return {Bildart::Leer, std::nullopt};
+    if (gelesen < sizeof kKennung || std::memcmp(kopf, kKennung, sizeof kKennung) != 0)
+        return {Bildart::Fremd, std::nullopt};
+    return {Bildart::Sqlite, LaengeImKopf(kopf)};
 }
 
 } // namespace
@@ -132,8 +223,11 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
             *grund = Cp1252(warum);
         return false;
     };
-    Datei datei(DateiOeffnen(pfad, "rb"));
+    bool keineRegulaere = false;
+    Datei datei(RegulaereDateiOeffnen(pfad, &keineRegulaere));
     if (!datei) {
+        if (keineRegulaere)
+            return abgelehnt("keine reguläre Datei");
         std::error_code ec;
         return abgelehnt(std::filesystem::exists(pfad, ec) ? "Datei nicht lesbar"
                                                            : "Datei nicht gefunden");
@@ -147,10 +241,10 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
             sizeof wettkampfdaten.bytes)
         return abgelehnt("keine Ergebnisdatei (zu kurz)");
 
-    const Bildart art = BildartLesen(datei.get());
-    if (art == Bildart::Fremd || std::fseek(datei.get(), kBildOffset, SEEK_SET) != 0)
+    const Bildkopf kopf = BildkopfLesen(datei.get());
+    if (kopf.art == Bildart::Fremd || std::fseek(datei.get(), kBildOffset, SEEK_SET) != 0)
         return abgelehnt("keine Ergebnisdatei (keine Datenbank)");
-    const bool leer = art == Bildart::Leer;
+    const bool leer = kopf.art == Bildart::Leer;
 
     const auto sperre = Schreibsperre::Holen(z.zsfl_intdat.arbeitsverzeichnis);
     if (!sperre) {
@@ -161,19 +255,24 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
     VerwaisteBilderEntfernen(z.zsfl_intdat.dbpfad);
     auto bild = z.zsfl_intdat.dbpfad;
     bild += kBildendung + std::to_string(Prozessnummer());
-    const bool kopiert = BildKopieren(datei.get(), bild);
+    const auto verworfen = [&](const char* warum) {
+        std::error_code ec;
+        std::filesystem::remove(bild, ec);
+        return abgelehnt(warum);
+    };
+    // Bytes behind the image are no part of it; an image that ends before its header says is
+    // cut off.
+    const auto kopiert = BildKopieren(datei.get(), bild, kopf.laenge);
     datei.reset();
-    std::error_code ec;
+    if (!kopiert)
+        return verworfen("Arbeitsverzeichnis nicht beschreibbar");
+    if (kopf.laenge && *kopiert < *kopf.laenge)
+        return verworfen(kBeschaedigt);
     std::vector<std::string> purgefehler;
-    if (!kopiert) {
-        std::filesystem::remove(bild, ec);
-        return abgelehnt("Arbeitsverzeichnis nicht beschreibbar");
-    }
-    if (!BildUebernehmen(bild, leer, wettkampfdaten, purgefehler)) {
-        std::filesystem::remove(bild, ec);
-        return abgelehnt("Datenbank der Ergebnisdatei beschädigt");
-    }
+    if (const char* warum = BildUebernehmen(bild, leer, wettkampfdaten, purgefehler))
+        return verworfen(warum);
 
+    std::error_code ec;
     z.db.Schliessen();
     std::filesystem::rename(bild, z.zsfl_intdat.dbpfad, ec);
     if (ec)
@@ -197,7 +296,7 @@ void NullergebnisseLoeschen(Programmzustand& z) {
 bool ErgebnisdateiSchreiben(const std::filesystem::path& ziel, const Kennung& kennung,
                             const _wettkampfdaten& wettkampfdaten,
                             const std::filesystem::path& datenbankdatei) {
-    Datei quelle(DateiOeffnen(datenbankdatei, "rb"));
+    Datei quelle(RegulaereDateiOeffnen(datenbankdatei));
     if (!quelle)
         return false;
     return DateiSicherSchreiben(ziel, [&](std::FILE* datei) {

@@ -14,7 +14,8 @@ namespace zsf {
 
 bool KonfigurationsdateiLesen(const _zsfl_intdat& intdat, const std::filesystem::path& pfad,
                               _stammdaten& satz) {
-    if (std::FILE* datei = DateiOeffnen(pfad, "rb")) {
+    // Anything but a regular file counts as missing, at once.
+    if (std::FILE* datei = RegulaereDateiOeffnen(pfad)) {
         char puffer[sizeof(_stammdaten)];
         const std::size_t gelesen = std::fread(puffer, 1, sizeof puffer, datei);
         std::fclose(datei);

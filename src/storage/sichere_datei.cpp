@@ -1,6 +1,9 @@
 #include "storage/sichere_datei.h"
 
+#include <algorithm>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
@@ -30,6 +33,34 @@ long long Prozessnummer() {
 #endif
 }
 
+std::FILE* RegulaereDateiOeffnen(const std::filesystem::path& pfad, bool* keineRegulaere) {
+#ifdef _WIN32
+    const int fd = _wopen(pfad.c_str(), _O_RDONLY | _O_BINARY);
+    if (fd < 0)
+        return nullptr;
+    struct _stat64 info {};
+    const bool regulaer = _fstat64(fd, &info) == 0 && (info.st_mode & _S_IFMT) == _S_IFREG;
+    std::FILE* datei = regulaer ? _fdopen(fd, "rb") : nullptr;
+    if (datei == nullptr)
+        _close(fd);
+#else
+    // Opening a FIFO for reading would wait for a writer; without waiting it opens at once and
+    // is then refused by what the descriptor is, whatever lies at the path by now.
+    const int fd = open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat info {};
+    const bool regulaer = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                          fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
+    std::FILE* datei = regulaer ? fdopen(fd, "rb") : nullptr;
+    if (datei == nullptr)
+        close(fd);
+#endif
+    if (keineRegulaere != nullptr)
+        *keineRegulaere = !regulaer;
+    return datei;
+}
+
 bool AufPlatteSchreiben(std::FILE* datei) {
     if (std::fflush(datei) != 0)
         return false;
@@ -44,15 +75,25 @@ bool AllesSchreiben(std::FILE* datei, const void* daten, std::size_t laenge) {
     return std::fwrite(daten, 1, laenge, datei) == laenge;
 }
 
-bool RestKopieren(std::FILE* quelle, std::FILE* ziel) {
+std::optional<std::uint64_t> Kopieren(std::FILE* quelle, std::FILE* ziel,
+                                      std::uint64_t hoechstens) {
     std::vector<char> puffer(1 << 16);
-    for (;;) {
-        const std::size_t gelesen = std::fread(puffer.data(), 1, puffer.size(), quelle);
+    std::uint64_t kopiert = 0;
+    while (kopiert < hoechstens) {
+        const auto gewollt =
+            static_cast<std::size_t>(std::min<std::uint64_t>(puffer.size(), hoechstens - kopiert));
+        const std::size_t gelesen = std::fread(puffer.data(), 1, gewollt, quelle);
         if (gelesen > 0 && !AllesSchreiben(ziel, puffer.data(), gelesen))
-            return false;
-        if (gelesen < puffer.size())
-            return std::ferror(quelle) == 0;
+            return std::nullopt;
+        kopiert += gelesen;
+        if (gelesen < gewollt)
+            return std::ferror(quelle) == 0 ? std::optional(kopiert) : std::nullopt;
     }
+    return kopiert;
+}
+
+bool RestKopieren(std::FILE* quelle, std::FILE* ziel) {
+    return Kopieren(quelle, ziel).has_value();
 }
 
 bool DateiSicherSchreiben(const std::filesystem::path& ziel,

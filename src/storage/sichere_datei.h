@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <optional>
 
 namespace zsf {
 
@@ -19,11 +22,22 @@ bool AllesSchreiben(std::FILE* datei, const void* daten, std::size_t laenge);
 // Copies the rest of `quelle` to `ziel`; false on a read or write error.
 bool RestKopieren(std::FILE* quelle, std::FILE* ziel);
 
+// Copies `quelle` from where it stands to `ziel`, at most `hoechstens` bytes; the number of
+// bytes copied (fewer where `quelle` ends sooner), nothing on a read or write error.
+std::optional<std::uint64_t>
+Kopieren(std::FILE* quelle, std::FILE* ziel,
+         std::uint64_t hoechstens = std::numeric_limits<std::uint64_t>::max());
+
 // Opens a file by path on every platform (wide names on Windows).
 std::FILE* DateiOeffnen(const std::filesystem::path& pfad, const char* modus);
 
 // The number of this process, for temporary names no other process uses.
 long long Prozessnummer();
+
+// Opens a regular file for reading. Anything else (a FIFO, a device, a directory) is refused at
+// once, without waiting for a writer on the other end; `keineRegulaere` then says so, to tell it
+// from a file that is missing or cannot be read.
+std::FILE* RegulaereDateiOeffnen(const std::filesystem::path& pfad, bool* keineRegulaere = nullptr);
 
 // The file flushed through to the disk.
 bool AufPlatteSchreiben(std::FILE* datei);

@@ -199,6 +199,37 @@ TEST_F(Ansicht, NichtAngeboteneAuswahlIstEinFehler) {
     }
 }
 
+// Control characters in the data (C0 and DEL) show as "\u00a4" in the cells and the control texts:
+// every row stays one line of tab-separated cells, and no name sends escape sequences to the
+// terminal. The same holds for the lines of `zsf info`.
+TEST(AnsichtSteuerzeichen, ErscheinenAlsPlatzhalter) {
+    test::Testverzeichnis dir;
+    test::ErgebnisdateiBauen(dir / "s.zsf", [](test::Saisonbauer& s) {
+        s.Disziplin(0, "Luft\x1B[2Jgewehr", "2026/27")
+            .Verein(5, "SV\x1B[2JTell")
+            .Klasse(0, 1, "Kreisliga", 1)
+            .Mannschaft(0, 1, 1, 5, 1)
+            .Schuetze(101, 5, std::string("Adler\tMax\r\nX\x7F\0Y", 15))
+            .Schuetzenergebnis(0, 101, 1, 3795, 1, 5, 1);
+    });
+    std::ostringstream aus, fehler;
+    const auto zsf = [&](std::vector<std::string> argumente) {
+        argumente.insert(argumente.begin(), {"-C", dir.pfad().string()});
+        return KommandozeileAusfuehren(argumente, aus, fehler);
+    };
+    ASSERT_EQ(zsf({"einlesen", (dir / "s.zsf").string()}), 0);
+    aus.str("");
+    ASSERT_EQ(zsf({"ansicht", "--tab", "4"}), 0) << fehler.str();
+    EXPECT_EQ(aus.str(), "# ComboBoxVrVereine\t0\t       5  SV\u00a4[2JTell\n"
+                         "# ComboBoxVrEa\t0\talle Ringergebnisse\n"
+                         "Passnr.\tName\tE1\n"
+                         "       101\tAdler\u00a4Max\u00a4\u00a4X\u00a4\u00a4Y\t 379\n");
+    // The discipline names that `zsf info` lists as well.
+    aus.str("");
+    ASSERT_EQ(zsf({"info"}), 0);
+    EXPECT_NE(aus.str().find("\n* 0  Luft\u00a4[2Jgewehr\n"), std::string::npos) << aus.str();
+}
+
 TEST_F(Ansicht, AendertNichtsImArbeitsverzeichnis) {
     const auto vorher = Verzeichnisinhalt();
     for (int tab = 0; tab <= 4; ++tab)

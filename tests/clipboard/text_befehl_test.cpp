@@ -106,6 +106,34 @@ TEST_F(TextBefehl, BautDieAnsichtDesReitersUndNimmtIhreAuswahl) {
     }
 }
 
+// To a file or a pipe the text goes out byte for byte. On a terminal the data's control
+// characters show as "\xA4", all but the tabs and line ends the text is made of, so that no name
+// sends escape sequences to it.
+TEST(TextBefehlSteuerzeichen, ErscheinenNurAufDemTerminalAlsPlatzhalter) {
+    test::Testverzeichnis dir;
+    test::ErgebnisdateiBauen(dir / "s.zsf", [](test::Saisonbauer& s) {
+        test::Textgrunddaten(s);
+        s.Verein(5, "SV\x1B]0;Tell\x07").Klasse(0, 1, "Kreisliga", 1).Mannschaft(0, 1, 1, 5, 1);
+        s.Schuetze(101, 5, "Adler\tMax\x7F\x01");
+        s.Schuetzenergebnis(0, 101, 1, 3795, 1, 5, 1);
+    });
+    const auto zsf = [&](std::vector<std::string> argumente, bool terminal) {
+        argumente.insert(argumente.begin(), {"-C", dir.pfad().string(), "--cp1252"});
+        std::ostringstream aus, fehler;
+        EXPECT_EQ(KommandozeileAusfuehren(argumente, aus, fehler, terminal), 0) << fehler.str();
+        return aus.str();
+    };
+    zsf({"einlesen", (dir / "s.zsf").string()}, false);
+    const auto roh = zsf({"text", "--tab", "4"}, false);
+    EXPECT_NE(roh.find("Einzelergebnisse SV\x1B]0;Tell\x07\r\n"), std::string::npos) << roh;
+    EXPECT_NE(roh.find("   Adler\tMax\x7F\x01\t379\t\r\n"), std::string::npos) << roh;
+    std::string erwartet = roh;
+    for (char& c : erwartet)
+        if (c == '\x1B' || c == '\x07' || c == '\x7F' || c == '\x01')
+            c = '\xA4';
+    EXPECT_EQ(zsf({"text", "--tab", "4"}, true), erwartet);
+}
+
 TEST_F(TextBefehl, FehlerMitMeldungUndStatus) {
     const struct {
         std::vector<std::string> argumente;

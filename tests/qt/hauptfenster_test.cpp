@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zsf {
 namespace {
 
@@ -153,6 +155,26 @@ TEST(Ergebnisliste, LeereListeZeigtGanzeUeberschriftenInDerListenschrift) {
     EXPECT_EQ(liste.horizontalHeader()->font().pointSize(), 20);
     for (int c = 0; c < 2; ++c)
         EXPECT_GE(liste.columnWidth(c), liste.horizontalHeader()->sectionSizeHint(c)) << c;
+}
+
+// The lists show their font at 6 to 72 points whatever size the configuration holds (below 1 it
+// is 12), in rows that fit that font: no size leaves the cells blank.
+TEST(Ergebnisliste, SchriftgroesseBleibtZwischen6Und72Punkten) {
+    const struct {
+        int gespeichert;
+        int punkte;
+    } faelle[] = {{0, 12},  {-3, 12}, {1, 6},   {6, 6},
+                  {20, 20}, {72, 72}, {73, 72}, {std::numeric_limits<int>::max(), 72}};
+    for (const auto& fall : faelle) {
+        ListView modell;
+        modell.FontSize = fall.gespeichert;
+        modell.Columns = {{"Name", Ausrichtung::Links, 100}};
+        modell.Items = {{"Tell"}};
+        Ergebnisliste liste;
+        liste.Zeigen(modell);
+        EXPECT_EQ(liste.font().pointSize(), fall.punkte) << fall.gespeichert;
+        EXPECT_GE(liste.rowHeight(0), QFontMetrics(liste.font()).height()) << fall.gespeichert;
+    }
 }
 
 TEST(Ergebnisliste, ZuSchmaleZelleZeigtIhrenTextAlsTooltip) {

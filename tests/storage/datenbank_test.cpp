@@ -104,6 +104,18 @@ TEST_F(DatenbankTest, MeldenderSchreibfehlerZeigtAnweisungUndMeldung) {
     EXPECT_EQ(p.boxen()[0].knoepfe, Meldungsknoepfe::Ok);
 }
 
+// No league data needs a value of more than a megabyte or two: a bigger one fails or is cut
+// short instead of filling the memory, while a megabyte still fits. Nor does it need LIKE.
+TEST_F(DatenbankTest, RiesigeWerteBleibenBegrenzt) {
+    EXPECT_EQ(db.Abfragen("SELECT length(printf('%.*c', 1048576, 'x'));").Zahl(0, 0), 1048576);
+    for (const char* wert : {"printf('%.*c', 50000000, 'x')", "zeroblob(50000000)",
+                             "replace(printf('%.*c', 1000000, 'x'), 'x', 'xxxxxxxxxx')"}) {
+        const auto e = db.Abfragen(std::string("SELECT length(") + wert + ");");
+        EXPECT_TRUE(e.Zeilen() == 0 || e.Zahl(0, 0) <= 2 << 20) << wert;
+    }
+    EXPECT_EQ(db.Abfragen("SELECT 'x' LIKE printf('%.*c', 20000, '%');").Zeilen(), 0);
+}
+
 TEST_F(DatenbankTest, TriggerAusDerDateiLaufenNie) {
     test::Saisonbauer(db).Schuetzenergebnis(0, 1, 1, 0, 1, 1, 1);
     ASSERT_TRUE(db.Ausfuehren("CREATE TABLE Protokoll(x);"

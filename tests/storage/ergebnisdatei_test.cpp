@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace zsf {
 namespace {
 
@@ -111,6 +115,43 @@ TEST_F(Einlesen, LeeresBildIstLeereSaisonMitAllenTabellen) {
     EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), "Musterkreis");
 }
 
+// The image's header gives its length as page count (offset 28) times page size (offset 16),
+// big-endian.
+std::uint32_t Seitenzahl(const std::string& datei) {
+    std::uint32_t zahl = 0;
+    for (int i = 0; i < 4; ++i)
+        zahl = zahl << 8 | static_cast<unsigned char>(datei[2368 + 28 + i]);
+    return zahl;
+}
+
+void SeitenzahlSetzen(std::string& datei, std::uint32_t zahl) {
+    for (int i = 0; i < 4; ++i)
+        datei[2368 + 28 + i] = static_cast<char>(zahl >> (8 * (3 - i)));
+}
+
+// The image ends where its header says: bytes behind it, a sparse file's hole too, are neither
+// copied into the working database nor saved again.
+TEST_F(Einlesen, BytesHinterDemBildBleibenDraussen) {
+    const auto datei = Datei("a.zsf", Gueltig());
+    std::filesystem::resize_file(datei, std::filesystem::file_size(datei) + (64 << 20));
+    ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, datei));
+    EXPECT_EQ(Zeilen("Schuetzen"), 1);
+    EXPECT_LT(std::filesystem::file_size(t.z.zsfl_intdat.dbpfad), 1 << 20);
+    const auto ziel = t.verzeichnis / "aus.zsf";
+    ASSERT_TRUE(ErgebnisdateiSpeichern(t.z, ziel));
+    EXPECT_LT(std::filesystem::file_size(ziel), 1 << 20);
+}
+
+// Older writers leave the size in the header invalid (the number at offset 92 differs from the
+// change counter at 24); then the image is the rest of the file, whatever page count it shows.
+TEST_F(Einlesen, UngueltigeGroesseImKopfNimmtDenRestDerDatei) {
+    auto datei = Gueltig();
+    datei[2368 + 95] = static_cast<char>(datei[2368 + 27] + 1);
+    SeitenzahlSetzen(datei, 1);
+    ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, Datei("alt.zsf", datei)));
+    EXPECT_EQ(Zeilen("Schuetzen"), 1);
+}
+
 // Everything that is refused leaves the working database, the competition record and the
 // district name exactly as they were.
 TEST_F(Einlesen, AbgelehnteDateienAendernNichts) {
@@ -124,6 +165,8 @@ TEST_F(Einlesen, AbgelehnteDateienAendernNichts) {
     for (std::size_t i = 2368 + 4096; i < beschaedigt.size(); i += 7)
         beschaedigt[i] = '\x5A';
     std::string ohneNul = std::string(600, 'L');
+    std::string mehrSeiten = gueltig;
+    SeitenzahlSetzen(mehrSeiten, Seitenzahl(gueltig) + 1);
     const struct {
         const char* name;
         std::string inhalt;
@@ -135,6 +178,7 @@ TEST_F(Einlesen, AbgelehnteDateienAendernNichts) {
         {"endet im Wettkampfsatz", gueltig.substr(0, 1000)},
         {"kein SQLite-Bild", gueltig.substr(0, 2368) + std::string(8192, 'x')},
         {"abgeschnittenes Bild", gueltig.substr(0, 2368 + 4096 + 100)},
+        {"Kopf verspricht mehr Seiten", mehrSeiten},
         {"beschaedigtes Bild", beschaedigt},
     };
     for (const auto& fall : faelle) {
@@ -151,6 +195,21 @@ TEST_F(Einlesen, AbgelehnteDateienAendernNichts) {
     }
     EXPECT_FALSE(ErgebnisdateiEinlesen(t.z, t.verzeichnis / "fehlt.zsf"));
 }
+
+#ifndef _WIN32
+// Only regular files are read: a FIFO that nobody writes to, or a directory, is refused at once.
+TEST_F(Einlesen, NurRegulaereDateienWerdenGelesen) {
+    const auto fifo = t.verzeichnis / "fifo.zsf";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto ordner = t.verzeichnis / "ordner.zsf";
+    std::filesystem::create_directory(ordner);
+    for (const auto& pfad : {fifo, ordner}) {
+        std::string grund;
+        EXPECT_FALSE(ErgebnisdateiEinlesen(t.z, pfad, &grund)) << pfad;
+        EXPECT_EQ(grund, "keine regul\xE4re Datei") << pfad;
+    }
+}
+#endif
 
 TEST_F(Einlesen, NichtSchreibbareArbeitsdatenbankLaesstAlteDaten) {
     t.Saison(KleineSaison);
@@ -219,6 +278,21 @@ TEST_F(Speichern, FehlendeArbeitsdatenbankIstEinFehler) {
     EXPECT_FALSE(ErgebnisdateiSpeichern(t.z, ziel));
     EXPECT_FALSE(std::filesystem::exists(ziel));
 }
+
+#ifndef _WIN32
+// A FIFO in place of the working database is neither opened nor copied: nothing waits for a
+// writer that never comes.
+TEST_F(Speichern, ArbeitsdatenbankAlsFifoIstEinFehler) {
+    t.z.db.Schliessen();
+    std::filesystem::remove(t.z.zsfl_intdat.dbpfad);
+    ASSERT_EQ(mkfifo(t.z.zsfl_intdat.dbpfad.c_str(), 0600), 0);
+    for (const bool nurLesen : {true, false})
+        EXPECT_FALSE(t.z.db.Oeffnen(t.z.zsfl_intdat.dbpfad, nurLesen)) << nurLesen;
+    const auto ziel = t.verzeichnis / "aus.zsf";
+    EXPECT_FALSE(ErgebnisdateiSpeichern(t.z, ziel));
+    EXPECT_FALSE(std::filesystem::exists(ziel));
+}
+#endif
 
 } // namespace
 } // namespace zsf

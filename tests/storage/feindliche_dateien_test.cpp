@@ -8,6 +8,7 @@
 #include "print/drucken_befehl.h"
 #include "storage/ergebnisdatei.h"
 #include "support/testzustand.h"
+#include "views/ansicht_zustand.h"
 
 #include <gtest/gtest.h>
 
@@ -70,14 +71,16 @@ const std::string kMegabyte(1 << 20, 'K');
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FeindlicheDatei,
     ::testing::Values(
-        Fall{"Trigger",
-             {"CREATE TRIGGER s AFTER DELETE ON Schuetzenerg BEGIN DELETE FROM Vereine_gau; END;",
-              "CREATE TRIGGER m BEFORE DELETE ON Mscherg BEGIN SELECT RAISE(ABORT, 'nein'); END;",
-              "CREATE TRIGGER i AFTER INSERT ON Schuetzenerg BEGIN DELETE FROM Schuetzen; END;"}},
-        Fall{"Sichten",
-             {"DROP TABLE Mschklassen;",
-              "CREATE VIEW Mschklassen AS SELECT 1 AS Nr, 'Kreisliga' AS Klname;",
-              "DROP TABLE Vereine_gau;", "CREATE VIEW Vereine_gau AS SELECT * FROM Vereine_gau;"}},
+        Fall{"EigeneIndizesUndPruefungen",
+             {"CREATE INDEX n ON Schuetzen(Name, VrNr);",
+              "CREATE UNIQUE INDEX v ON Vereine_gau(Nummer);", "DROP TABLE Disznamen;",
+              "CREATE TABLE Disznamen(Nr INTEGER PRIMARY KEY, Bezeichnung STRING NOT NULL, "
+              "Saisonname STRING, WklNr INTEGER, Kampfindex INTEGER CHECK(Kampfindex = 0), "
+              "Mklindex INTEGER, Gegnerpaarindex INTEGER, Vereinsindex INTEGER, MergMklindex "
+              "INTEGER, EergVrindex INTEGER, MergVrindex INTEGER, SortEErgMinAnzErg INTEGER, "
+              "SortEErgMinRinge INTEGER, Zehntelflag INTEGER DEFAULT 0);",
+              "INSERT INTO Disznamen(Nr, Bezeichnung, Saisonname, Kampfindex, Zehntelflag) "
+              "VALUES (0, 'Luftgewehr', '2026/27', 0, 0);"}},
         Fall{"AndereGestalt",
              {"DROP TABLE Schuetzenerg;", "CREATE TABLE Schuetzenerg(x);",
               "INSERT INTO Schuetzenerg VALUES (1), ('zwei'), (NULL);", "DROP TABLE Gegner;",
@@ -132,20 +135,87 @@ INSTANTIATE_TEST_SUITE_P(
               "INSERT INTO Gegner SELECT * FROM Gegner;"}}),
     [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
 
-// Triggers in the file never run: the purge leaves the clubs and shooters alone and is not
-// stopped.
-TEST(FeindlicheDateiTrigger, LaufenNicht) {
+// A results file holds plain tables, at most with indexes on their columns. Code in the schema
+// that would run on reading or on our writes (computed columns, modules, triggers, views,
+// indexes on expressions or on a part of the rows) is refused with the file, before anything
+// has been changed.
+TEST(FeindlicheDateiSchema, UnzulaessigesWirdAbgelehnt) {
+    const std::string tabellen = "Datenbank der Ergebnisdatei enth\xE4lt unzul\xE4ssige Tabellen";
+    const std::string indizes = "Datenbank der Ergebnisdatei enth\xE4lt unzul\xE4ssige Indizes";
+    const struct {
+        const char* name;
+        std::vector<std::string> sql;
+        std::string grund;
+    } faelle[] = {
+        {"berechnete Spalte",
+         {"DROP TABLE Schuetzen;",
+          "CREATE TABLE Schuetzen(Passnr INTEGER, VrNr INTEGER, Name STRING GENERATED ALWAYS AS "
+          "(printf('%.*c', 50000000, 'x')), Gebdat STRING, Geschl STRING, AktivFlag STRING, "
+          "JklNr INTEGER, JklFlag INTEGER);",
+          "INSERT INTO Schuetzen(Passnr, VrNr, AktivFlag) VALUES (11, 1, '1');"},
+         tabellen},
+        {"gespeicherte berechnete Spalte",
+         {"DROP TABLE Vereine_zstext;",
+          "CREATE TABLE Vereine_zstext(Nummer INTEGER, ZsText STRING AS (Nummer * 2) STORED);"},
+         tabellen},
+        {"virtuelle Tabelle",
+         {"DROP TABLE Vereine_zstext;",
+          "CREATE VIRTUAL TABLE Vereine_zstext USING fts4(Nummer, ZsText);"},
+         tabellen},
+        {"Trigger",
+         {"CREATE TRIGGER s AFTER DELETE ON Schuetzenerg BEGIN DELETE FROM Vereine_gau; END;",
+          "CREATE TRIGGER m BEFORE DELETE ON Mscherg BEGIN SELECT RAISE(ABORT, 'nein'); END;"},
+         "Datenbank der Ergebnisdatei enth\xE4lt Trigger"},
+        {"Sichten",
+         {"DROP TABLE Mschklassen;",
+          "CREATE VIEW Mschklassen AS SELECT 1 AS Nr, 'Kreisliga' AS Klname;"},
+         "Datenbank der Ergebnisdatei enth\xE4lt Sichten"},
+        {"Index auf einem Ausdruck",
+         {"CREATE INDEX a ON Schuetzenerg(length(printf('%.*c', Ringerg * 1000, 'x')));"},
+         indizes},
+        {"Index auf einem Teil der Zeilen",
+         {"CREATE INDEX t ON Mscherg(Vrnr) WHERE Ringerg > 0;"},
+         indizes},
+    };
+    for (const auto& fall : faelle) {
+        test::TestZustand t;
+        t.Saison(Grundsaison);
+        const auto vorher = test::DateiLesen(t.z.zsfl_intdat.dbpfad);
+        const auto datei = t.verzeichnis / "schema.zsf";
+        test::ErgebnisdateiBauen(datei, [&](test::Saisonbauer& s) {
+            Grundsaison(s);
+            for (const auto& sql : fall.sql)
+                s.Sql(sql);
+        });
+        std::string grund;
+        EXPECT_FALSE(ErgebnisdateiEinlesen(t.z, datei, &grund)) << fall.name;
+        EXPECT_EQ(grund, fall.grund) << fall.name;
+        EXPECT_TRUE(test::DateiLesen(t.z.zsfl_intdat.dbpfad) == vorher) << fall.name;
+        EXPECT_TRUE(t.aufzeichnung.boxen().empty()) << fall.name;
+    }
+}
+
+// Constraints of the file's tables are not checked on our own writes: saving the view state
+// into a discipline row whose CHECK it breaks still works.
+TEST(FeindlicheDateiSchema, PruefungenHaltenDieAnsichtNichtAuf) {
     test::TestZustand t;
-    const auto datei = t.verzeichnis / "trigger.zsf";
+    const auto datei = t.verzeichnis / "pruefung.zsf";
     test::ErgebnisdateiBauen(datei, [](test::Saisonbauer& s) {
         Grundsaison(s);
-        s.Sql("CREATE TRIGGER s AFTER DELETE ON Schuetzenerg BEGIN DELETE FROM Vereine_gau; END;")
-            .Sql("CREATE TRIGGER m BEFORE DELETE ON Mscherg BEGIN SELECT RAISE(ABORT, 'x'); END;");
+        s.Sql("DROP TABLE Disznamen;")
+            .Sql("CREATE TABLE Disznamen(Nr INTEGER, Bezeichnung STRING, Saisonname STRING, WklNr "
+                 "INTEGER, Kampfindex INTEGER, Mklindex INTEGER, Gegnerpaarindex INTEGER, "
+                 "Vereinsindex INTEGER, MergMklindex INTEGER, EergVrindex INTEGER, MergVrindex "
+                 "INTEGER, SortEErgMinAnzErg INTEGER, SortEErgMinRinge INTEGER, Zehntelflag "
+                 "INTEGER, CHECK(Kampfindex = 0 AND Vereinsindex = 1));")
+            .Sql("INSERT INTO Disznamen(Nr, Bezeichnung, Kampfindex, Vereinsindex) VALUES (0, "
+                 "'Luftgewehr', 0, 1);");
     });
     ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, datei));
-    EXPECT_EQ(t.z.db.Abfragen("SELECT count(*) FROM Vereine_gau;").Zahl(0, 0), 2);
-    EXPECT_EQ(t.z.db.Abfragen("SELECT count(*) FROM Schuetzenerg WHERE Ringerg=0;").Zahl(0, 0), 0);
+    t.z.zsfl_intdat.kampfindex = 1;
+    AnsichtSpeichern(t.z, 0);
     EXPECT_TRUE(t.aufzeichnung.boxen().empty());
+    EXPECT_EQ(t.z.db.Abfragen("SELECT Kampfindex FROM Disznamen;").Zahl(0, 0), 1);
 }
 
 // A million results of one class: every action still ends (the test's time limit catches a

@@ -8,6 +8,10 @@
 
 #include <cstring>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace zsf {
 namespace {
 
@@ -54,27 +58,38 @@ TEST(Konfiguration, ZweiterStartLiestDateiUndBehaeltDaten) {
 }
 
 // Without a valid configuration file the next start applies the defaults and empties the
-// tables; fields that are not defaulted keep what was read.
+// tables; fields that are not defaulted keep what was read. Anything but a regular file (a FIFO
+// nobody writes to) counts as missing, without waiting for it.
 TEST(Konfiguration, FehlendeOderFremdeDateiLeertDieTabellen) {
-    for (const bool loeschen : {true, false}) {
+    enum class Art { Fehlt, Fremd, Fifo };
+    std::vector<Art> arten{Art::Fehlt, Art::Fremd};
+#ifndef _WIN32
+    arten.push_back(Art::Fifo);
+#endif
+    for (const Art art : arten) {
         test::TestZustand t;
         t.Saison([](test::Saisonbauer& s) { s.Disziplin(0, "Luftgewehr", "2026"); });
         t.z.stammdaten.disznr = 3;
         ProgrammBeenden(t.z);
         const auto pfad = t.verzeichnis / "ZsfErgKonfig.kfg";
-        if (loeschen) {
-            std::filesystem::remove(pfad);
-        } else {
+        if (art == Art::Fremd) {
             auto datei = DateiLesen(pfad);
             datei[0] = 's';
             DateiSchreiben(pfad, datei);
+        } else {
+            std::filesystem::remove(pfad);
         }
+#ifndef _WIN32
+        if (art == Art::Fifo) {
+            ASSERT_EQ(mkfifo(pfad.c_str(), 0600), 0);
+        }
+#endif
         AufzeichnendePlattform p;
         Programmzustand zweiter(p.plattform());
         ProgrammStarten(zweiter, t.verzeichnis.pfad());
         EXPECT_EQ(zweiter.db.Abfragen("SELECT * FROM Disznamen;").Zeilen(), 0);
         EXPECT_EQ(FeldLesen(zweiter.stammdaten.gauname), "Testgau");
-        EXPECT_EQ(zweiter.stammdaten.disznr, loeschen ? 0 : 3);
+        EXPECT_EQ(zweiter.stammdaten.disznr, art == Art::Fremd ? 3 : 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
 #include "storage/konfiguration.h"
+#include "storage/sichere_datei.h"
 #include "support/testzustand.h"
 
 #include <gtest/gtest.h>
@@ -167,7 +168,9 @@ TEST_P(Schreibfehler, KonfigurationBleibtStehen) {
         EXPECT_FALSE(KonfigurationSpeichern(t.z, t.z.zsfl_intdat.konfigpfad));
     }
     EXPECT_EQ(DateiLesen(t.z.zsfl_intdat.konfigpfad), vorher);
-    EXPECT_EQ(Inhalt(t.verzeichnis.pfad()).count("ZsfErgKonfig.kfg.~neu"), 0u);
+    EXPECT_EQ(Inhalt(t.verzeichnis.pfad())
+                  .count("ZsfErgKonfig.kfg.~neu-" + std::to_string(Prozessnummer())),
+              0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stoerungen, Schreibfehler,

@@ -3,6 +3,7 @@
 #include "app/cli/auswahl.h"
 #include "app/cli/auswahlbefehl.h"
 #include "app/cli/befehle.h"
+#include "app/cli/steuerzeichen.h"
 #include "platform/kopflose_plattform.h"
 #include "storage/cp1252.h"
 #include "storage/sprintf.h"
@@ -14,7 +15,7 @@ namespace {
 
 template <typename Auswahlelement> std::string GewaehlterText(const Auswahlelement& a) {
     const bool vorhanden = a.ItemIndex >= 0 && a.ItemIndex < static_cast<int>(a.Items.size());
-    return vorhanden ? a.Items[a.ItemIndex] : "";
+    return SteuerzeichenErsetzen(vorhanden ? a.Items[a.ItemIndex] : "");
 }
 
 class Listing {
@@ -28,7 +29,7 @@ public:
     }
     // An edit has no item index.
     void Steuerelement(const char* name, const Edit& e) {
-        zeilen_.push_back(Sprintf("# %s\t\t", name) + e.Text);
+        zeilen_.push_back(Sprintf("# %s\t\t", name) + SteuerzeichenErsetzen(e.Text));
     }
 
     void Liste(const ListView& liste) {
@@ -54,7 +55,7 @@ private:
     static std::string Zeile(const std::vector<std::size_t>& spalten, Zelle zelle) {
         std::string zeile;
         for (std::size_t i = 0; i < spalten.size(); ++i)
-            zeile += (i > 0 ? "\t" : "") + zelle(spalten[i]);
+            zeile += (i > 0 ? "\t" : "") + SteuerzeichenErsetzen(zelle(spalten[i]));
         return zeile;
     }
 

@@ -1,5 +1,6 @@
 #include "app/cli/befehle.h"
 
+#include "app/cli/steuerzeichen.h"
 #include "beispiel/beispielsaison.h"
 #include "platform/kopflose_plattform.h"
 #include "storage/cp1252.h"
@@ -98,15 +99,16 @@ int InfoBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
     Programmzustand z(kopflos.plattform());
     ProgrammNurLesendStarten(z, aufruf.verzeichnis);
     const int disznr = z.stammdaten.disznr;
-    ausgabe.Zeile(Fenstertitel(z, disznr));
-    ausgabe.Zeile(Wettkampfleiterzeile(z, disznr));
+    // The texts come from the file; each keeps to its line.
+    const auto zeile = [&](const std::string& text) { ausgabe.Zeile(SteuerzeichenErsetzen(text)); };
+    zeile(Fenstertitel(z, disznr));
+    zeile(Wettkampfleiterzeile(z, disznr));
     const auto disziplinen = z.db.Abfragen("SELECT Bezeichnung FROM Disznamen ;");
     for (int r = 0; r < disziplinen.Zeilen(); ++r)
-        ausgabe.Zeile(
-            Sprintf("%c %d  %s", r == disznr ? '*' : ' ', r, disziplinen.Text(r, 0).c_str()));
+        zeile(Sprintf("%c %d  %s", r == disznr ? '*' : ' ', r, disziplinen.Text(r, 0).c_str()));
     const auto datenstand = Datenstandtext(z);
     if (!datenstand.empty())
-        ausgabe.Zeile(datenstand);
+        zeile(datenstand);
     return 0;
 }
 

@@ -10,10 +10,12 @@ namespace zsf {
 class Schreibsperre;
 
 // Output of the commands: Windows-1252 texts, written as UTF-8 or, with --cp1252, as they are.
+// `terminal`: the output goes to a terminal.
 struct Ausgabe {
     std::ostream& aus;
     std::ostream& fehler;
     bool cp1252;
+    bool terminal;
     void Zeile(const std::string& text) const;
     int Fehler(const std::string& text) const; // prints the message, returns the exit status 1
 };

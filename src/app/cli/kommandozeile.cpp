@@ -34,10 +34,10 @@ const char* const kGebrauch =
 } // namespace
 
 int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
-                            std::ostream& fehler) {
+                            std::ostream& fehler, bool terminal) {
     std::string meldung;
     const auto aufruf = AufrufLesen(argumente, meldung);
-    const Ausgabe ausgabe{aus, fehler, aufruf && aufruf->cp1252};
+    const Ausgabe ausgabe{aus, fehler, aufruf && aufruf->cp1252, terminal};
     if (!aufruf)
         return ausgabe.Fehler(meldung);
     if (aufruf->version) {

@@ -6,7 +6,8 @@ struct Aufruf;
 struct Ausgabe;
 
 // `zsf text [Auswahl]`: makes the selection as `zsf ansicht` does and writes the clipboard text
-// of the active tab as "Zwischenspeicher F4" builds it, line ends "\r\n" included.
+// of the active tab as "Zwischenspeicher F4" builds it, line ends "\r\n" included. On a
+// terminal, control characters other than tab and line ends show as "¤".
 int TextBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe);
 
 } // namespace zsf
