@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace zsf {
 namespace {
@@ -16,6 +20,33 @@ struct Lauf {
     std::string aus;
     std::string fehler;
 };
+
+struct Kindlauf {
+    int status;
+    long spitzeKiB; // the most memory the process held at once
+};
+
+// The program as a process of its own, its output discarded.
+Kindlauf ZsfAlsKind(std::vector<std::string> argumente) {
+    argumente.insert(argumente.begin(), ZSF_PROGRAMM);
+    std::vector<char*> argv;
+    for (auto& a : argumente)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&aktionen, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid;
+    const int fehler = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (fehler != 0)
+        throw std::runtime_error("zsf startet nicht");
+    int status = 0;
+    rusage verbrauch{};
+    wait4(pid, &status, 0, &verbrauch);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, verbrauch.ru_maxrss};
+}
 
 bool Enthaelt(const std::string& text, const std::string& teil) {
     return text.find(teil) != std::string::npos;
@@ -90,9 +121,7 @@ TEST_F(DownloadBefehl, LaedtUndLiestEinOderLaesstDieDatenStehen) {
         const auto lauf = Zsf({"download", url});
 
         EXPECT_EQ(Anfragen("HEAD " + fall.pfad) - kopfanfragenVorher, fall.kopfanfragen);
-        if (fall.ausgang != Ausgang::Fehlgeschlagen) {
-            EXPECT_FALSE(std::filesystem::exists(dir / "tempdat.rid"));
-        }
+        EXPECT_FALSE(std::filesystem::exists(dir / "tempdat.rid"));
         switch (fall.ausgang) {
         case Ausgang::Eingelesen:
             EXPECT_EQ(lauf.status, 0) << lauf.fehler;
@@ -146,6 +175,28 @@ TEST_F(DownloadBefehl, EineGegebeneAdresseWirdNichtGespeichert) {
               "Der Befehl download nimmt höchstens eine URL-Adresse.\n");
     EXPECT_EQ(Zsf({"download", "http://x/" + std::string(491, 'a')}).fehler,
               "Die URL-Adresse ist länger als 499 Zeichen.\n");
+}
+
+// The body goes to the temporary file as it arrives: an endless answer, stopped at the length
+// limit, takes hardly more memory than a small download.
+TEST_F(DownloadBefehl, EndloseAntwortBleibtImSpeicherKlein) {
+    AltEinlesen();
+    const std::vector<std::string> befehl = {"-C", dir.pfad().string(), "download"};
+    auto mit = [&](const std::string& pfad) {
+        auto argumente = befehl;
+        argumente.push_back(server->Adresse(pfad));
+        return argumente;
+    };
+    const auto klein = ZsfAlsKind(mit("/datei/Saison.zsf"));
+    ASSERT_EQ(klein.status, 0);
+    for (const char* pfad : {"/endlos/Saison.zsf", "/endlosstueckchen/Saison.zsf"}) {
+        SCOPED_TRACE(pfad);
+        const auto endlos = ZsfAlsKind(mit(pfad));
+        EXPECT_EQ(endlos.status, 1);
+        EXPECT_LT(endlos.spitzeKiB - klein.spitzeKiB, 64 * 1024)
+            << klein.spitzeKiB << " KiB klein, " << endlos.spitzeKiB << " KiB endlos";
+        EXPECT_FALSE(std::filesystem::exists(dir / "tempdat.rid"));
+    }
 }
 
 } // namespace
