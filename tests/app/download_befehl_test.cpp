@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sstream>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -26,19 +28,35 @@ struct Kindlauf {
     long spitzeKiB; // the most memory the process held at once
 };
 
-// The program as a process of its own, its output discarded.
+// A list of texts as the NULL-terminated list of pointers that exec takes.
+std::vector<char*> Zeigerliste(std::vector<std::string>& texte) {
+    std::vector<char*> zeiger;
+    for (auto& t : texte)
+        zeiger.push_back(t.data());
+    zeiger.push_back(nullptr);
+    return zeiger;
+}
+
+// The program as a process of its own, its output discarded. The address sanitizer of the test
+// build holds freed memory back (256 MiB of it); a small quarantine leaves the figure to the
+// program.
 Kindlauf ZsfAlsKind(std::vector<std::string> argumente) {
     argumente.insert(argumente.begin(), ZSF_PROGRAMM);
-    std::vector<char*> argv;
-    for (auto& a : argumente)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    constexpr std::string_view kAsan = "ASAN_OPTIONS=";
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::vector<std::string> umgebung = {std::string(kAsan) + (asan ? asan : "") +
+                                         ":quarantine_size_mb=8"};
+    for (char** e = environ; *e != nullptr; ++e)
+        if (!std::string_view(*e).starts_with(kAsan))
+            umgebung.push_back(*e);
+    const auto argv = Zeigerliste(argumente);
+    const auto envp = Zeigerliste(umgebung);
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
     posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&aktionen, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid;
-    const int fehler = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), environ);
+    const int fehler = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&aktionen);
     if (fehler != 0)
         throw std::runtime_error("zsf startet nicht");
