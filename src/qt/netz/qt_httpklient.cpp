@@ -142,10 +142,12 @@ QNetworkReply* QtHttpKlient::Senden(const QUrl& ziel, bool kopf) {
     beantwortet_ = false;
     eingetroffen_ = 0;
     antwort_ = kopf ? netz_->head(anfrage) : netz_->get(anfrage);
-    // The periods of the body count from the end of the answer's header.
+    // The periods of the body count from the end of the answer's header, once.
     QObject::connect(antwort_, &QNetworkReply::metaDataChanged, netz_.data(), [this] {
-        beantwortet_ = true;
-        PeriodeBeginnen();
+        if (!beantwortet_) {
+            beantwortet_ = true;
+            PeriodeBeginnen();
+        }
     });
     PeriodeBeginnen();
     return antwort_;
