@@ -44,8 +44,10 @@ void TZsfDownloadBoxDlg::FormShow() {
             throw std::runtime_error(Sperrgrund());
         strom_ =
             std::make_unique<std::ofstream>(Temporaerpfad(), std::ios::binary | std::ios::trunc);
-        if (!*strom_)
+        if (!*strom_) {
+            strom_.reset(); // nothing made that a failure would have to remove
             throw std::runtime_error("tempdat.rid nicht beschreibbar");
+        }
         HttpCli1.URL = url;
         HttpCli1.RcvdStream = strom_.get();
         HttpCli1.Ruhezeitlimit = ruhezeitlimit;
@@ -79,7 +81,11 @@ void TZsfDownloadBoxDlg::FehlerMelden(const std::string& url, const std::string&
                                           url.c_str()),
                                   "Fehler", Meldungssymbol::Fehler, Meldungsknoepfe::Ok, grund);
     ergebnis = kDownloadAbgebrochen;
-    StromFreigeben();
+    // What had arrived is of no use (unlike after cancelling, where it stays).
+    if (strom_) {
+        StromFreigeben();
+        TemporaereDateiLoeschen();
+    }
     Schliessen();
 }
 
@@ -89,8 +95,6 @@ bool TZsfDownloadBoxDlg::ZuGross(long long bytes) {
         return false;
     HttpCli1.Abort();
     FehlerMelden(HttpCli1.URL, Cp1252("die Datei ist größer als jede Ergebnisdatei"));
-    std::error_code ec;
-    std::filesystem::remove(Temporaerpfad(), ec);
     return true;
 }
 
@@ -130,8 +134,7 @@ void TZsfDownloadBoxDlg::DocEnd() {
     } else if (!ErgebnisdateiEinlesen(z_, Temporaerpfad(), &fehlergrund)) {
         ergebnis = kDownloadFehlerhaft;
     }
-    std::error_code ec;
-    std::filesystem::remove(Temporaerpfad(), ec);
+    TemporaereDateiLoeschen();
     Schliessen();
 }
 
@@ -158,6 +161,11 @@ bool TZsfDownloadBoxDlg::StromFreigeben() {
     HttpCli1.RcvdStream = nullptr;
     strom_.reset();
     return ok;
+}
+
+void TZsfDownloadBoxDlg::TemporaereDateiLoeschen() {
+    std::error_code ec;
+    std::filesystem::remove(Temporaerpfad(), ec);
 }
 
 void TZsfDownloadBoxDlg::Schliessen() {

@@ -69,6 +69,7 @@ private:
     bool ZuGross(long long bytes);
     // Closes the temporary file; false when a write to it has failed.
     bool StromFreigeben();
+    void TemporaereDateiLoeschen();
     void Schliessen();
     void Anzeigen();
 

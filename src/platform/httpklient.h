@@ -7,8 +7,11 @@
 
 namespace zsf {
 
+// A body slower than this many bytes per quiet-time period has stalled.
+inline constexpr long long kMindestbytesJeRuhezeit = 1024;
+
 // A request that failed: no connection, an unknown host, an answer of status 400 or higher,
-// no byte within the quiet-time limit, or a request aborted meanwhile.
+// a stall (see Ruhezeitlimit), or a request aborted meanwhile.
 class HttpFehler : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -25,8 +28,8 @@ public:
     // The transfer has ended, complete or not; it had begun with a status below 400.
     virtual void DocEnd() = 0;
     // The request ended before any byte of a body: an answer of status 400 or higher, a lost
-    // connection, a failed name lookup. Also when no byte arrived within the quiet-time limit,
-    // at any point of the transfer; no DocEnd follows then.
+    // connection, a failed name lookup. Also when the transfer stalled, at any point of it; no
+    // DocEnd follows then.
     virtual void RequestFailed() = 0;
 };
 
@@ -39,7 +42,9 @@ public:
     std::string URL;
     std::string Agent;  // sent as User-Agent
     std::string Accept; // sent as Accept
-    // A request during which no byte arrives for this long fails.
+    // A request stalls and fails when its answer has not begun within this time, or when its
+    // body brings less than kMindestbytesJeRuhezeit in one such period. A body that ends within
+    // a period has not stalled, however little it brought.
     std::chrono::milliseconds Ruhezeitlimit{30000};
     // The body of a GET is written here.
     std::ostream* RcvdStream = nullptr;

@@ -6,7 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sstream>
+#include <string_view>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace zsf {
 namespace {
@@ -16,6 +22,49 @@ struct Lauf {
     std::string aus;
     std::string fehler;
 };
+
+struct Kindlauf {
+    int status;
+    long spitzeKiB; // the most memory the process held at once
+};
+
+// A list of texts as the NULL-terminated list of pointers that exec takes.
+std::vector<char*> Zeigerliste(std::vector<std::string>& texte) {
+    std::vector<char*> zeiger;
+    for (auto& t : texte)
+        zeiger.push_back(t.data());
+    zeiger.push_back(nullptr);
+    return zeiger;
+}
+
+// The program as a process of its own, its output discarded. The address sanitizer of the test
+// build holds freed memory back (256 MiB of it); a small quarantine leaves the figure to the
+// program.
+Kindlauf ZsfAlsKind(std::vector<std::string> argumente) {
+    argumente.insert(argumente.begin(), ZSF_PROGRAMM);
+    constexpr std::string_view kAsan = "ASAN_OPTIONS=";
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::vector<std::string> umgebung = {std::string(kAsan) + (asan ? asan : "") +
+                                         ":quarantine_size_mb=8"};
+    for (char** e = environ; *e != nullptr; ++e)
+        if (!std::string_view(*e).starts_with(kAsan))
+            umgebung.push_back(*e);
+    const auto argv = Zeigerliste(argumente);
+    const auto envp = Zeigerliste(umgebung);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&aktionen, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid;
+    const int fehler = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (fehler != 0)
+        throw std::runtime_error("zsf startet nicht");
+    int status = 0;
+    rusage verbrauch{};
+    wait4(pid, &status, 0, &verbrauch);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, verbrauch.ru_maxrss};
+}
 
 bool Enthaelt(const std::string& text, const std::string& teil) {
     return text.find(teil) != std::string::npos;
@@ -90,9 +139,7 @@ TEST_F(DownloadBefehl, LaedtUndLiestEinOderLaesstDieDatenStehen) {
         const auto lauf = Zsf({"download", url});
 
         EXPECT_EQ(Anfragen("HEAD " + fall.pfad) - kopfanfragenVorher, fall.kopfanfragen);
-        if (fall.ausgang != Ausgang::Fehlgeschlagen) {
-            EXPECT_FALSE(std::filesystem::exists(dir / "tempdat.rid"));
-        }
+        EXPECT_FALSE(std::filesystem::exists(dir / "tempdat.rid"));
         switch (fall.ausgang) {
         case Ausgang::Eingelesen:
             EXPECT_EQ(lauf.status, 0) << lauf.fehler;
@@ -146,6 +193,28 @@ TEST_F(DownloadBefehl, EineGegebeneAdresseWirdNichtGespeichert) {
               "Der Befehl download nimmt höchstens eine URL-Adresse.\n");
     EXPECT_EQ(Zsf({"download", "http://x/" + std::string(491, 'a')}).fehler,
               "Die URL-Adresse ist länger als 499 Zeichen.\n");
+}
+
+// The body goes to the temporary file as it arrives: an endless answer, stopped at the length
+// limit, takes hardly more memory than a small download.
+TEST_F(DownloadBefehl, EndloseAntwortBleibtImSpeicherKlein) {
+    AltEinlesen();
+    const std::vector<std::string> befehl = {"-C", dir.pfad().string(), "download"};
+    auto mit = [&](const std::string& pfad) {
+        auto argumente = befehl;
+        argumente.push_back(server->Adresse(pfad));
+        return argumente;
+    };
+    const auto klein = ZsfAlsKind(mit("/datei/Saison.zsf"));
+    ASSERT_EQ(klein.status, 0);
+    for (const char* pfad : {"/endlos/Saison.zsf", "/endlosstueckchen/Saison.zsf"}) {
+        SCOPED_TRACE(pfad);
+        const auto endlos = ZsfAlsKind(mit(pfad));
+        EXPECT_EQ(endlos.status, 1);
+        EXPECT_LT(endlos.spitzeKiB - klein.spitzeKiB, 64 * 1024)
+            << klein.spitzeKiB << " KiB klein, " << endlos.spitzeKiB << " KiB endlos";
+        EXPECT_FALSE(std::filesystem::exists(dir / "tempdat.rid"));
+    }
 }
 
 } // namespace

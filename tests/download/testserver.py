@@ -16,6 +16,10 @@ the rest names the document:
   /langsam/N      GET sends the first 8192 bytes, pauses, then the rest
   /zoegern/N      HEAD pauses before answering
   /endlos/N       GET sends the file again and again without a length, until the client hangs up
+  /endlosstueckchen/N  the same in chunks
+  /tropfen/B/T/N  GET announces the file's length and sends it B bytes every T milliseconds;
+                  after the pause the rest at once
+  /stueckchen/B/T/N  the same in chunks of B bytes, no length announced
   any path ending with "/" is an HTML page with status 200.
 
 Every request is appended to the log file as "METHOD path".
@@ -59,6 +63,11 @@ def main():
                 self.send_header("Location", ort)
             self.end_headers()
 
+        def stueckweise(self):
+            self.send_response(200)
+            self.send_header("Transfer-Encoding", "chunked")
+            self.end_headers()
+
         def senden(self, kopf, status, daten, art="application/octet-stream"):
             self.kopfzeilen(status, len(daten), art)
             if not kopf:
@@ -71,7 +80,8 @@ def main():
                 return self.senden(kopf, 200, seite, "text/html")
             _, weg, name = self.path.split("/", 2)
             if weg == "datei" or (kopf and weg in ("kurz", "ohnelaenge", "get404", "abgerissen",
-                                                  "langsam", "endlos")):
+                                                  "langsam", "endlos", "endlosstueckchen",
+                                                  "tropfen", "stueckchen")):
                 return self.senden(kopf, 200, inhalt)
             if weg == "gleich":
                 return self.kopfzeilen(302, 0, ort=f"/datei/{name}")
@@ -96,6 +106,13 @@ def main():
                 self.kopfzeilen(200)
                 while True:
                     self.wfile.write(inhalt)
+            elif weg == "endlosstueckchen":
+                self.stueckweise()
+                while True:
+                    self.wfile.write(b"%x\r\n%s\r\n" % (len(inhalt), inhalt))
+            elif weg in ("tropfen", "stueckchen"):
+                portion, takt, _ = name.split("/", 2)
+                self.tropfen(inhalt, int(portion), int(takt) / 1000, weg == "stueckchen")
             elif weg == "langsam":
                 self.kopfzeilen(200, len(inhalt))
                 self.wfile.write(inhalt[:8192])
@@ -103,6 +120,27 @@ def main():
                 time.sleep(args.pause)
                 self.wfile.write(inhalt[8192:])
             self.close_connection = True
+
+        def tropfen(self, daten, portion, takt, stueckweise):
+            if stueckweise:
+                self.stueckweise()
+            else:
+                self.kopfzeilen(200, len(daten))
+
+            def schreiben(teil):
+                if stueckweise and teil:
+                    teil = b"%x\r\n%s\r\n" % (len(teil), teil)
+                self.wfile.write(teil)
+                self.wfile.flush()
+
+            ende = time.monotonic() + args.pause
+            while daten and time.monotonic() < ende:
+                schreiben(daten[:portion])
+                daten = daten[portion:]
+                time.sleep(takt)
+            schreiben(daten)
+            if stueckweise:
+                self.wfile.write(b"0\r\n\r\n")
 
     class Server(http.server.ThreadingHTTPServer):
         daemon_threads = True

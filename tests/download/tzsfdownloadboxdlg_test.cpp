@@ -170,10 +170,10 @@ TEST_F(Download, MisslungenerDownloadLaesstDieDatenStehen) {
         EXPECT_EQ(boxen()[0].titel, "Fehler");
         EXPECT_EQ(boxen()[0].symbol, Meldungssymbol::Fehler);
         EXPECT_EQ(boxen()[0].grund, fall.grund);
+        EXPECT_FALSE(std::filesystem::exists(Temporaer()));
         if (fall.geladen) {
             EXPECT_EQ(ausgang, Befehlsausgang::Fehler);
             EXPECT_EQ(boxen()[0].text, "Fehlerhafte Datei!");
-            EXPECT_FALSE(std::filesystem::exists(Temporaer()));
         } else {
             EXPECT_EQ(ausgang, Befehlsausgang::Abgebrochen);
             EXPECT_EQ(boxen()[0].text, Fehlerbox(fall.url));
@@ -236,6 +236,7 @@ TEST_F(Download, TemporaereDateiNichtAnlegbarIstEinFehler) {
     EXPECT_TRUE(http().anfragen.empty());
     ASSERT_EQ(boxen().size(), 1u);
     EXPECT_EQ(boxen()[0].text, Fehlerbox(kUrl));
+    EXPECT_TRUE(std::filesystem::is_directory(Temporaer())); // not the download's to remove
 }
 
 } // namespace

@@ -16,6 +16,9 @@ namespace zsf {
 namespace {
 
 constexpr int kHoechstensUmleitungen = 20;
+// What Qt may hold of a body before it is written to the receive stream; beyond it, it stops
+// reading from the connection until the program has caught up.
+constexpr qint64 kLesepuffer = 256 * 1024;
 constexpr const char* kUmleitungsgrund = "zu viele oder unsichere Umleitungen";
 
 QString Unicode(const std::string& cp1252) {
@@ -93,9 +96,24 @@ void QtHttpKlient::Fehlschlag(const std::string& grund) {
     Melden(&HttpEreignisse::RequestFailed);
 }
 
-std::string QtHttpKlient::Stillstandsgrund() const {
-    return Sprintf("keine Antwort innerhalb von %lld Sekunden",
-                   static_cast<long long>(Ruhezeitlimit.count() / 1000));
+// At the end of every quiet-time period: a request whose answer has begun goes on as long as
+// its body brought enough in the period; a body that drips slower has stalled, however steadily.
+void QtHttpKlient::RuhezeitUm() {
+    const long long neu = eingetroffen_ - periodenstand_;
+    if (beantwortet_ && neu >= kMindestbytesJeRuhezeit) {
+        PeriodeBeginnen();
+        return;
+    }
+    const long long sekunden = Ruhezeitlimit.count() / 1000;
+    stillstand_ = neu == 0 ? Sprintf("keine Antwort innerhalb von %lld Sekunden", sekunden)
+                           : Sprintf("weniger als 1 KiB in %lld Sekunden", sekunden);
+    if (antwort_)
+        antwort_->abort();
+}
+
+void QtHttpKlient::PeriodeBeginnen() {
+    periodenstand_ = eingetroffen_;
+    ruhe_->start(Ruhezeitlimit);
 }
 
 QUrl QtHttpKlient::Adresse() {
@@ -111,11 +129,7 @@ QNetworkReply* QtHttpKlient::Senden(const QUrl& ziel, bool kopf) {
         netz_->setProxy(QNetworkProxy::NoProxy);
         ruhe_ = new QTimer(netz_);
         ruhe_->setSingleShot(true);
-        QObject::connect(ruhe_, &QTimer::timeout, netz_, [this] {
-            stillstand_ = true;
-            if (antwort_)
-                antwort_->abort();
-        });
+        QObject::connect(ruhe_, &QTimer::timeout, netz_, [this] { RuhezeitUm(); });
     }
     QNetworkRequest anfrage(ziel);
     anfrage.setRawHeader("User-Agent", QByteArray::fromStdString(Agent));
@@ -124,12 +138,18 @@ QNetworkReply* QtHttpKlient::Senden(const QUrl& ziel, bool kopf) {
     anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     abgebrochen_ = false;
-    stillstand_ = false;
+    stillstand_.clear();
+    beantwortet_ = false;
+    eingetroffen_ = 0;
     antwort_ = kopf ? netz_->head(anfrage) : netz_->get(anfrage);
-    const auto lebenszeichen = [this] { ruhe_->start(Ruhezeitlimit); };
-    QObject::connect(antwort_, &QNetworkReply::metaDataChanged, netz_.data(), lebenszeichen);
-    QObject::connect(antwort_, &QNetworkReply::downloadProgress, netz_.data(), lebenszeichen);
-    lebenszeichen();
+    // The periods of the body count from the end of the answer's header, once.
+    QObject::connect(antwort_, &QNetworkReply::metaDataChanged, netz_.data(), [this] {
+        if (!beantwortet_) {
+            beantwortet_ = true;
+            PeriodeBeginnen();
+        }
+    });
+    PeriodeBeginnen();
     return antwort_;
 }
 
@@ -164,8 +184,8 @@ std::unique_ptr<QNetworkReply> QtHttpKlient::KopfSenden(const QUrl& ziel) {
     std::unique_ptr<QNetworkReply> fertig(antwort.data());
     if (abgebrochen_ || !fertig)
         Scheitern("abgebrochen");
-    if (stillstand_)
-        Scheitern(Stillstandsgrund());
+    if (!stillstand_.empty())
+        Scheitern(stillstand_);
     return fertig;
 }
 
@@ -182,6 +202,7 @@ void QtHttpKlient::GetASync() {
 
 void QtHttpKlient::Abrufen(const QUrl& ziel) {
     QNetworkReply* antwort = Senden(ziel, false);
+    antwort->setReadBufferSize(kLesepuffer);
     QObject::connect(antwort, &QNetworkReply::readyRead, netz_.data(),
                      [this, antwort] { Lesen(antwort); });
     QObject::connect(antwort, &QNetworkReply::finished, netz_.data(),
@@ -221,6 +242,7 @@ void QtHttpKlient::Beginnen(QNetworkReply* antwort) {
 
 void QtHttpKlient::Lesen(QNetworkReply* antwort) {
     const QByteArray daten = antwort->readAll();
+    eingetroffen_ += daten.size();
     if (daten.isEmpty() || Fehlerstatus(antwort) || !Umleitungsziel(antwort).isEmpty())
         return;
     Beginnen(antwort);
@@ -237,7 +259,7 @@ void QtHttpKlient::Beendet(QNetworkReply* antwort) {
     antwort_ = nullptr;
     antwort->deleteLater();
     const QUrl weiter = Umleitungsziel(antwort);
-    if (!stillstand_ && !weiter.isEmpty()) {
+    if (stillstand_.empty() && !weiter.isEmpty()) {
         if (umleitungen_++ < kHoechstensUmleitungen && Folgen(antwort->url(), weiter))
             Abrufen(weiter);
         else
@@ -245,8 +267,8 @@ void QtHttpKlient::Beendet(QNetworkReply* antwort) {
         return;
     }
     const bool fehler = antwort->error() != QNetworkReply::NoError || Fehlerstatus(antwort);
-    if (stillstand_) {
-        Fehlschlag(Stillstandsgrund());
+    if (!stillstand_.empty()) {
+        Fehlschlag(stillstand_);
         return;
     }
     if (fehler && empfangen_ == 0) {

@@ -36,7 +36,8 @@ public:
 private:
     [[noreturn]] void Scheitern(const std::string& grund);
     void Fehlschlag(const std::string& grund);
-    std::string Stillstandsgrund() const;
+    void RuhezeitUm();
+    void PeriodeBeginnen();
     QUrl Adresse();
     QNetworkReply* Senden(const QUrl& ziel, bool kopf);
     std::unique_ptr<QNetworkReply> KopfSenden(const QUrl& ziel);
@@ -49,17 +50,20 @@ private:
 
     // Owned by the application object, which may end first; the timer belongs to it too.
     QPointer<QNetworkAccessManager> netz_;
-    QTimer* ruhe_ = nullptr; // fires when no byte has arrived for Ruhezeitlimit
+    QTimer* ruhe_ = nullptr; // fires at the end of every quiet-time period
     QPointer<QNetworkReply> antwort_;
     QUrl angefragt_;
     int umleitungen_ = 0; // followed so far by the running GET
     std::string docName_;
     long long laenge_ = 0;
     long long empfangen_ = 0;
+    long long eingetroffen_ = 0;  // body bytes of the running request, whatever its answer
+    long long periodenstand_ = 0; // eingetroffen_ when the quiet-time period began
+    bool beantwortet_ = false;    // the running request's answer header has arrived
     bool begonnen_ = false;
     bool abgerissen_ = false;
     bool abgebrochen_ = false;
-    bool stillstand_ = false;
+    std::string stillstand_; // why the running request was given up as stalled, if it was
 };
 
 } // namespace zsf
