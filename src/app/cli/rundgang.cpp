@@ -20,11 +20,30 @@ std::vector<std::string> Angeboten(Programmzustand& z, const Auswahl& a,
     return auswahl.Visible && auswahl.Enabled ? auswahl.Items : std::vector<std::string>{};
 }
 
+// The display modes of the tabs before the club tab.
+constexpr int kAnzeigen[] = {2, 3, 3, 3};
+constexpr long long kVereinsreiter = 4;
+
 // The first and the last entry.
 std::vector<std::string> Raender(const std::vector<std::string>& eintraege) {
     if (eintraege.size() < 2)
         return eintraege;
     return {eintraege.front(), eintraege.back()};
+}
+
+// Makes each selection with `waehlen` and builds the clipboard text and the printout (on a
+// recording surface) of those the window offers.
+void Ansehen(Programmzustand& z, const std::vector<Auswahl>& auswahlen,
+             bool (*waehlen)(Programmzustand&, const Auswahl&, std::string&)) {
+    AufzeichnendeDruckflaeche drucker(4960, 7016); // A4 at 600 units per inch
+    for (const auto& auswahl : auswahlen) {
+        std::string fehler;
+        if (!waehlen(z, auswahl, fehler))
+            continue;
+        ZwischenspeicherF41Click(z);
+        AktivenReiterDrucken(z, drucker);
+        drucker.Leeren();
+    }
 }
 
 } // namespace
@@ -46,20 +65,19 @@ std::string AuswahlBeschreibung(const Auswahl& a) {
 
 std::vector<Auswahl> Rundgang(Programmzustand& z, long long disziplin) {
     struct Reiter {
-        int anzeigen;
         ComboBox TForm1::*klasse;
         ComboBox TForm1::*durchgang;
     };
     const Reiter reiter[] = {
-        {2, nullptr, &TForm1::ComboBoxSortart},
-        {3, &TForm1::ComboBoxMklRingErg, &TForm1::ComboBoxDurchgangnr},
-        {3, &TForm1::ComboBoxMklEErg, &TForm1::ComboBoxDgnr},
-        {3, &TForm1::ComboBoxMklKlerg, &TForm1::ComboBoxDgnrKlerg},
+        {nullptr, &TForm1::ComboBoxSortart},
+        {&TForm1::ComboBoxMklRingErg, &TForm1::ComboBoxDurchgangnr},
+        {&TForm1::ComboBoxMklEErg, &TForm1::ComboBoxDgnr},
+        {&TForm1::ComboBoxMklKlerg, &TForm1::ComboBoxDgnrKlerg},
     };
     std::vector<Auswahl> auswahlen;
-    for (long long tab = 0; tab < 4; ++tab) {
+    for (long long tab = 0; tab < kVereinsreiter; ++tab) {
         const auto& r = reiter[tab];
-        for (long long anzeige = 0; anzeige < r.anzeigen; ++anzeige) {
+        for (long long anzeige = 0; anzeige < kAnzeigen[tab]; ++anzeige) {
             const Auswahl grund{.disziplin = disziplin, .tab = tab, .anzeige = anzeige};
             std::vector<std::optional<std::string>> klassen{std::nullopt};
             if (r.klasse != nullptr)
@@ -79,7 +97,7 @@ std::vector<Auswahl> Rundgang(Programmzustand& z, long long disziplin) {
             }
         }
     }
-    const Auswahl vereinsreiter{.disziplin = disziplin, .tab = 4};
+    const Auswahl vereinsreiter{.disziplin = disziplin, .tab = kVereinsreiter};
     for (const auto& verein : Raender(Angeboten(z, vereinsreiter, &TForm1::ComboBoxVrVereine)))
         for (long long filter = 0; filter < 2; ++filter) {
             auto a = vereinsreiter;
@@ -91,16 +109,18 @@ std::vector<Auswahl> Rundgang(Programmzustand& z, long long disziplin) {
 }
 
 void AllesAnsehen(Programmzustand& z, long long disziplinen) {
-    AufzeichnendeDruckflaeche drucker(4960, 7016); // A4 at 600 units per inch
     for (long long disziplin = 0; disziplin < disziplinen; ++disziplin)
-        for (const auto& auswahl : Rundgang(z, disziplin)) {
-            std::string fehler;
-            if (!AuswahlTreffen(z, auswahl, fehler))
-                continue;
-            ZwischenspeicherF41Click(z);
-            AktivenReiterDrucken(z, drucker);
-            drucker.Leeren();
-        }
+        Ansehen(z, Rundgang(z, disziplin), AuswahlTreffen);
+}
+
+void JedeAnsichtEinmalAnsehen(Programmzustand& z) {
+    std::vector<Auswahl> auswahlen;
+    for (long long tab = 0; tab < kVereinsreiter; ++tab)
+        for (long long anzeige = 0; anzeige < kAnzeigen[tab]; ++anzeige)
+            auswahlen.push_back({.tab = tab, .anzeige = anzeige});
+    for (long long filter = 0; filter < 2; ++filter)
+        auswahlen.push_back({.tab = kVereinsreiter, .filter = filter});
+    Ansehen(z, auswahlen, AuswahlAendern);
 }
 
 } // namespace zsf
