@@ -20,8 +20,15 @@ std::vector<std::string> Angeboten(Programmzustand& z, const Auswahl& a,
     return auswahl.Visible && auswahl.Enabled ? auswahl.Items : std::vector<std::string>{};
 }
 
-// The display modes of the tabs before the club tab.
-constexpr int kAnzeigen[] = {2, 3, 3, 3};
+// The tabs before the club tab: the selector of their display mode and the number of modes.
+struct Anzeigen {
+    RadioGroup TForm1::*auswahl;
+    long long anzahl;
+};
+constexpr Anzeigen kAnzeigen[] = {{&TForm1::RadioGroup1, 2},
+                                  {&TForm1::RadioGroupMschErgSortart, 3},
+                                  {&TForm1::RadioGroup2, 3},
+                                  {&TForm1::RadioGroupKlergSortart, 3}};
 constexpr long long kVereinsreiter = 4;
 
 // The first and the last entry.
@@ -31,20 +38,28 @@ std::vector<std::string> Raender(const std::vector<std::string>& eintraege) {
     return {eintraege.front(), eintraege.back()};
 }
 
-// Makes each selection with `waehlen` and builds the clipboard text and the printout (on a
-// recording surface) of those the window offers.
-void Ansehen(Programmzustand& z, const std::vector<Auswahl>& auswahlen,
-             bool (*waehlen)(Programmzustand&, const Auswahl&, std::string&)) {
-    AufzeichnendeDruckflaeche drucker(4960, 7016); // A4 at 600 units per inch
-    for (const auto& auswahl : auswahlen) {
+// Makes selections with `waehlen` and builds the clipboard text and the printout (on a
+// recording surface) of each the window offers.
+class Betrachter {
+public:
+    using Waehlen = bool (*)(Programmzustand&, const Auswahl&, std::string&);
+
+    Betrachter(Programmzustand& z, Waehlen waehlen) : z_(z), waehlen_(waehlen) {}
+
+    void Ansehen(const Auswahl& auswahl) {
         std::string fehler;
-        if (!waehlen(z, auswahl, fehler))
-            continue;
-        ZwischenspeicherF41Click(z);
-        AktivenReiterDrucken(z, drucker);
-        drucker.Leeren();
+        if (!waehlen_(z_, auswahl, fehler))
+            return;
+        ZwischenspeicherF41Click(z_);
+        AktivenReiterDrucken(z_, drucker_);
+        drucker_.Leeren();
     }
-}
+
+private:
+    Programmzustand& z_;
+    Waehlen waehlen_;
+    AufzeichnendeDruckflaeche drucker_{4960, 7016}; // A4 at 600 units per inch
+};
 
 } // namespace
 
@@ -77,7 +92,7 @@ std::vector<Auswahl> Rundgang(Programmzustand& z, long long disziplin) {
     std::vector<Auswahl> auswahlen;
     for (long long tab = 0; tab < kVereinsreiter; ++tab) {
         const auto& r = reiter[tab];
-        for (long long anzeige = 0; anzeige < kAnzeigen[tab]; ++anzeige) {
+        for (long long anzeige = 0; anzeige < kAnzeigen[tab].anzahl; ++anzeige) {
             const Auswahl grund{.disziplin = disziplin, .tab = tab, .anzeige = anzeige};
             std::vector<std::optional<std::string>> klassen{std::nullopt};
             if (r.klasse != nullptr)
@@ -109,18 +124,29 @@ std::vector<Auswahl> Rundgang(Programmzustand& z, long long disziplin) {
 }
 
 void AllesAnsehen(Programmzustand& z, long long disziplinen) {
+    Betrachter betrachter(z, AuswahlTreffen);
     for (long long disziplin = 0; disziplin < disziplinen; ++disziplin)
-        Ansehen(z, Rundgang(z, disziplin), AuswahlTreffen);
+        for (const auto& auswahl : Rundgang(z, disziplin))
+            betrachter.Ansehen(auswahl);
 }
 
 void JedeAnsichtEinmalAnsehen(Programmzustand& z) {
-    std::vector<Auswahl> auswahlen;
-    for (long long tab = 0; tab < kVereinsreiter; ++tab)
-        for (long long anzeige = 0; anzeige < kAnzeigen[tab]; ++anzeige)
-            auswahlen.push_back({.tab = tab, .anzeige = anzeige});
+    Betrachter betrachter(z, AuswahlAendern);
+    auto& f = z.Form1;
+    // A tab comes up in the display mode it has; only the other modes are chosen after. Nor is
+    // the tab chosen that the window shows already.
+    for (long long tab = 0; tab < kVereinsreiter; ++tab) {
+        betrachter.Ansehen(f.PageControl1.ActivePageIndex == tab ? Auswahl{} : Auswahl{.tab = tab});
+        const int gezeigt = (f.*kAnzeigen[tab].auswahl).ItemIndex;
+        for (long long anzeige = 0; anzeige < kAnzeigen[tab].anzahl; ++anzeige)
+            if (anzeige != gezeigt)
+                betrachter.Ansehen({.anzeige = anzeige});
+    }
+    betrachter.Ansehen({.tab = kVereinsreiter});
+    const int gezeigt = f.ComboBoxVrEa.ItemIndex;
     for (long long filter = 0; filter < 2; ++filter)
-        auswahlen.push_back({.tab = kVereinsreiter, .filter = filter});
-    Ansehen(z, auswahlen, AuswahlAendern);
+        if (filter != gezeigt)
+            betrachter.Ansehen({.filter = filter});
 }
 
 } // namespace zsf
