@@ -1,20 +1,21 @@
-// Imports the input as a results file and builds every view, clipboard text and printout of
-// what was imported.
+// Imports the input as a results file, shows the stored discipline and builds every view,
+// clipboard text and printout of it once. The discipline's number, its view state and all it
+// holds are in the input, so one discipline reaches all the others could.
 
 #include "app/cli/rundgang.h"
 #include "fuzzumgebung.h"
 #include "storage/ergebnisdatei.h"
-
-// Disciplines past the first two add nothing the fuzzer could not reach through those.
-constexpr long long kDisziplinen = 2;
+#include "views/rahmen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     static zsf::fuzz::Fuzzumgebung umgebung;
     auto& z = umgebung.Starten();
     const auto datei = umgebung.verzeichnis() / "eingabe.zsf";
     zsf::fuzz::DateiSchreiben(datei, daten, groesse);
-    if (zsf::ErgebnisdateiEinlesen(z, datei))
-        zsf::AllesAnsehen(z, kDisziplinen);
+    if (zsf::ErgebnisdateiEinlesen(z, datei)) {
+        zsf::FormShow(z);
+        zsf::JedeAnsichtEinmalAnsehen(z);
+    }
     umgebung.Beenden();
     return 0;
 }

@@ -17,32 +17,54 @@ std::filesystem::path NeuesVerzeichnis() {
     return muster;
 }
 
+void Leeren(const std::filesystem::path& verzeichnis) {
+    std::error_code ec;
+    for (const auto& eintrag : std::filesystem::directory_iterator(verzeichnis, ec))
+        std::filesystem::remove_all(eintrag.path(), ec);
+}
+
+void DateienKopieren(const std::filesystem::path& von, const std::filesystem::path& nach) {
+    for (const auto& eintrag : std::filesystem::directory_iterator(von))
+        std::filesystem::copy_file(eintrag.path(), nach / eintrag.path().filename());
+}
+
 } // namespace
 
-Fuzzumgebung::Fuzzumgebung() : verzeichnis_(NeuesVerzeichnis()) {}
+Fuzzumgebung::Fuzzumgebung(const std::function<void(Programmzustand&)>& einrichten)
+    : verzeichnis_(NeuesVerzeichnis()), vorlage_(NeuesVerzeichnis()) {
+    auto& z = ProgrammStarten();
+    if (einrichten)
+        einrichten(z);
+    Beenden();
+    // Made where every input runs: the configuration names its directory.
+    DateienKopieren(verzeichnis_, vorlage_);
+}
 
 Fuzzumgebung::~Fuzzumgebung() {
-    z_.reset();
+    lauf_.reset();
     std::error_code ec;
     std::filesystem::remove_all(verzeichnis_, ec);
+    std::filesystem::remove_all(vorlage_, ec);
 }
 
 Programmzustand&
 Fuzzumgebung::Starten(const std::function<void(const std::filesystem::path&)>& vorbereiten) {
-    z_.reset();
-    std::error_code ec;
-    for (const auto& eintrag : std::filesystem::directory_iterator(verzeichnis_, ec))
-        std::filesystem::remove_all(eintrag.path(), ec);
+    Leeren(verzeichnis_);
+    DateienKopieren(vorlage_, verzeichnis_);
     if (vorbereiten)
         vorbereiten(verzeichnis_);
-    aufzeichnung_.boxen().clear();
-    z_ = std::make_unique<Programmzustand>(aufzeichnung_.plattform());
-    ProgrammStarten(*z_, verzeichnis_);
-    return *z_;
+    return ProgrammStarten();
+}
+
+Programmzustand& Fuzzumgebung::ProgrammStarten() {
+    lauf_ = std::make_unique<Lauf>();
+    zsf::ProgrammStarten(lauf_->z, verzeichnis_);
+    return lauf_->z;
 }
 
 void Fuzzumgebung::Beenden() {
-    ProgrammBeenden(*z_);
+    ProgrammBeenden(lauf_->z);
+    lauf_.reset();
 }
 
 void DateiSchreiben(const std::filesystem::path& pfad, const std::uint8_t* daten,

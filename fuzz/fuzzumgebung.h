@@ -12,24 +12,35 @@
 namespace zsf::fuzz {
 
 // A working directory of its own for the whole run; each input starts the program afresh in
-// it, with the recording platform.
+// it, with a recording platform of its own, from the working database and configuration that a
+// first start left there.
 class Fuzzumgebung {
 public:
-    Fuzzumgebung();
+    // Starts the program once in the empty working directory, lets `einrichten` fill the
+    // database and keeps what the program leaves on ending as the template of every input.
+    explicit Fuzzumgebung(const std::function<void(Programmzustand&)>& einrichten = {});
     ~Fuzzumgebung();
 
     const std::filesystem::path& verzeichnis() const { return verzeichnis_; }
-    // Removes what the last input left, lets `vorbereiten` put files into the working directory
-    // and starts the program.
+    // Replaces what the last input left by the template, lets `vorbereiten` put files into the
+    // working directory and starts the program.
     Programmzustand&
     Starten(const std::function<void(const std::filesystem::path&)>& vorbereiten = {});
-    // Writes the configuration and closes the database.
+    // Writes the configuration, closes the database and drops all the input left in memory, so
+    // that every input frees what it takes.
     void Beenden();
 
 private:
+    struct Lauf {
+        AufzeichnendePlattform aufzeichnung;
+        Programmzustand z{aufzeichnung.plattform()};
+    };
+
+    Programmzustand& ProgrammStarten();
+
     std::filesystem::path verzeichnis_;
-    AufzeichnendePlattform aufzeichnung_;
-    std::unique_ptr<Programmzustand> z_;
+    std::filesystem::path vorlage_;
+    std::unique_ptr<Lauf> lauf_;
 };
 
 // Writes `daten` to the file.

@@ -1,12 +1,11 @@
 // Starts the program on a small season with the input as its configuration file, shows the
-// stored discipline, builds every view, clipboard text and printout, saves the results file and
-// ends the program.
+// discipline it names, builds every view, clipboard text and printout of it once, saves the
+// results file and ends the program.
 
 #include "app/cli/rundgang.h"
 #include "fuzzumgebung.h"
 #include "storage/datenbank.h"
 #include "storage/ergebnisdatei.h"
-#include "storage/tabellen.h"
 #include "views/rahmen.h"
 
 #include <filesystem>
@@ -29,29 +28,16 @@ INSERT INTO Schuetzenerg VALUES (11, 0, 380, 1, 1, 1, 1, 1), (11, 0, 375, 2, 1, 
 COMMIT;
 )";
 
-std::filesystem::path SaisonVorlage(const std::filesystem::path& verzeichnis) {
-    const auto vorlage = verzeichnis.parent_path() / (verzeichnis.filename().string() + ".db");
-    zsf::Datenbank db;
-    db.Oeffnen(vorlage);
-    zsf::TabellenNeuAnlegen(db);
-    db.Ausfuehren(kSaison);
-    return vorlage;
-}
-
 } // namespace
 
-// Disciplines past the first two add nothing the fuzzer could not reach through those.
-constexpr long long kDisziplinen = 2;
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    static zsf::fuzz::Fuzzumgebung umgebung;
-    static const auto vorlage = SaisonVorlage(umgebung.verzeichnis());
+    static zsf::fuzz::Fuzzumgebung umgebung(
+        [](zsf::Programmzustand& z) { z.db.Ausfuehren(kSaison); });
     auto& z = umgebung.Starten([&](const std::filesystem::path& verzeichnis) {
-        std::filesystem::copy_file(vorlage, verzeichnis / "Zsfleitung.db");
         zsf::fuzz::DateiSchreiben(verzeichnis / "ZsfErgKonfig.kfg", daten, groesse);
     });
     zsf::FormShow(z);
-    zsf::AllesAnsehen(z, kDisziplinen);
+    zsf::JedeAnsichtEinmalAnsehen(z);
     zsf::ErgebnisdateiSpeichern(z, umgebung.verzeichnis() / "gespeichert.zsf");
     umgebung.Beenden();
     return 0;

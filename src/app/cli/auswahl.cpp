@@ -145,8 +145,7 @@ private:
     std::string& fehler_;
 };
 
-bool DisziplinUndReiter(Programmzustand& z, const Auswahl& a, Waehler& w) {
-    auto& f = z.Form1;
+bool DisziplinZeigen(Programmzustand& z, const Auswahl& a, Waehler& w) {
     if (a.disziplin) {
         if (*a.disziplin < 0 || *a.disziplin > 127)
             return w.Fehler(Sprintf("Die Disziplin %lld gibt es nicht.", *a.disziplin));
@@ -155,8 +154,13 @@ bool DisziplinUndReiter(Programmzustand& z, const Auswahl& a, Waehler& w) {
         z.stammdaten.disznr = static_cast<signed char>(*a.disziplin);
     }
     FormShow(z);
-    if (a.disziplin && f.ComboBoxDisz.ItemIndex != *a.disziplin)
+    if (a.disziplin && z.Form1.ComboBoxDisz.ItemIndex != *a.disziplin)
         return w.Fehler(Sprintf("Die Disziplin %lld gibt es nicht.", *a.disziplin));
+    return true;
+}
+
+bool ReiterWaehlen(Programmzustand& z, const Auswahl& a, Waehler& w) {
+    auto& f = z.Form1;
     if (a.tab) {
         if (*a.tab < 0 || *a.tab >= static_cast<long long>(f.PageControl1.Tabs.size()))
             return w.Fehler(Sprintf("Den Reiter %lld gibt es nicht.", *a.tab));
@@ -210,7 +214,12 @@ std::optional<Auswahl> AuswahlLesen(const Aufruf& aufruf, std::string& fehler) {
 
 bool AuswahlTreffen(Programmzustand& z, const Auswahl& a, std::string& fehler) {
     Waehler w(z, fehler);
-    if (!DisziplinUndReiter(z, a, w))
+    return DisziplinZeigen(z, a, w) && AuswahlAendern(z, a, fehler);
+}
+
+bool AuswahlAendern(Programmzustand& z, const Auswahl& a, std::string& fehler) {
+    Waehler w(z, fehler);
+    if (!ReiterWaehlen(z, a, w))
         return false;
     const auto& s = Steuerungen(z.Form1.PageControl1.ActivePageIndex);
     if (a.anzeige && !w.Waehlen(s.anzeige, "--anzeige", Index(*a.anzeige),

@@ -33,4 +33,8 @@ std::optional<Auswahl> AuswahlLesen(const Aufruf& aufruf, std::string& fehler);
 // with a German message when the window does not offer a choice. Writes nothing to the database.
 bool AuswahlTreffen(Programmzustand& z, const Auswahl& auswahl, std::string& fehler);
 
+// Makes the choices of a selection but the discipline on the main window as it stands, as a
+// user goes on from what the window shows: the tab first, then its controls top to bottom.
+bool AuswahlAendern(Programmzustand& z, const Auswahl& auswahl, std::string& fehler);
+
 } // namespace zsf

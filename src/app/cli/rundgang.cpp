@@ -20,12 +20,46 @@ std::vector<std::string> Angeboten(Programmzustand& z, const Auswahl& a,
     return auswahl.Visible && auswahl.Enabled ? auswahl.Items : std::vector<std::string>{};
 }
 
+// The tabs before the club tab: the selector of their display mode and the number of modes.
+struct Anzeigen {
+    RadioGroup TForm1::*auswahl;
+    long long anzahl;
+};
+constexpr Anzeigen kAnzeigen[] = {{&TForm1::RadioGroup1, 2},
+                                  {&TForm1::RadioGroupMschErgSortart, 3},
+                                  {&TForm1::RadioGroup2, 3},
+                                  {&TForm1::RadioGroupKlergSortart, 3}};
+constexpr long long kVereinsreiter = 4;
+
 // The first and the last entry.
 std::vector<std::string> Raender(const std::vector<std::string>& eintraege) {
     if (eintraege.size() < 2)
         return eintraege;
     return {eintraege.front(), eintraege.back()};
 }
+
+// Makes selections with `waehlen` and builds the clipboard text and the printout (on a
+// recording surface) of each the window offers.
+class Betrachter {
+public:
+    using Waehlen = bool (*)(Programmzustand&, const Auswahl&, std::string&);
+
+    Betrachter(Programmzustand& z, Waehlen waehlen) : z_(z), waehlen_(waehlen) {}
+
+    void Ansehen(const Auswahl& auswahl) {
+        std::string fehler;
+        if (!waehlen_(z_, auswahl, fehler))
+            return;
+        ZwischenspeicherF41Click(z_);
+        AktivenReiterDrucken(z_, drucker_);
+        drucker_.Leeren();
+    }
+
+private:
+    Programmzustand& z_;
+    Waehlen waehlen_;
+    AufzeichnendeDruckflaeche drucker_{4960, 7016}; // A4 at 600 units per inch
+};
 
 } // namespace
 
@@ -46,20 +80,19 @@ std::string AuswahlBeschreibung(const Auswahl& a) {
 
 std::vector<Auswahl> Rundgang(Programmzustand& z, long long disziplin) {
     struct Reiter {
-        int anzeigen;
         ComboBox TForm1::*klasse;
         ComboBox TForm1::*durchgang;
     };
     const Reiter reiter[] = {
-        {2, nullptr, &TForm1::ComboBoxSortart},
-        {3, &TForm1::ComboBoxMklRingErg, &TForm1::ComboBoxDurchgangnr},
-        {3, &TForm1::ComboBoxMklEErg, &TForm1::ComboBoxDgnr},
-        {3, &TForm1::ComboBoxMklKlerg, &TForm1::ComboBoxDgnrKlerg},
+        {nullptr, &TForm1::ComboBoxSortart},
+        {&TForm1::ComboBoxMklRingErg, &TForm1::ComboBoxDurchgangnr},
+        {&TForm1::ComboBoxMklEErg, &TForm1::ComboBoxDgnr},
+        {&TForm1::ComboBoxMklKlerg, &TForm1::ComboBoxDgnrKlerg},
     };
     std::vector<Auswahl> auswahlen;
-    for (long long tab = 0; tab < 4; ++tab) {
+    for (long long tab = 0; tab < kVereinsreiter; ++tab) {
         const auto& r = reiter[tab];
-        for (long long anzeige = 0; anzeige < r.anzeigen; ++anzeige) {
+        for (long long anzeige = 0; anzeige < kAnzeigen[tab].anzahl; ++anzeige) {
             const Auswahl grund{.disziplin = disziplin, .tab = tab, .anzeige = anzeige};
             std::vector<std::optional<std::string>> klassen{std::nullopt};
             if (r.klasse != nullptr)
@@ -79,7 +112,7 @@ std::vector<Auswahl> Rundgang(Programmzustand& z, long long disziplin) {
             }
         }
     }
-    const Auswahl vereinsreiter{.disziplin = disziplin, .tab = 4};
+    const Auswahl vereinsreiter{.disziplin = disziplin, .tab = kVereinsreiter};
     for (const auto& verein : Raender(Angeboten(z, vereinsreiter, &TForm1::ComboBoxVrVereine)))
         for (long long filter = 0; filter < 2; ++filter) {
             auto a = vereinsreiter;
@@ -91,16 +124,29 @@ std::vector<Auswahl> Rundgang(Programmzustand& z, long long disziplin) {
 }
 
 void AllesAnsehen(Programmzustand& z, long long disziplinen) {
-    AufzeichnendeDruckflaeche drucker(4960, 7016); // A4 at 600 units per inch
+    Betrachter betrachter(z, AuswahlTreffen);
     for (long long disziplin = 0; disziplin < disziplinen; ++disziplin)
-        for (const auto& auswahl : Rundgang(z, disziplin)) {
-            std::string fehler;
-            if (!AuswahlTreffen(z, auswahl, fehler))
-                continue;
-            ZwischenspeicherF41Click(z);
-            AktivenReiterDrucken(z, drucker);
-            drucker.Leeren();
-        }
+        for (const auto& auswahl : Rundgang(z, disziplin))
+            betrachter.Ansehen(auswahl);
+}
+
+void JedeAnsichtEinmalAnsehen(Programmzustand& z) {
+    Betrachter betrachter(z, AuswahlAendern);
+    auto& f = z.Form1;
+    // A tab comes up in the display mode it has; only the other modes are chosen after. Nor is
+    // the tab chosen that the window shows already.
+    for (long long tab = 0; tab < kVereinsreiter; ++tab) {
+        betrachter.Ansehen(f.PageControl1.ActivePageIndex == tab ? Auswahl{} : Auswahl{.tab = tab});
+        const int gezeigt = (f.*kAnzeigen[tab].auswahl).ItemIndex;
+        for (long long anzeige = 0; anzeige < kAnzeigen[tab].anzahl; ++anzeige)
+            if (anzeige != gezeigt)
+                betrachter.Ansehen({.anzeige = anzeige});
+    }
+    betrachter.Ansehen({.tab = kVereinsreiter});
+    const int gezeigt = f.ComboBoxVrEa.ItemIndex;
+    for (long long filter = 0; filter < 2; ++filter)
+        if (filter != gezeigt)
+            betrachter.Ansehen({.filter = filter});
 }
 
 } // namespace zsf

@@ -16,6 +16,12 @@ std::vector<Auswahl> Rundgang(Programmzustand& z, long long disziplin);
 // selection of the walk, for the disciplines numbered below `disziplinen`.
 void AllesAnsehen(Programmzustand& z, long long disziplinen);
 
+// Goes on from what the main window shows through each tab in each display mode, with the
+// class, round and club that the view state of the shown discipline selects, and through both
+// filters of the club tab: every view, clipboard text and printout once, at a fraction of the
+// cost of the whole walk.
+void JedeAnsichtEinmalAnsehen(Programmzustand& z);
+
 // A selection in a few words, for messages.
 std::string AuswahlBeschreibung(const Auswahl& a);
 
