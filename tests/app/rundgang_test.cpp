@@ -90,7 +90,7 @@ TEST_P(KurzerRundgang, ZeigtJedeAnsichtEinmal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Starts, KurzerRundgang,
+    Faelle, KurzerRundgang,
     ::testing::Values(
         Start{"Frisch", {.disziplin = 0}},
         Start{"TeamergebnisseZweiteAnzeige", {.disziplin = 0, .tab = 1, .anzeige = 1}},
