@@ -49,6 +49,11 @@ private:
     Datenbank& db_;
 };
 
+// Two clubs with a team each in one class ("Kreisliga") over two rounds with their team
+// results; Anna (pass 11, SV Tell) and Ida (pass 21, SG Nord) shoot in round 1. Tests add the
+// shooter results of round 2 they need.
+void ZweiVereineSaison(Saisonbauer& s);
+
 // A fresh empty directory that is removed with everything in it at the end of the test.
 class Testverzeichnis {
 public:
