@@ -75,6 +75,8 @@ bool Datenbank::NebenlaeufigNutzbar() {
 
 void Datenbank::Schliessen() {
     BehalteneVerwerfen();
+    antworten_.clear();
+    veraendert_ = false;
     if (handle_ != nullptr) {
         sqlite3_close_v2(handle_);
         handle_ = nullptr;
@@ -100,11 +102,11 @@ bool AnweisungAusfuehren(sqlite3_stmt* anweisung, const std::vector<std::string>
     return rc == SQLITE_DONE;
 }
 
-// Runs every statement of `sql` in turn; `zeile` receives each result row.
-template <typename Zeilenfunktion>
-bool AlleAnweisungen(sqlite3* handle, std::string_view sql,
-                     const std::vector<std::string>& parameter, Zeilenfunktion zeile) {
-    if (handle == nullptr)
+} // namespace
+
+bool Datenbank::AlleAnweisungen(std::string_view sql, const std::vector<std::string>& parameter,
+                                const std::function<void(sqlite3_stmt*)>& zeile) const {
+    if (handle_ == nullptr)
         return false;
     const char* rest = sql.data();
     const char* ende = sql.data() + sql.size();
@@ -112,19 +114,23 @@ bool AlleAnweisungen(sqlite3* handle, std::string_view sql,
     while (rest < ende) {
         sqlite3_stmt* anweisung = nullptr;
         const char* folgt = nullptr;
-        if (sqlite3_prepare_v2(handle, rest, static_cast<int>(ende - rest), &anweisung, &folgt) !=
+        if (sqlite3_prepare_v2(handle_, rest, static_cast<int>(ende - rest), &anweisung, &folgt) !=
             SQLITE_OK)
             return false;
         rest = folgt;
         if (anweisung == nullptr)
             continue; // blanks or a comment only
+        AnweisungBeginnt(anweisung);
         const bool ok = AnweisungAusfuehren(anweisung, parameter, naechsterParameter, zeile);
         sqlite3_finalize(anweisung);
+        AnweisungEndet();
         if (!ok)
             return false;
     }
     return true;
 }
+
+namespace {
 
 bool NurLeerzeichen(const char* anfang, const char* ende) {
     for (; anfang < ende; ++anfang)
@@ -135,6 +141,20 @@ bool NurLeerzeichen(const char* anfang, const char* ende) {
 
 // Statements are kept up to this number; then all are dropped and collecting starts again.
 constexpr std::size_t kBehalteneAnweisungen = 128;
+// Answers of up to this many rows are kept (a name, a score, a table's columns), up to this
+// many answers.
+constexpr int kKleineAntwort = 16;
+constexpr std::size_t kBehalteneAntworten = 4096;
+
+// The key of a kept answer: the statement and its parameters, each ended by a NUL.
+std::string Antwortschluessel(std::string_view sql, const std::vector<std::string>& parameter) {
+    std::string schluessel(sql);
+    for (const auto& p : parameter) {
+        schluessel += '\0';
+        schluessel += p;
+    }
+    return schluessel;
+}
 
 } // namespace
 
@@ -162,10 +182,43 @@ void Datenbank::BehalteneVerwerfen() const {
     behaltene_.clear();
 }
 
+void Datenbank::AnweisungBeginnt(sqlite3_stmt* anweisung) const {
+    // Transaction brackets count as reading; what a rollback undoes was written before it.
+    if (!sqlite3_stmt_readonly(anweisung)) {
+        antworten_.clear();
+        veraendert_ = true;
+    }
+}
+
+void Datenbank::AnweisungEndet() const {
+    if (veraendert_ && !InTransaktion()) {
+        antworten_.clear();
+        veraendert_ = false;
+    }
+}
+
+bool Datenbank::AntwortenGelten() const {
+    // Within a transaction that reads nobody else can change the data. Only once it reads has
+    // SQLite looked whether another program changed the file before; then its count of changes
+    // tells whether the kept answers are still those of the file.
+    if (sqlite3_txn_state(handle_, "main") == SQLITE_TXN_NONE)
+        return false;
+    unsigned stand = 0;
+    if (sqlite3_file_control(handle_, "main", SQLITE_FCNTL_DATA_VERSION, &stand) != SQLITE_OK)
+        return false;
+    if (stand != antwortstand_) {
+        antworten_.clear();
+        antwortstand_ = stand;
+    }
+    return true;
+}
+
 void Datenbank::Zwischenspeichern(bool an) {
     behalten_ = an;
-    if (!an)
+    if (!an) {
         BehalteneVerwerfen();
+        antworten_.clear();
+    }
 }
 
 bool Datenbank::Lesen(std::string_view sql, const std::vector<std::string>& parameter,
@@ -174,16 +227,25 @@ bool Datenbank::Lesen(std::string_view sql, const std::vector<std::string>& para
     if (behalten_ && handle_ != nullptr && !parameter.empty())
         behalten = BehalteneAnweisung(sql);
     if (behalten == nullptr)
-        return AlleAnweisungen(handle_, sql, parameter, zeile);
+        return AlleAnweisungen(sql, parameter, zeile);
     std::size_t naechsterParameter = 0;
+    AnweisungBeginnt(behalten);
     const bool ok = AnweisungAusfuehren(behalten, parameter, naechsterParameter, zeile);
     sqlite3_reset(behalten);
     sqlite3_clear_bindings(behalten);
+    AnweisungEndet();
     return ok;
 }
 
 Abfrageergebnis Datenbank::Abfragen(std::string_view sql,
                                     const std::vector<std::string>& parameter) const {
+    std::string schluessel;
+    if (behalten_ && InTransaktion()) {
+        schluessel = Antwortschluessel(sql, parameter);
+        if (AntwortenGelten())
+            if (const auto gefunden = antworten_.find(schluessel); gefunden != antworten_.end())
+                return gefunden->second;
+    }
     Abfrageergebnis ergebnis;
     const bool ok = Lesen(sql, parameter, [&](sqlite3_stmt* anweisung) {
         const int n = sqlite3_column_count(anweisung);
@@ -193,6 +255,9 @@ Abfrageergebnis Datenbank::Abfragen(std::string_view sql,
     });
     if (!ok)
         return {};
+    if (!schluessel.empty() && !veraendert_ && ergebnis.Zeilen() <= kKleineAntwort &&
+        antworten_.size() < kBehalteneAntworten && AntwortenGelten())
+        antworten_.insert_or_assign(std::move(schluessel), ergebnis);
     return ergebnis;
 }
 
@@ -203,7 +268,7 @@ bool Datenbank::ZeilenDurchgehen(std::string_view sql, const std::vector<std::st
 
 bool Datenbank::Ausfuehren(std::string_view sql, std::string* fehler,
                            const std::vector<std::string>& parameter) {
-    const bool ok = AlleAnweisungen(handle_, sql, parameter, [](sqlite3_stmt*) {});
+    const bool ok = AlleAnweisungen(sql, parameter, [](sqlite3_stmt*) {});
     if (!ok && fehler != nullptr)
         *fehler = handle_ != nullptr ? sqlite3_errmsg(handle_)
                                      : "keine Datenbank ge\xF6"

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,7 +42,8 @@ public:
 
     // A reading query; a failing one yields no rows and reports nothing. Each '?' in the
     // statement takes the next text parameter. A single statement with parameters is prepared
-    // once and kept for the next call with the same text.
+    // once and kept for the next call with the same text. Inside a transaction a small answer is
+    // kept and given again for the same statement and parameters until the data change.
     Abfrageergebnis Abfragen(std::string_view sql,
                              const std::vector<std::string>& parameter = {}) const;
 
@@ -62,10 +62,20 @@ public:
                     const std::vector<std::string>& parameter = {});
 
 private:
+    // Runs every statement of `sql` in turn; `zeile` receives each result row.
+    bool AlleAnweisungen(std::string_view sql, const std::vector<std::string>& parameter,
+                         const std::function<void(sqlite3_stmt*)>& zeile) const;
     bool Lesen(std::string_view sql, const std::vector<std::string>& parameter,
                const std::function<void(sqlite3_stmt*)>& zeile) const;
     sqlite3_stmt* BehalteneAnweisung(std::string_view sql) const;
     void BehalteneVerwerfen() const;
+    // Called for every statement run, before and after; forgets the kept answers when the
+    // statement may change data or ends a transaction that did.
+    void AnweisungBeginnt(sqlite3_stmt* anweisung) const;
+    void AnweisungEndet() const;
+    // Whether the kept answers may be given: the current transaction reads a file unchanged
+    // since they were kept. Forgets them when it changed.
+    bool AntwortenGelten() const;
 
     sqlite3* handle_ = nullptr;
     std::filesystem::path pfad_;
@@ -74,6 +84,12 @@ private:
     bool nurLesen_ = false;
     bool behalten_ = true;
     mutable std::unordered_map<std::string, sqlite3_stmt*> behaltene_;
+    // Small answers of reading queries by statement and parameters, valid for `antwortstand_`.
+    mutable std::unordered_map<std::string, Abfrageergebnis> antworten_;
+    mutable unsigned antwortstand_ = 0;
+    // Whether a statement that may change data ran in the current transaction: its end may
+    // undo them.
+    mutable bool veraendert_ = false;
 };
 
 // Numbers as the text parameters of a query: `Feld=?` with the text "5" selects what

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace zsf {
@@ -124,6 +125,44 @@ TEST_F(DatenbankTest, TriggerAusDerDateiLaufenNie) {
     db.Oeffnen(dir / "test.db");
     EXPECT_TRUE(db.Ausfuehren("DELETE FROM Schuetzenerg;"));
     EXPECT_EQ(db.Abfragen("SELECT count(*) FROM Protokoll;").Zahl(0, 0), 0);
+}
+
+// Answers kept within a transaction never outlive the data they were read from: not this
+// connection's own change, not a rollback of it, not another program's commit in between.
+TEST_F(DatenbankTest, BehalteneAntwortenFolgenJederAenderung) {
+    test::Saisonbauer(db).Verein(7, "SV Tell");
+    const auto name = [&] {
+        const auto e = db.Abfragen("SELECT Name FROM Vereine_gau WHERE Nummer=?;", {"7"});
+        return e.Leer() ? std::string("-") : e.Text(0, 0);
+    };
+    const auto transaktion = [&](const std::function<void()>& innen) {
+        ASSERT_TRUE(db.Ausfuehren("BEGIN TRANSACTION;"));
+        innen();
+        db.Ausfuehren("END TRANSACTION;");
+    };
+    transaktion([&] {
+        EXPECT_EQ(name(), "SV Tell");
+        ASSERT_TRUE(db.Ausfuehren("UPDATE Vereine_gau SET Name='SG Eiche';"));
+        EXPECT_EQ(name(), "SG Eiche");
+    });
+    transaktion([&] {
+        EXPECT_EQ(name(), "SG Eiche");
+        ASSERT_TRUE(db.Ausfuehren("DELETE FROM Vereine_gau;"));
+        EXPECT_EQ(name(), "-");
+        db.Ausfuehren("ROLLBACK;");
+    });
+    transaktion([&] {
+        EXPECT_EQ(db.Abfragen("SELECT count(*) FROM Vereine_gau;").Zahl(0, 0), 1);
+        EXPECT_EQ(name(), "SG Eiche");
+    });
+
+    Datenbank anderes;
+    ASSERT_TRUE(anderes.Oeffnen(dir / "test.db"));
+    ASSERT_TRUE(anderes.Ausfuehren("UPDATE Vereine_gau SET Name='TSV Linde';"));
+    transaktion([&] {
+        EXPECT_EQ(name(), "TSV Linde");
+        EXPECT_EQ(name(), "TSV Linde");
+    });
 }
 
 } // namespace
