@@ -6,8 +6,10 @@
 #include "fuzzumgebung.h"
 #include "storage/datenbank.h"
 #include "storage/ergebnisdatei.h"
+#include "storage/intdat.h"
 #include "views/rahmen.h"
 
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -29,6 +31,24 @@ COMMIT;
 )";
 
 } // namespace
+
+#ifdef ZSF_LIBFUZZER
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* daten, std::size_t groesse,
+                                        std::size_t hoechstens);
+
+// A configuration without its 57-byte marker (and its NUL) only ever brings the defaults. Most
+// mutations therefore keep an intact marker and change what follows it; every eighth may
+// change the marker too.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* daten, std::size_t groesse,
+                                               std::size_t hoechstens, unsigned int zufall) {
+    static const zsf::Kennung kennung = zsf::Konfigkennung();
+    const std::size_t laenge = kennung.Text().size() + 1;
+    if (zufall % 8 != 0 && groesse >= laenge && hoechstens > laenge &&
+        std::memcmp(daten, kennung.bytes, laenge) == 0)
+        return laenge + LLVMFuzzerMutate(daten + laenge, groesse - laenge, hoechstens - laenge);
+    return LLVMFuzzerMutate(daten, groesse, hoechstens);
+}
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     static zsf::fuzz::Fuzzumgebung umgebung(
