@@ -2,8 +2,6 @@
 
 #include "zustand/programmstart.h"
 
-#include <sqlite3.h>
-
 #include <fstream>
 #include <stdexcept>
 #include <stdlib.h>
@@ -34,9 +32,6 @@ void DateienKopieren(const std::filesystem::path& von, const std::filesystem::pa
 
 Fuzzumgebung::Fuzzumgebung(const std::function<void(Programmzustand&)>& einrichten)
     : verzeichnis_(NeuesVerzeichnis()), vorlage_(NeuesVerzeichnis()) {
-    // Under the sanitizer every allocation is dear; a larger pool of SQLite's own for small ones
-    // takes most of those a statement makes.
-    sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 1200, 1000);
     auto& z = ProgrammStarten();
     if (einrichten)
         einrichten(z);
