@@ -19,6 +19,8 @@ public:
 
     Programmzustand& zustand() { return z_; }
     const std::filesystem::path& ergebnisdatei() const { return datei_; }
+    const std::filesystem::path& verzeichnis() const { return verzeichnis_; }
+    Plattform& plattform() { return plattform_.plattform(); }
 
 private:
     std::filesystem::path verzeichnis_;

@@ -1,7 +1,9 @@
-// Times the import, every view, clipboard text and printout on demo seasons of two sizes, and
-// beside them one pass over the shooter results as the floor.
+// Times the import, every view, clipboard text and printout on demo seasons of two sizes, the
+// start of a command and the change of discipline also on a third, larger one, and beside them
+// one pass over the shooter results as the floor.
 // Prints one line per case with the median of its repetitions.
 
+#include "app/cli/auswahl.h"
 #include "benchsaison.h"
 #include "clipboard/zwischenspeicher.h"
 #include "faelle.h"
@@ -9,6 +11,8 @@
 #include "print/drucken_befehl.h"
 #include "storage/ergebnisdatei.h"
 #include "storage/sprintf.h"
+#include "views/rahmen.h"
+#include "zustand/programmstart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +20,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zsf::bench {
 namespace {
@@ -117,6 +124,29 @@ void Boden(benchmark::State& state, Benchsaison& saison) {
             db.Abfragen("SELECT count(*), sum(Ringerg), max(Ergnr) FROM Schuetzenerg;"));
 }
 
+// A change of discipline on the window, between the first two disciplines in turn, with the
+// team tables tab active.
+void Disziplinwechsel(benchmark::State& state, Benchsaison& saison) {
+    auto& z = saison.zustand();
+    FallEinstellen(z, {.tab = 0, .anzeige = 1});
+    for (auto _ : state) {
+        z.Form1.ComboBoxDisz.ItemIndex = 1 - z.stammdaten.disznr;
+        ComboBoxDiszChange(z);
+    }
+}
+
+// What a command of `zsf` does before its output: the read-only start and the window shown,
+// then the tab chosen, when one is.
+void Start(benchmark::State& state, Benchsaison& saison, std::optional<long long> tab) {
+    for (auto _ : state) {
+        Programmzustand z(saison.plattform());
+        ProgrammNurLesendStarten(z, saison.verzeichnis());
+        std::string fehler;
+        if (!z.db.Offen() || !AuswahlTreffen(z, {.tab = tab}, fehler))
+            state.SkipWithError("Start gescheitert");
+    }
+}
+
 void Registrieren(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond);
 }
@@ -130,6 +160,16 @@ std::vector<char*> MitVorgaben(int argc, char** argv) {
     return argumente;
 }
 
+// The demo season of a size, made when first asked for: the largest takes long to make and is
+// used by few cases.
+Benchsaison& SaisonDerGroesse(int groesse) {
+    static std::map<int, std::unique_ptr<Benchsaison>> saisonen;
+    auto& saison = saisonen[groesse];
+    if (!saison)
+        saison = std::make_unique<Benchsaison>(groesse);
+    return *saison;
+}
+
 } // namespace
 } // namespace zsf::bench
 
@@ -138,9 +178,6 @@ int main(int argc, char** argv) {
     auto argumente = MitVorgaben(argc, argv);
     int anzahl = static_cast<int>(argumente.size()) - 1;
     benchmark::Initialize(&anzahl, argumente.data());
-    std::map<int, std::unique_ptr<Benchsaison>> saisonen;
-    for (const int groesse : {1, 10})
-        saisonen[groesse] = std::make_unique<Benchsaison>(groesse);
 
     const std::pair<Art, const char*> arten[] = {
         {Art::Ansicht, "ansicht"}, {Art::Text, "text"}, {Art::Druck, "druck"}};
@@ -148,19 +185,35 @@ int main(int argc, char** argv) {
         return zsf::Sprintf("%s/groesse%d", fall.c_str(), groesse);
     };
     using Messung = std::function<void(benchmark::State&, Benchsaison&)>;
-    std::vector<std::pair<std::string, Messung>> faelle = {{"boden", Boden},
-                                                           {"einlesen", Einlesen}};
+    struct Messfall {
+        std::string name;
+        Messung messung;
+        std::vector<int> groessen = {1, 10};
+    };
+    std::vector<Messfall> faelle = {{"boden", Boden}, {"einlesen", Einlesen}};
     for (const auto& [art, artname] : arten)
         for (const auto& fall : AlleFaelle())
-            faelle.emplace_back(std::string(artname) + "/" + fall.Name(),
-                                [fall, art](benchmark::State& state, Benchsaison& saison) {
-                                    Messen(state, saison, fall, art);
-                                });
+            faelle.push_back({std::string(artname) + "/" + fall.Name(),
+                              [fall, art](benchmark::State& state, Benchsaison& saison) {
+                                  Messen(state, saison, fall, art);
+                              }});
+    const std::vector<int> auchGross = {1, 10, 100};
+    faelle.push_back({"disziplinwechsel", Disziplinwechsel, auchGross});
+    faelle.push_back(
+        {"start/formshow",
+         [](benchmark::State& state, Benchsaison& saison) { Start(state, saison, std::nullopt); },
+         auchGross});
+    faelle.push_back({"start/reiter1",
+                      [](benchmark::State& state, Benchsaison& saison) { Start(state, saison, 1); },
+                      auchGross});
     for (int wiederholung = 0; wiederholung < kWiederholungen; ++wiederholung)
-        for (const auto& [fall, messung] : faelle)
-            for (auto& [groesse, saison] : saisonen)
-                Registrieren(benchmark::RegisterBenchmark(name(fall, groesse).c_str(), messung,
-                                                          std::ref(*saison)));
+        for (const auto& fall : faelle)
+            for (const int groesse : fall.groessen)
+                Registrieren(benchmark::RegisterBenchmark(
+                    name(fall.name, groesse).c_str(),
+                    [messung = fall.messung, groesse](benchmark::State& state) {
+                        messung(state, SaisonDerGroesse(groesse));
+                    }));
     Medianbericht bericht;
     benchmark::RunSpecifiedBenchmarks(&bericht);
     benchmark::Shutdown();
