@@ -10,6 +10,7 @@
 #include "platform/aufzeichnende_druckflaeche.h"
 #include "print/drucken_befehl.h"
 #include "storage/ergebnisdatei.h"
+#include "storage/konfiguration.h"
 #include "storage/sprintf.h"
 #include "views/rahmen.h"
 #include "zustand/programmstart.h"
@@ -136,8 +137,10 @@ void Disziplinwechsel(benchmark::State& state, Benchsaison& saison) {
 }
 
 // What a command of `zsf` does before its output: the read-only start and the window shown,
-// then the tab chosen, when one is.
+// then the tab chosen, when one is. The configuration is written first, as the import by `zsf`
+// leaves it.
 void Start(benchmark::State& state, Benchsaison& saison, std::optional<long long> tab) {
+    KonfigurationSpeichern(saison.zustand(), saison.zustand().zsfl_intdat.konfigpfad);
     for (auto _ : state) {
         Programmzustand z(saison.plattform());
         ProgrammNurLesendStarten(z, saison.verzeichnis());

@@ -93,6 +93,76 @@ TEST_F(Rahmen, VereinslisteZeigtVereineMitMannschaftenEinmal) {
     EXPECT_EQ(f().ComboBoxVrVereine.ItemIndex, -1);
 }
 
+// Club 9 has a shooter with a result in the second discipline, so that its club view is not
+// empty.
+void DreiDisziplinenMitSchuetzin(test::Saisonbauer& s) {
+    DreiDisziplinen(s);
+    s.Schuetze(91, 9, "Neun, Nina").Schuetzenergebnis(1, 91, 1, 3800, 1, 9, 1);
+}
+
+TEST(Disziplinwechsel, BautVereinsansichtMitDerNeuenVereinsliste) {
+    test::TestZustand t;
+    t.Saison(DreiDisziplinenMitSchuetzin);
+    auto& f = t.z.Form1;
+    f.PageControl1.ActivePageIndex = 4;
+    FormShow(t.z);
+    f.ComboBoxVrVereine.ItemIndex = 1;
+    f.ComboBoxDisz.ItemIndex = 1;
+    ComboBoxDiszChange(t.z);
+    EXPECT_EQ(f.ComboBoxVrVereine.Items, (std::vector<std::string>{"       9  Ohne Mannschaft"}));
+    EXPECT_EQ(f.ComboBoxVrVereine.ItemIndex, 0);
+
+    test::TestZustand frisch;
+    frisch.Saison(DreiDisziplinenMitSchuetzin);
+    frisch.z.stammdaten.disznr = 1;
+    frisch.z.Form1.PageControl1.ActivePageIndex = 4;
+    FormShow(frisch.z);
+    const auto& erwartet = frisch.z.Form1.ListViewVErg.Items;
+    ASSERT_FALSE(erwartet.empty());
+    ASSERT_EQ(f.ListViewVErg.Items.size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        EXPECT_EQ(f.ListViewVErg.Items[i].Caption, erwartet[i].Caption);
+        EXPECT_EQ(f.ListViewVErg.Items[i].SubItems, erwartet[i].SubItems);
+    }
+}
+
+// Club numbers as a results file may hold them: the selector lists a club under the number its
+// number reads as (cut to 32 bits), and with the teams of that number.
+TEST(Vereinsliste, VereinsnummernJederArt) {
+    const struct {
+        const char* nummer; // SQL literal
+        std::vector<std::string> eintraege;
+    } faelle[] = {
+        {"7", {"       7  Verein"}},
+        {"'7abc'", {"       7  Verein"}},
+        {"' 7'", {"       7  Verein"}},
+        {"7.5", {"       7  Verein"}},
+        {"4294967303", {"       7  Verein"}},
+        {"-4294967289", {"       7  Verein"}},
+        {"8", {}},
+        {"x'37'", {"       7  Verein"}},
+        {"NULL", {}},
+    };
+    for (const auto& fall : faelle) {
+        test::TestZustand t;
+        t.Saison([&](test::Saisonbauer& s) {
+            s.Disziplin(0, "Luftgewehr", "2026")
+                .Sql(std::string("INSERT INTO Vereine_gau VALUES (") + fall.nummer + ", 'Verein');")
+                .Mannschaft(0, 1, 1, 7, 1)
+                .Mannschaft(1, 1, 1, 8, 1);
+        });
+        VereinslisteFuellen(t.z, 0);
+        EXPECT_EQ(t.z.Form1.ComboBoxVrVereine.Items, fall.eintraege) << fall.nummer;
+    }
+}
+
+TEST_F(Rahmen, LeereVereinstabelleLaesstVereinsauswahlLeer) {
+    t.z.db.Ausfuehren("DELETE FROM Vereine_gau;");
+    FormShow(t.z);
+    EXPECT_TRUE(f().ComboBoxVrVereine.Items.empty());
+    EXPECT_EQ(f().ComboBoxVrVereine.ItemIndex, -1);
+}
+
 TEST_F(Rahmen, AuffrischenSetztFilterMindestwerteUndDatenstand) {
     t.z.db.Ausfuehren("UPDATE Disznamen SET SortEErgMinAnzErg=150 WHERE Nr=0;");
     FeldSchreiben(t.z.stammdaten.wettkampfdaten.bytes + _wettkampfdaten::kDatenstandOffset, 20,

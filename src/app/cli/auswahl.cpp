@@ -2,6 +2,7 @@
 
 #include "storage/cp1252.h"
 #include "storage/datenbank.h"
+#include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_anzeigen.h"
 #include "views/klassen_ergebnisse_anzeigen.h"
@@ -214,7 +215,18 @@ std::optional<Auswahl> AuswahlLesen(const Aufruf& aufruf, std::string& fehler) {
 
 bool AuswahlTreffen(Programmzustand& z, const Auswahl& a, std::string& fehler) {
     Waehler w(z, fehler);
-    return DisziplinZeigen(z, a, w) && AuswahlAendern(z, a, fehler);
+    Lesetransaktion transaktion(z.db);
+    if (!DisziplinZeigen(z, a, w))
+        return false;
+    // The refresh has just built the team tables view of the shown discipline, and nothing it
+    // does after touches that view or what it is built from: choosing the tab again would only
+    // build the same view once more.
+    const auto& f = z.Form1;
+    auto weiter = a;
+    if (a.tab == 0 && f.PageControl1.ActivePageIndex == 0 &&
+        f.ComboBoxDisz.ItemIndex == z.stammdaten.disznr)
+        weiter.tab.reset();
+    return AuswahlAendern(z, weiter, fehler);
 }
 
 bool AuswahlAendern(Programmzustand& z, const Auswahl& a, std::string& fehler) {
