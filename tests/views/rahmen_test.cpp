@@ -2,6 +2,7 @@
 #include "support/testzustand.h"
 #include "views/ansicht_zustand.h"
 #include "views/rahmen.h"
+#include "views/vereins_ergebnisse_anzeigen.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,7 @@ TEST(Disziplinwechsel, BautVereinsansichtMitDerNeuenVereinsliste) {
     frisch.z.stammdaten.disznr = 1;
     frisch.z.Form1.PageControl1.ActivePageIndex = 4;
     FormShow(frisch.z);
+    ComboBoxVrVereineChange(frisch.z);
     const auto& erwartet = frisch.z.Form1.ListViewVErg.Items;
     ASSERT_FALSE(erwartet.empty());
     ASSERT_EQ(f.ListViewVErg.Items.size(), erwartet.size());
