@@ -1,5 +1,6 @@
-// Times the import, every view, clipboard text and printout on demo seasons of two sizes, and
-// beside them one pass over the shooter results as the floor.
+// Times the import, every view, clipboard text and printout on demo seasons of sizes 1 and 10,
+// and beside them one pass over the shooter results as the floor; the views of one class or one
+// club also on a season of size 100, which should not make them slower than about twice size 1.
 // Prints one line per case with the median of its repetitions.
 
 #include "benchsaison.h"
@@ -20,9 +21,9 @@
 namespace zsf::bench {
 namespace {
 
-// Each case and size is measured this many times. The repetitions go round all cases, the two
-// sizes of a case one after the other, so that a spell in which the machine runs slower meets
-// one repetition of many cases rather than all of one case, and both sizes alike.
+// Each case and size is measured this many times. The repetitions go round all cases, the sizes
+// of a case one after the other, so that a spell in which the machine runs slower meets one
+// repetition of many cases rather than all of one case, and all sizes alike.
 constexpr int kWiederholungen = 5;
 
 // Collects the repetitions and shows, once all have run, one line per case and size with their
@@ -117,6 +118,21 @@ void Boden(benchmark::State& state, Benchsaison& saison) {
             db.Abfragen("SELECT count(*), sum(Ringerg), max(Ergnr) FROM Schuetzenerg;"));
 }
 
+// The seasons, each built when a case first needs it: the largest takes long to build and is
+// left out when no chosen case runs on it.
+class Saisonen {
+public:
+    Benchsaison& Holen(int groesse) {
+        auto& saison = saisonen_[groesse];
+        if (!saison)
+            saison = std::make_unique<Benchsaison>(groesse);
+        return *saison;
+    }
+
+private:
+    std::map<int, std::unique_ptr<Benchsaison>> saisonen_;
+};
+
 void Registrieren(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond);
 }
@@ -138,9 +154,7 @@ int main(int argc, char** argv) {
     auto argumente = MitVorgaben(argc, argv);
     int anzahl = static_cast<int>(argumente.size()) - 1;
     benchmark::Initialize(&anzahl, argumente.data());
-    std::map<int, std::unique_ptr<Benchsaison>> saisonen;
-    for (const int groesse : {1, 10})
-        saisonen[groesse] = std::make_unique<Benchsaison>(groesse);
+    Saisonen saisonen;
 
     const std::pair<Art, const char*> arten[] = {
         {Art::Ansicht, "ansicht"}, {Art::Text, "text"}, {Art::Druck, "druck"}};
@@ -148,19 +162,28 @@ int main(int argc, char** argv) {
         return zsf::Sprintf("%s/groesse%d", fall.c_str(), groesse);
     };
     using Messung = std::function<void(benchmark::State&, Benchsaison&)>;
-    std::vector<std::pair<std::string, Messung>> faelle = {{"boden", Boden},
-                                                           {"einlesen", Einlesen}};
+    struct Eintrag {
+        std::string name;
+        Messung messung;
+        std::vector<int> groessen;
+    };
+    std::vector<Eintrag> faelle = {{"boden", Boden, {1, 10}}, {"einlesen", Einlesen, {1, 10}}};
     for (const auto& [art, artname] : arten)
         for (const auto& fall : AlleFaelle())
-            faelle.emplace_back(std::string(artname) + "/" + fall.Name(),
-                                [fall, art](benchmark::State& state, Benchsaison& saison) {
-                                    Messen(state, saison, fall, art);
-                                });
+            faelle.push_back(
+                {std::string(artname) + "/" + fall.Name(),
+                 [fall, art](benchmark::State& state, Benchsaison& saison) {
+                     Messen(state, saison, fall, art);
+                 },
+                 fall.KlassenOderVereinsgross() ? std::vector{1, 10, 100} : std::vector{1, 10}});
     for (int wiederholung = 0; wiederholung < kWiederholungen; ++wiederholung)
-        for (const auto& [fall, messung] : faelle)
-            for (auto& [groesse, saison] : saisonen)
-                Registrieren(benchmark::RegisterBenchmark(name(fall, groesse).c_str(), messung,
-                                                          std::ref(*saison)));
+        for (const auto& fall : faelle)
+            for (const int groesse : fall.groessen)
+                Registrieren(benchmark::RegisterBenchmark(
+                    name(fall.name, groesse).c_str(),
+                    [&saisonen, messung = fall.messung, groesse](benchmark::State& state) {
+                        messung(state, saisonen.Holen(groesse));
+                    }));
     Medianbericht bericht;
     benchmark::RunSpecifiedBenchmarks(&bericht);
     benchmark::Shutdown();
