@@ -65,6 +65,20 @@ std::string Fall::Name() const {
     return name;
 }
 
+bool Fall::KlassenOderVereinsgross() const {
+    switch (tab) {
+    case 1:
+        return anzeige == 2; // the line-ups; the matches and the averages show every class
+    case 2:
+        return eineKlasse;
+    case 3:
+    case 4:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::vector<Fall> AlleFaelle() {
     std::vector<Fall> faelle;
     for (int tab = 0; tab < 4; ++tab)

@@ -13,9 +13,12 @@ namespace zsf::bench {
 struct Fall {
     int tab = 0;
     int anzeige = 0;
-    int filter = 0;             // club view only
-    bool eineKlasse = false;    // the first class instead of all classes
+    int filter = 0;          // club view only
+    bool eineKlasse = false; // the first class instead of all classes
     std::string Name() const;
+    // Whether the view shows one class or one club, so that it should not grow with the
+    // district.
+    bool KlassenOderVereinsgross() const;
 };
 
 // Every tab in each of its display modes, for all classes and for one class where the tab

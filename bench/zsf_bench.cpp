@@ -1,6 +1,7 @@
 // Times the import, every view, clipboard text and printout on demo seasons of two sizes, the
 // start of a command and the change of discipline also on a third, larger one, and beside them
-// one pass over the shooter results as the floor.
+// one pass over the shooter results as the floor. The views of one class or one club run on the
+// larger season too: they should take about twice their time on the smallest at most.
 // Prints one line per case with the median of its repetitions.
 
 #include "app/cli/auswahl.h"
@@ -28,9 +29,9 @@
 namespace zsf::bench {
 namespace {
 
-// Each case and size is measured this many times. The repetitions go round all cases, the two
-// sizes of a case one after the other, so that a spell in which the machine runs slower meets
-// one repetition of many cases rather than all of one case, and both sizes alike.
+// Each case and size is measured this many times. The repetitions go round all cases, the sizes
+// of a case one after the other, so that a spell in which the machine runs slower meets one
+// repetition of many cases rather than all of one case, and all sizes alike.
 constexpr int kWiederholungen = 5;
 
 // Collects the repetitions and shows, once all have run, one line per case and size with their
@@ -191,16 +192,18 @@ int main(int argc, char** argv) {
     struct Messfall {
         std::string name;
         Messung messung;
-        std::vector<int> groessen = {1, 10};
+        std::vector<int> groessen;
     };
-    std::vector<Messfall> faelle = {{"boden", Boden}, {"einlesen", Einlesen}};
+    const std::vector<int> kleine = {1, 10};
+    const std::vector<int> auchGross = {1, 10, 100};
+    std::vector<Messfall> faelle = {{"boden", Boden, kleine}, {"einlesen", Einlesen, kleine}};
     for (const auto& [art, artname] : arten)
         for (const auto& fall : AlleFaelle())
             faelle.push_back({std::string(artname) + "/" + fall.Name(),
                               [fall, art](benchmark::State& state, Benchsaison& saison) {
                                   Messen(state, saison, fall, art);
-                              }});
-    const std::vector<int> auchGross = {1, 10, 100};
+                              },
+                              fall.KlassenOderVereinsgross() ? auchGross : kleine});
     faelle.push_back({"disziplinwechsel", Disziplinwechsel, auchGross});
     faelle.push_back(
         {"start/formshow",

@@ -42,7 +42,7 @@ void Einzelringschnitte(Programmzustand& z, const Klassenangaben& k, int min_rin
 } // namespace
 
 void KlassentabelleAnhaengen(Programmzustand& z, const Klassenangaben& k, std::string& text) {
-    MschTabellenBerechnen(z, k.kampfindex, k.disznr);
+    MschTabelleBerechnen(z, k.klassennr, k.kampfindex, k.disznr);
     const auto tabelle = z.msch_tabellen.find(k.klassennr);
     static const std::vector<_mschtabellen> kOhneMannschaften;
     const auto& zeilen = tabelle == z.msch_tabellen.end() ? kOhneMannschaften : tabelle->second;

@@ -42,7 +42,7 @@ int Seitenzahl(Programmzustand& z, const _drucklayout& l, const _druckauftrag& a
         zeilen +=
             RundenPaarungen(z.db, a.disznr, a.mklnr, a.kampfindex + 1).Zeilen() + 4 + einzelzeilen;
     } else if (a.anzeige <= 2) {
-        MschTabellenBerechnen(z, a.kampfindex, a.disznr);
+        MschTabelleBerechnen(z, a.mklnr, a.kampfindex, a.disznr);
         zeilen += Tabellenzeilen(z, a.mklnr) + 5;
         zeilen += a.anzeige == 1 ? einzelzeilen : VerlaufZeilen(z, a);
     }

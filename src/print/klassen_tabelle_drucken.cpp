@@ -28,7 +28,7 @@ int KlassenTabelleDrucken(Programmzustand& z, Druckflaeche& d, const _drucklayou
                                         {"Schnitt", x(c10) + u}});
     y = Versetzt(linie, 5, h);
 
-    MschTabellenBerechnen(z, a.kampfindex, a.disznr);
+    MschTabelleBerechnen(z, a.mklnr, a.kampfindex, a.disznr);
     int rang = 1;
     for (const auto& [nr, tabelle] : z.msch_tabellen)
         for (const auto& m : tabelle) {

@@ -4,12 +4,13 @@ namespace zsf {
 
 Aufstellungsergebnisse::Aufstellungsergebnisse(const Datenbank& db, int disznr, int runde,
                                                int mklnr)
-    : alle_(db,
-            {.alle = "SELECT Schnr, Ringerg, Mschflag, Vrnr, Mschnr FROM Schuetzenerg WHERE "
-                     "Disznr=? AND Ergnr=? AND Mschklnr=? ;",
-             .parameter = Zahlparameter(disznr, runde, mklnr),
+    : runde_(runde),
+      alle_(db,
+            {.alle = "SELECT Schnr, Ringerg, Mschflag, Vrnr, Mschnr, Ergnr FROM Schuetzenerg WHERE "
+                     "Disznr=? AND Mschklnr=? ;",
+             .parameter = Zahlparameter(disznr, mklnr),
              .tabelle = "Schuetzenerg",
-             .schluesselspalten = {"Vrnr", "Mschnr"},
+             .schluesselspalten = {"Vrnr", "Mschnr", "Ergnr"},
              .spalten = 3,
              .sortierspalte = 2,
              .absteigend = true,

@@ -9,15 +9,20 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
+#include <unordered_map>
+#include <vector>
 
 namespace zsf {
 namespace {
 
-// A club's `Name` from its last row, empty without rows. The clubs are read once.
+// A club's `Name` from its last row, empty without rows. For the rankings of all classes the
+// clubs are read once; the few clubs of one class are asked for one by one.
 class Vereinsnamen {
 public:
-    explicit Vereinsnamen(const Datenbank& db)
-        : alle_(db,
+    Vereinsnamen(const Datenbank& db, bool alleLesen)
+        : db_(db), alleLesen_(alleLesen),
+          alle_(db,
                 {.alle = "SELECT Name, Nummer FROM Vereine_gau ;",
                  .tabelle = "Vereine_gau",
                  .schluesselspalten = {"Nummer"},
@@ -25,30 +30,34 @@ public:
                  .sortierspalte = -1,
                  .absteigend = false,
                  .unterschieden = false},
-                [&db](const Gruppenschluessel& verein) {
-                    return db.Abfragen("SELECT Name FROM Vereine_gau WHERE Nummer=? ;",
-                                       Zahlparameter(verein[0]));
-                }) {}
+                [&db](const Gruppenschluessel& verein) { return NamenAbfragen(db, verein[0]); }) {}
 
     std::string operator()(long vrnr) {
-        const auto e = alle_.Fuer(vrnr);
+        const auto e = alleLesen_ ? alle_.Fuer(vrnr) : NamenAbfragen(db_, vrnr);
         return e.Leer() ? "" : e.Text(e.Zeilen() - 1, 0);
     }
 
 private:
+    static Abfrageergebnis NamenAbfragen(const Datenbank& db, long long vrnr) {
+        return db.Abfragen("SELECT Name FROM Vereine_gau WHERE Nummer=? ;", Zahlparameter(vrnr));
+    }
+
+    const Datenbank& db_;
+    bool alleLesen_;
     Gruppenlesung alle_;
 };
 
 // The round's distinct scores, best first, ties in the order of the table. Sorted here rather
-// than by SQLite: its temporary trees for DISTINCT and ORDER BY cost more than the lookups.
+// than by SQLite: its temporary trees for DISTINCT and ORDER BY cost more than the lookups. One
+// class's results are read through the class, all of its rounds, not through the round, whose
+// results come from every class.
 Abfrageergebnis Durchgangsergebnisse(const Datenbank& db, int disznr, long long ergnr, int mklnr) {
-    static const std::string kSpalten = "SELECT Ringerg, Schnr, Vrnr, Ergnr FROM Schuetzenerg "
-                                        "WHERE Disznr=? AND Ergnr=? ";
+    static const std::string kSpalten =
+        "SELECT Ringerg, Schnr, Vrnr, Ergnr FROM Schuetzenerg WHERE Disznr=? ";
     Gruppenlesung runde(
         db,
-        {.alle = mklnr > 0 ? kSpalten + "AND Mschklnr=? ;" : kSpalten + ";",
-         .parameter =
-             mklnr > 0 ? Zahlparameter(disznr, ergnr, mklnr) : Zahlparameter(disznr, ergnr),
+        {.alle = mklnr > 0 ? kSpalten + "AND Mschklnr=? ;" : kSpalten + "AND Ergnr=? ;",
+         .parameter = mklnr > 0 ? Zahlparameter(disznr, mklnr) : Zahlparameter(disznr, ergnr),
          .tabelle = "Schuetzenerg",
          .schluesselspalten = {"Ergnr"},
          .spalten = 3,
@@ -68,14 +77,53 @@ Abfrageergebnis Durchgangsergebnisse(const Datenbank& db, int disznr, long long 
     return runde.Fuer(ergnr);
 }
 
+// The active shooters (distinct pass number and name) in the order of the database, and where
+// each pass number stands among them.
+struct AktiveSchuetzen {
+    Abfrageergebnis zeilen;
+    std::unordered_map<long, std::vector<int>> zeilenJePassnr;
+};
+
+AktiveSchuetzen AktiveSchuetzenLesen(const Datenbank& db) {
+    AktiveSchuetzen aktive{
+        db.Abfragen("SELECT DISTINCT Passnr, Name FROM Schuetzen WHERE AktivFlag =\"1\";"), {}};
+    for (int s = 0; s < aktive.zeilen.Zeilen(); ++s)
+        aktive.zeilenJePassnr[aktive.zeilen.Int(s, 0)].push_back(s);
+    return aktive;
+}
+
+// The rows of the active shooters the ranking has to look at, ascending. Of one class, while the
+// database keeps lookups, only the rows of the pass numbers with a result in the class: no other
+// shooter has a result to rank.
+std::vector<int> ZuPruefendeSchuetzen(const Datenbank& db, const AktiveSchuetzen& aktive, int mklnr,
+                                      int disznr) {
+    std::vector<int> zeilen;
+    if (mklnr <= 0 || !db.Zwischenspeichert()) {
+        zeilen.resize(static_cast<std::size_t>(aktive.zeilen.Zeilen()));
+        std::iota(zeilen.begin(), zeilen.end(), 0);
+        return zeilen;
+    }
+    const auto schuetzen =
+        db.Abfragen("SELECT DISTINCT Schnr FROM Schuetzenerg WHERE Disznr=? AND Mschklnr=? ;",
+                    Zahlparameter(disznr, mklnr));
+    for (int s = 0; s < schuetzen.Zeilen(); ++s)
+        if (const auto gefunden = aktive.zeilenJePassnr.find(schuetzen.Int(s, 0));
+            gefunden != aktive.zeilenJePassnr.end())
+            zeilen.insert(zeilen.end(), gefunden->second.begin(), gefunden->second.end());
+    std::sort(zeilen.begin(), zeilen.end());
+    zeilen.erase(std::unique(zeilen.begin(), zeilen.end()), zeilen.end());
+    return zeilen;
+}
+
 void SchnittranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
                                std::int64_t mindestschnitt, int min_anzerg, int disznr) {
     const std::int64_t rundengrenze = std::int64_t{kampfindex} + 2;
-    const auto schuetzen =
-        z.db.Abfragen("SELECT DISTINCT Passnr, Name FROM Schuetzen WHERE AktivFlag =\"1\";");
-    Vereinsnamen vereinsname(z.db);
+    const auto aktive = z.db.Abgeleitet<AktiveSchuetzen>(
+        "aktive Schuetzen", [&z] { return AktiveSchuetzenLesen(z.db); });
+    const auto& schuetzen = aktive->zeilen;
+    Vereinsnamen vereinsname(z.db, mklnr <= 0);
     Ranglistenergebnisse ergebnisseJeSchuetze(z.db, disznr, mklnr);
-    for (int s = 0; s < schuetzen.Zeilen(); ++s) {
+    for (const int s : ZuPruefendeSchuetzen(z.db, *aktive, mklnr, disznr)) {
         const long passnr = schuetzen.Int(s, 0);
         std::int64_t summe = 0;
         std::int32_t anzerg = 0;
@@ -113,7 +161,7 @@ void SchnittranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
 void DurchgangsranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
                                   std::int64_t mindestringe, int disznr) {
     const long long ergnr = std::int64_t{kampfindex} + 1;
-    Vereinsnamen vereinsname(z.db);
+    Vereinsnamen vereinsname(z.db, mklnr <= 0);
     const auto ergebnisse = Durchgangsergebnisse(z.db, disznr, ergnr, mklnr);
     Schuetzennamen schuetzennamen(z.db, mklnr <= 0);
     for (int r = 0; r < ergebnisse.Zeilen(); ++r) {

@@ -14,9 +14,8 @@ namespace {
 // Adds up the team's match results of the rounds before `rundengrenze`. Every row counts, a
 // round filed twice twice over; a result of 0 rings brings its points but is no result for
 // the average.
-void ErgebnisseSummieren(Gruppenlesung& mannschaftsergebnisse, std::int64_t rundengrenze,
+void ErgebnisseSummieren(const Abfrageergebnis& ergebnisse, std::int64_t rundengrenze,
                          _mschtabellen& zeile) {
-    const auto ergebnisse = mannschaftsergebnisse.Fuer(zeile.mklnr, zeile.vrnr, zeile.rmschnr);
     std::int64_t plus = 0, minus = 0, korrektur = 0, ringe = 0;
     for (int r = 0; r < ergebnisse.Zeilen(); ++r) {
         if (ergebnisse.Int(r, 0) >= rundengrenze)
@@ -37,25 +36,30 @@ void ErgebnisseSummieren(Gruppenlesung& mannschaftsergebnisse, std::int64_t rund
         zeile.ringschnitt = static_cast<float>(static_cast<double>(zeile.ringe) / zeile.anzerg);
 }
 
-// The match results of each team of the discipline in its class by ascending round.
+// The match results of a team in its class by ascending round.
+Abfrageergebnis ErgebnisseAbfragen(const Datenbank& db, int disznr, const Gruppenschluessel& m) {
+    return db.Abfragen("SELECT Ergnr, Pluspunkte, Minuspunkte, Korrekturpunkte, Ringerg FROM "
+                       "Mscherg WHERE Mklnr = ? AND Disznr=? AND Vrnr=? AND Rmschnr=? ORDER BY "
+                       "Ergnr;",
+                       Zahlparameter(m[0], disznr, m[1], m[2]));
+}
+
+// The same for every team of the discipline, read at once.
 Gruppenlesung Mannschaftsergebnisse(const Datenbank& db, int disznr) {
-    return {
-        db,
-        {.alle = "SELECT Ergnr, Pluspunkte, Minuspunkte, Korrekturpunkte, Ringerg, Mklnr, Vrnr, "
+    return {db,
+            {.alle =
+                 "SELECT Ergnr, Pluspunkte, Minuspunkte, Korrekturpunkte, Ringerg, Mklnr, Vrnr, "
                  "Rmschnr FROM Mscherg WHERE Disznr=? ;",
-         .parameter = Zahlparameter(disznr),
-         .tabelle = "Mscherg",
-         .schluesselspalten = {"Mklnr", "Vrnr", "Rmschnr"},
-         .spalten = 5,
-         .sortierspalte = 0,
-         .absteigend = false,
-         .unterschieden = false},
-        [&db, disznr](const Gruppenschluessel& mannschaft) {
-            return db.Abfragen("SELECT Ergnr, Pluspunkte, Minuspunkte, Korrekturpunkte, "
-                               "Ringerg FROM Mscherg WHERE Mklnr = ? AND Disznr=? AND Vrnr=? "
-                               "AND Rmschnr=? ORDER BY Ergnr;",
-                               Zahlparameter(mannschaft[0], disznr, mannschaft[1], mannschaft[2]));
-        }};
+             .parameter = Zahlparameter(disznr),
+             .tabelle = "Mscherg",
+             .schluesselspalten = {"Mklnr", "Vrnr", "Rmschnr"},
+             .spalten = 5,
+             .sortierspalte = 0,
+             .absteigend = false,
+             .unterschieden = false},
+            [&db, disznr](const Gruppenschluessel& mannschaft) {
+                return ErgebnisseAbfragen(db, disznr, mannschaft);
+            }};
 }
 
 // Correction points, the number of results and the average take no part in the order.
@@ -67,9 +71,10 @@ bool StehtVor(const _mschtabellen& a, const _mschtabellen& b) {
     return a.ringe > b.ringe;
 }
 
-std::vector<_mschtabellen> KlassentabelleBerechnen(const Datenbank& db,
-                                                   Gruppenlesung& mannschaftsergebnisse, int mklnr,
-                                                   const std::string& klname, int disznr,
+// `ergebnisse` gives a team's match results by its key (Mklnr, Vrnr, Rmschnr).
+template <typename Ergebnisse>
+std::vector<_mschtabellen> KlassentabelleBerechnen(const Datenbank& db, Ergebnisse ergebnisse,
+                                                   int mklnr, const std::string& klname, int disznr,
                                                    std::int64_t rundengrenze) {
     const auto mannschaften = db.Abfragen("SELECT Vrnr, Rmschnr FROM Msch_in_klassen  WHERE "
                                           "Mklnr = ? AND Disznr=? ORDER BY Pos_in_mklnr;",
@@ -80,7 +85,8 @@ std::vector<_mschtabellen> KlassentabelleBerechnen(const Datenbank& db,
                             .rmschnr = mannschaften.Int(m, 1),
                             .klname = klname,
                             .vrnr = mannschaften.Int(m, 0)};
-        ErgebnisseSummieren(mannschaftsergebnisse, rundengrenze, zeile);
+        ErgebnisseSummieren(ergebnisse({zeile.mklnr, zeile.vrnr, zeile.rmschnr}), rundengrenze,
+                            zeile);
         tabelle.push_back(std::move(zeile));
     }
     std::stable_sort(tabelle.begin(), tabelle.end(), StehtVor);
@@ -96,12 +102,33 @@ void MschTabellenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
     const auto klassen = z.db.Abfragen(
         "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
     auto mannschaftsergebnisse = Mannschaftsergebnisse(z.db, disznr);
+    const auto ergebnisse = [&](const Gruppenschluessel& m) {
+        return mannschaftsergebnisse.Fuer(m[0], m[1], m[2]);
+    };
     for (int k = 0; k < klassen.Zeilen(); ++k) {
         const int mklnr = klassen.Int(k, 0);
         // A class number filed twice keeps the table of its later row.
-        z.msch_tabellen[mklnr] = KlassentabelleBerechnen(z.db, mannschaftsergebnisse, mklnr,
+        z.msch_tabellen[mklnr] = KlassentabelleBerechnen(z.db, ergebnisse, mklnr,
                                                          klassen.Text(k, 1), disznr, rundengrenze);
     }
+}
+
+void MschTabelleBerechnen(Programmzustand& z, int mklnr, int kampfindex, int disznr) {
+    z.msch_tabellen.clear();
+    Lesetransaktion transaktion(z.db);
+    const auto klassen = z.db.Abfragen(
+        "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
+    // A class number filed twice takes the name of its later row.
+    int zeile = -1;
+    for (int k = 0; k < klassen.Zeilen(); ++k)
+        if (klassen.Int(k, 0) == mklnr)
+            zeile = k;
+    if (zeile < 0)
+        return;
+    // The few teams of the class are asked for one by one.
+    z.msch_tabellen[mklnr] = KlassentabelleBerechnen(
+        z.db, [&](const Gruppenschluessel& m) { return ErgebnisseAbfragen(z.db, disznr, m); },
+        mklnr, klassen.Text(zeile, 1), disznr, std::int64_t{kampfindex} + 2);
 }
 
 } // namespace zsf

@@ -9,4 +9,8 @@ struct Programmzustand;
 // otherwise keep their start order. Kampfindex -1 counts no round.
 void MschTabellenBerechnen(Programmzustand& z, int kampfindex, int disznr);
 
+// The same for class `mklnr` alone: `msch_tabellen` then holds the table that
+// MschTabellenBerechnen gives that class, and no other.
+void MschTabelleBerechnen(Programmzustand& z, int mklnr, int kampfindex, int disznr);
+
 } // namespace zsf

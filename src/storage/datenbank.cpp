@@ -75,7 +75,7 @@ bool Datenbank::NebenlaeufigNutzbar() {
 
 void Datenbank::Schliessen() {
     BehalteneVerwerfen();
-    antworten_.clear();
+    AntwortenVergessen();
     veraendert_ = false;
     if (handle_ != nullptr) {
         sqlite3_close_v2(handle_);
@@ -185,14 +185,14 @@ void Datenbank::BehalteneVerwerfen() const {
 void Datenbank::AnweisungBeginnt(sqlite3_stmt* anweisung) const {
     // Transaction brackets count as reading; what a rollback undoes was written before it.
     if (!sqlite3_stmt_readonly(anweisung)) {
-        antworten_.clear();
+        AntwortenVergessen();
         veraendert_ = true;
     }
 }
 
 void Datenbank::AnweisungEndet() const {
     if (veraendert_ && !InTransaktion()) {
-        antworten_.clear();
+        AntwortenVergessen();
         veraendert_ = false;
     }
 }
@@ -207,17 +207,35 @@ bool Datenbank::AntwortenGelten() const {
     if (sqlite3_file_control(handle_, "main", SQLITE_FCNTL_DATA_VERSION, &stand) != SQLITE_OK)
         return false;
     if (stand != antwortstand_) {
-        antworten_.clear();
+        AntwortenVergessen();
         antwortstand_ = stand;
     }
     return true;
+}
+
+void Datenbank::AntwortenVergessen() const {
+    antworten_.clear();
+    abgeleitete_.clear();
+}
+
+std::shared_ptr<const void> Datenbank::AbgeleitetesFinden(const std::string& schluessel) const {
+    if (!behalten_ || !InTransaktion() || !AntwortenGelten())
+        return nullptr;
+    const auto gefunden = abgeleitete_.find(schluessel);
+    return gefunden == abgeleitete_.end() ? nullptr : gefunden->second;
+}
+
+void Datenbank::AbgeleitetesBehalten(const std::string& schluessel,
+                                     std::shared_ptr<const void> wert) const {
+    if (behalten_ && InTransaktion() && !veraendert_ && AntwortenGelten())
+        abgeleitete_.insert_or_assign(schluessel, std::move(wert));
 }
 
 void Datenbank::Zwischenspeichern(bool an) {
     behalten_ = an;
     if (!an) {
         BehalteneVerwerfen();
-        antworten_.clear();
+        AntwortenVergessen();
     }
 }
 

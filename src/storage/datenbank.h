@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,6 +48,19 @@ public:
     Abfrageergebnis Abfragen(std::string_view sql,
                              const std::vector<std::string>& parameter = {}) const;
 
+    // A value worked out from the data, kept like the small answers until the data change:
+    // `machen` works it out when none is kept under `schluessel`. Outside a transaction, or
+    // while nothing is kept, it is worked out every time.
+    template <typename T>
+    std::shared_ptr<const T> Abgeleitet(const std::string& schluessel,
+                                        const std::function<T()>& machen) const {
+        if (auto behalten = AbgeleitetesFinden(schluessel))
+            return std::static_pointer_cast<const T>(behalten);
+        auto wert = std::make_shared<const T>(machen());
+        AbgeleitetesBehalten(schluessel, wert);
+        return wert;
+    }
+
     // A reading query whose rows are handed to `zeile` one at a time as they are read, nothing
     // kept; false when it fails (after the rows read so far).
     bool ZeilenDurchgehen(std::string_view sql, const std::vector<std::string>& parameter,
@@ -76,6 +90,10 @@ private:
     // Whether the kept answers may be given: the current transaction reads a file unchanged
     // since they were kept. Forgets them when it changed.
     bool AntwortenGelten() const;
+    void AntwortenVergessen() const;
+    std::shared_ptr<const void> AbgeleitetesFinden(const std::string& schluessel) const;
+    void AbgeleitetesBehalten(const std::string& schluessel,
+                              std::shared_ptr<const void> wert) const;
 
     sqlite3* handle_ = nullptr;
     std::filesystem::path pfad_;
@@ -86,6 +104,8 @@ private:
     mutable std::unordered_map<std::string, sqlite3_stmt*> behaltene_;
     // Small answers of reading queries by statement and parameters, valid for `antwortstand_`.
     mutable std::unordered_map<std::string, Abfrageergebnis> antworten_;
+    // Values worked out from the data, kept with the answers.
+    mutable std::unordered_map<std::string, std::shared_ptr<const void>> abgeleitete_;
     mutable unsigned antwortstand_ = 0;
     // Whether a statement that may change data ran in the current transaction: its end may
     // undo them.

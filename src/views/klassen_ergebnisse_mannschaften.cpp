@@ -9,7 +9,7 @@ namespace zsf {
 
 void MannschaftstabelleAnzeigen(Programmzustand& z, int mklnr, int kampfindex, int disznr,
                                 const Tabellenformate& formate) {
-    MschTabellenBerechnen(z, kampfindex, disznr);
+    MschTabelleBerechnen(z, mklnr, kampfindex, disznr);
     auto& liste = z.Form1.ListViewMergKlerg;
     liste.Items.clear();
     const auto tabelle = z.msch_tabellen.find(mklnr);

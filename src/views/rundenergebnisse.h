@@ -6,8 +6,8 @@ namespace zsf {
 
 // `Ringerg` and `Ergnr` of the results a ranked shooter shot for the club of the ranking row,
 // by ascending round: in every class when `mklnr` is 0 or less, otherwise in that class only.
-// Asked for row after row of a ranking. The long ranking of all classes reads the results of
-// the discipline once; the few shooters of one class are asked for one by one.
+// Asked for row after row of a ranking; the results of the discipline, or of the class, are
+// read once for all its shooters.
 class Rundenergebnisse {
 public:
     Rundenergebnisse(const Datenbank& db, int disznr, int mklnr);
@@ -15,9 +15,6 @@ public:
     Abfrageergebnis Fuer(long schnr, int vrnr);
 
 private:
-    const Datenbank& db_;
-    int disznr_;
-    int mklnr_;
     Gruppenlesung alle_;
 };
 

@@ -158,5 +158,47 @@ TEST(MschTabellenBerechnen, EineTabelleJeKlasseDerDisziplin) {
     EXPECT_TRUE(t.z.msch_tabellen.empty());
 }
 
+// Every table in full, class name and average included.
+std::string Alles(const MschTabellen& tabellen) {
+    std::string s;
+    for (const auto& [mklnr, tabelle] : tabellen) {
+        s += Sprintf("Klasse %d:\n", mklnr);
+        for (const auto& m : tabelle)
+            s += Sprintf("%d %s %d/%d %d:%d %d %d %d %.3f\n", m.mklnr, m.klname.c_str(), m.vrnr,
+                         m.rmschnr, m.pluspunkte, m.minuspunkte, m.korrekturpunkte, m.ringe,
+                         m.anzerg, static_cast<double>(m.ringschnitt));
+    }
+    return s;
+}
+
+TEST(MschTabelleBerechnen, GibtDerKlasseDieTabelleAllerKlassen) {
+    test::TestZustand t;
+    t.Saison([](test::Saisonbauer& s) {
+        s.Klasse(0, 3, "Kreisliga", 4).Klasse(0, 1, "Bezirksliga", 4);
+        s.Klasse(0, 2, "Ohne Mannschaften", 4).Klasse(0, 3, "Kreisliga neu", 4);
+        s.Klasse(1, 1, "Pistole", 4);
+        s.Mannschaft(0, 3, 1, 1, 1).Mannschaft(0, 3, 2, 2, 1).Mannschaft(0, 1, 1, 2, 2);
+        s.Mannschaft(1, 1, 1, 3, 1);
+        s.Mschergebnis(0, 3, 1, 1, 1, 1500, 2, 0).Mschergebnis(0, 3, 2, 1, 1, 1500, 0, 2);
+        s.Mschergebnis(0, 3, 2, 1, 2, 1600, 2, 0).Mschergebnis(0, 3, 1, 1, 2, 1400, 0, 2, 1);
+        s.Mschergebnis(0, 1, 2, 2, 1, 1450, 2, 0).Mschergebnis(0, 1, 2, 2, 1, 0, 0, 0);
+        s.Mschergebnis(0, 3, 2, 2, 1, 9999, 2, 0); // the team of class 1, filed under class 3
+        s.Mschergebnis(1, 1, 3, 1, 1, 9999, 2, 0);
+    });
+    for (const int disznr : {0, 1})
+        for (const int kampfindex : {-1, 0, 1, 5})
+            for (const int mklnr : {1, 2, 3, 4}) {
+                SCOPED_TRACE(
+                    Sprintf("Disziplin %d, Kampfindex %d, Klasse %d", disznr, kampfindex, mklnr));
+                MschTabellenBerechnen(t.z, kampfindex, disznr);
+                MschTabellen erwartet;
+                if (const auto klasse = t.z.msch_tabellen.find(mklnr);
+                    klasse != t.z.msch_tabellen.end())
+                    erwartet.insert(*klasse);
+                MschTabelleBerechnen(t.z, mklnr, kampfindex, disznr);
+                EXPECT_EQ(Alles(t.z.msch_tabellen), Alles(erwartet));
+            }
+}
+
 } // namespace
 } // namespace zsf

@@ -1,5 +1,6 @@
 #include "platform/aufzeichnende_plattform.h"
 #include "storage/datenbank.h"
+#include "storage/sprintf.h"
 #include "storage/tabellen.h"
 #include "support/saisonbauer.h"
 
@@ -162,6 +163,48 @@ TEST_F(DatenbankTest, BehalteneAntwortenFolgenJederAenderung) {
     transaktion([&] {
         EXPECT_EQ(name(), "TSV Linde");
         EXPECT_EQ(name(), "TSV Linde");
+    });
+}
+
+TEST_F(DatenbankTest, AbgeleiteteWerteFolgenJederAenderung) {
+    test::Saisonbauer(db).Verein(7, "SV Tell");
+    int gemacht = 0;
+    // The club's name, and how often it was worked out.
+    const auto name = [&] {
+        const auto wert = db.Abgeleitet<std::string>("Name", [&] {
+            ++gemacht;
+            return db.Abfragen("SELECT Name FROM Vereine_gau;").Text(0, 0);
+        });
+        return *wert + Sprintf(" %d", gemacht);
+    };
+    const auto transaktion = [&](const std::function<void()>& innen) {
+        ASSERT_TRUE(db.Ausfuehren("BEGIN TRANSACTION;"));
+        db.Abfragen("SELECT 1 FROM Vereine_gau;");
+        innen();
+        db.Ausfuehren("END TRANSACTION;");
+    };
+    transaktion([&] {
+        EXPECT_EQ(name(), "SV Tell 1");
+        EXPECT_EQ(name(), "SV Tell 1");
+    });
+    transaktion([&] { EXPECT_EQ(name(), "SV Tell 1"); });
+    transaktion([&] {
+        ASSERT_TRUE(db.Ausfuehren("UPDATE Vereine_gau SET Name='SG Eiche';"));
+        EXPECT_EQ(name(), "SG Eiche 2");
+        EXPECT_EQ(name(), "SG Eiche 3"); // nothing is kept after a change in the transaction
+    });
+    transaktion([&] { EXPECT_EQ(name(), "SG Eiche 4"); });
+
+    Datenbank anderes;
+    ASSERT_TRUE(anderes.Oeffnen(dir / "test.db"));
+    ASSERT_TRUE(anderes.Ausfuehren("UPDATE Vereine_gau SET Name='TSV Linde';"));
+    transaktion([&] { EXPECT_EQ(name(), "TSV Linde 5"); });
+
+    EXPECT_EQ(name(), "TSV Linde 6"); // outside a transaction
+    db.Zwischenspeichern(false);
+    transaktion([&] {
+        EXPECT_EQ(name(), "TSV Linde 7");
+        EXPECT_EQ(name(), "TSV Linde 8");
     });
 }
 

@@ -48,7 +48,7 @@ std::string Ausgaben(test::TestZustand& t, const Auswahl& a) {
 // Compares every selection of the given disciplines with and without indexes and kept
 // statements.
 void OhneUndMitGleich(test::TestZustand& t, const std::vector<long long>& disziplinen) {
-    ASSERT_EQ(Indexzahl(t.z.db), 9);
+    ASSERT_EQ(Indexzahl(t.z.db), 10);
     std::vector<Auswahl> auswahlen;
     for (const long long d : disziplinen)
         for (const auto& a : Rundgang(t.z, d))
@@ -161,7 +161,7 @@ TEST(Indizes, EntstehenBeimStartWennSieFehlen) {
 
     Programmzustand z(t.aufzeichnung.plattform());
     ProgrammStarten(z, t.verzeichnis.pfad());
-    EXPECT_EQ(Indexzahl(z.db), 9);
+    EXPECT_EQ(Indexzahl(z.db), 10);
     EXPECT_TRUE(t.aufzeichnung.boxen().empty());
 }
 
