@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <filesystem>
 #include <iostream>
@@ -48,7 +48,7 @@ public:
     int Eintraege(int nummer) const {
         return Seite()->findChildren<QComboBox*>().at(nummer)->count();
     }
-    int Zeilen() const { return Seite()->findChild<QTableWidget*>()->rowCount(); }
+    int Zeilen() const { return Seite()->findChild<QTableView*>()->model()->rowCount(); }
 
     bool Foto(const std::string& name) {
         QApplication::processEvents();

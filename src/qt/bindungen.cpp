@@ -18,22 +18,6 @@
 #include <algorithm>
 
 namespace zsf {
-namespace {
-
-Qt::Alignment Ausrichten(Ausrichtung a) {
-    switch (a) {
-    case Ausrichtung::Zentriert:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    case Ausrichtung::Rechts:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case Ausrichtung::Links:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-} // namespace
-
 void Zeigen(QComboBox* widget, const ComboBox& modell) {
     const QSignalBlocker sperre(widget);
     QStringList eintraege;
@@ -98,7 +82,8 @@ void Radiogruppe::Zeigen(const RadioGroup& modell) {
     }
 }
 
-Ergebnisliste::Ergebnisliste(QWidget* eltern) : QTableWidget(eltern) {
+Ergebnisliste::Ergebnisliste(QWidget* eltern) : QTableView(eltern) {
+    setModel(&zeilen_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -108,16 +93,16 @@ Ergebnisliste::Ergebnisliste(QWidget* eltern) : QTableWidget(eltern) {
     horizontalHeader()->setHighlightSections(false);
     setWordWrap(false);
     setTabKeyNavigation(false);
-    setStyleSheet(QString("QTableWidget { background-color: %1; }")
+    setStyleSheet(QString("QTableView { background-color: %1; }")
                       .arg(FarbschemaFuer(QApplication::palette()).listenhintergrund.name()));
 }
 
 void Ergebnisliste::Zeigen(const ListView& modell) {
-    if (!erstesMal_ && modell.FontSize == gezeigt_.FontSize && modell.Columns == gezeigt_.Columns &&
-        modell.Items == gezeigt_.Items)
+    const ListView& gezeigt = zeilen_.Liste();
+    if (!erstesMal_ && modell.FontSize == gezeigt.FontSize && modell.Columns == gezeigt.Columns &&
+        modell.Items == gezeigt.Items)
         return;
     erstesMal_ = false;
-    gezeigt_ = modell;
 
     setUpdatesEnabled(false);
     QFont schrift("Times New Roman");
@@ -130,45 +115,20 @@ void Ergebnisliste::Zeigen(const ListView& modell) {
     fett.setBold(true);
     verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 4);
 
-    const int spalten = static_cast<int>(modell.Columns.size());
-    clear();
-    setColumnCount(spalten);
-    setRowCount(static_cast<int>(modell.Items.size()));
-    for (int c = 0; c < spalten; ++c) {
-        const auto& spalte = modell.Columns[static_cast<std::size_t>(c)];
-        auto* kopf = new QTableWidgetItem(QText(spalte.Caption));
-        kopf->setTextAlignment(Ausrichten(spalte.Alignment));
-        setHorizontalHeaderItem(c, kopf);
-    }
     const Farbschema farben = FarbschemaFuer(QApplication::palette());
-    for (int r = 0; r < rowCount(); ++r) {
-        const auto& eintrag = modell.Items[static_cast<std::size_t>(r)];
-        const QColor& hintergrund = r % 2 == 0 ? farben.geradeZeile : farben.ungeradeZeile;
-        for (int c = 0; c < spalten; ++c) {
-            const std::string* text = nullptr;
-            if (c == 0)
-                text = &eintrag.Caption;
-            else if (c - 1 < static_cast<int>(eintrag.SubItems.size()))
-                text = &eintrag.SubItems[static_cast<std::size_t>(c - 1)];
-            auto* zelle = new QTableWidgetItem(text != nullptr ? QText(*text) : QString());
-            zelle->setBackground(hintergrund);
-            zelle->setTextAlignment(
-                Ausrichten(modell.Columns[static_cast<std::size_t>(c)].Alignment));
-            if (eintrag.Fett)
-                zelle->setFont(fett);
-            setItem(r, c, zelle);
-        }
-    }
+    zeilen_.Setzen(modell, {farben.geradeZeile, farben.ungeradeZeile, fett});
     SpaltenbreitenSetzen();
     setUpdatesEnabled(true);
 }
 
 void Ergebnisliste::SpaltenbreitenSetzen() {
-    for (int c = 0; c < columnCount(); ++c) {
-        const int breite = gezeigt_.Columns[static_cast<std::size_t>(c)].Width;
+    const auto& spalten = zeilen_.Liste().Columns;
+    const bool zeilen = zeilen_.rowCount() > 0;
+    for (int c = 0; c < static_cast<int>(spalten.size()); ++c) {
+        const int breite = spalten[static_cast<std::size_t>(c)].Width;
         setColumnHidden(c, breite == 0);
         // Without rows a column fitted to its cells would cut its caption.
-        if (breite == Spaltenbreite::kText && rowCount() > 0)
+        if (breite == Spaltenbreite::kText && zeilen)
             setColumnWidth(c, std::max(sizeHintForColumn(c), 8));
         else if (breite == Spaltenbreite::kKopf || breite == Spaltenbreite::kText)
             // the header, and cells wider than it
@@ -181,15 +141,14 @@ void Ergebnisliste::SpaltenbreitenSetzen() {
 
 bool Ergebnisliste::viewportEvent(QEvent* ereignis) {
     if (ereignis->type() != QEvent::ToolTip)
-        return QTableWidget::viewportEvent(ereignis);
+        return QTableView::viewportEvent(ereignis);
     const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
     const QModelIndex zelle = indexAt(hilfe->pos());
     const QString text = zelle.data().toString();
     const int platz = visualRect(zelle).width() -
                       2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-    QFont schrift = font();
-    if (const auto* eintrag = item(zelle.row(), zelle.column()))
-        schrift = eintrag->font();
+    const QVariant fett = zelle.data(Qt::FontRole);
+    const QFont schrift = fett.isValid() ? fett.value<QFont>() : font();
     if (zelle.isValid() && QFontMetrics(schrift).horizontalAdvance(text) > platz)
         QToolTip::showText(hilfe->globalPos(), text, viewport(), visualRect(zelle));
     else

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "qt/ergebnismodell.h"
 #include "views/steuerelemente.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <functional>
 
@@ -38,7 +39,7 @@ private:
 // A report-style result list: read-only, grid lines, headers that do not react to clicks,
 // "Times New Roman", rows shaded E0E0E0 (even) and F0F0F0 (odd), bold rows where flagged. Tab
 // leaves the list; a cell too narrow for its text shows the whole text as its tooltip.
-class Ergebnisliste : public QTableWidget {
+class Ergebnisliste : public QTableView {
     Q_OBJECT
 public:
     explicit Ergebnisliste(QWidget* eltern = nullptr);
@@ -49,7 +50,7 @@ protected:
 
 private:
     void SpaltenbreitenSetzen();
-    ListView gezeigt_;
+    Ergebnismodell zeilen_;
     bool erstesMal_ = true;
 };
 

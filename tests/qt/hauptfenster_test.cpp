@@ -124,6 +124,14 @@ TEST_F(Fenster, BedienelementeDerReiterRufenIhreHandler) {
     fenster.close();
 }
 
+QVariant Zelle(const Ergebnisliste& liste, int zeile, int spalte, int rolle = Qt::DisplayRole) {
+    return liste.model()->index(zeile, spalte).data(rolle);
+}
+
+QColor Hintergrund(const Ergebnisliste& liste, int zeile, int spalte) {
+    return Zelle(liste, zeile, spalte, Qt::BackgroundRole).value<QBrush>().color();
+}
+
 TEST(Ergebnisliste, SchattiertZeilenUndSetztSpaltenbreiten) {
     ListView modell;
     modell.FontSize = 12;
@@ -133,13 +141,16 @@ TEST(Ergebnisliste, SchattiertZeilenUndSetztSpaltenbreiten) {
     modell.Items = {{"Kreisliga", {"1", "x"}}, {"", {"2", "y"}, true}};
     Ergebnisliste liste;
     liste.Zeigen(modell);
-    ASSERT_EQ(liste.rowCount(), 2);
-    EXPECT_EQ(liste.item(0, 0)->background().color(), QColor(0xE0E0E0));
-    EXPECT_EQ(liste.item(1, 1)->background().color(), QColor(0xF0F0F0));
-    EXPECT_FALSE(liste.item(0, 1)->font().bold());
-    EXPECT_TRUE(liste.item(1, 1)->font().bold());
-    EXPECT_EQ(liste.item(0, 0)->text(), "Kreisliga");
-    EXPECT_EQ(liste.item(1, 1)->text(), "2");
+    ASSERT_EQ(liste.model()->rowCount(), 2);
+    EXPECT_EQ(Hintergrund(liste, 0, 0), QColor(0xE0E0E0));
+    EXPECT_EQ(Hintergrund(liste, 1, 1), QColor(0xF0F0F0));
+    EXPECT_FALSE(Zelle(liste, 0, 1, Qt::FontRole).isValid()) << "the list's own font";
+    EXPECT_TRUE(Zelle(liste, 1, 1, Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(Zelle(liste, 0, 0).toString(), "Kreisliga");
+    EXPECT_EQ(Zelle(liste, 1, 1).toString(), "2");
+    EXPECT_EQ(Zelle(liste, 1, 0).toString(), "");
+    EXPECT_EQ(Zelle(liste, 0, 1, Qt::TextAlignmentRole).toInt(), Qt::AlignCenter);
+    EXPECT_EQ(liste.model()->headerData(1, Qt::Horizontal).toString(), "Rang");
     EXPECT_EQ(liste.columnWidth(0), 75);
     EXPECT_TRUE(liste.isColumnHidden(2));
     EXPECT_EQ(liste.font().family(), "Times New Roman");
@@ -222,9 +233,7 @@ TEST(Farbschema, DunklePaletteBehaeltLesbarenKontrastHelleDieEntworfenenFarben) 
     Ergebnisliste liste;
     liste.Zeigen(modell);
     for (int r = 0; r < 2; ++r)
-        EXPECT_GE(Kontrast(liste.item(r, 0)->background().color(), dunkel.color(QPalette::Text)),
-                  4.5)
-            << r;
+        EXPECT_GE(Kontrast(Hintergrund(liste, r, 0), dunkel.color(QPalette::Text)), 4.5) << r;
     EXPECT_GE(Kontrast(FarbschemaFuer(dunkel).leiterzeile, dunkel.color(QPalette::Window)), 4.5);
     QApplication::setPalette(hell);
 
