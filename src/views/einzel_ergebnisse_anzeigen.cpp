@@ -7,6 +7,7 @@
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
 #include "views/einzel_ergebnisse_liste.h"
+#include "views/listenaufschub.h"
 #include "zustand/programmzustand.h"
 
 #include <algorithm>
@@ -91,8 +92,10 @@ void EinzelErgebnisseAnzeigen(Programmzustand& z, int mklindex, int kampfindex, 
     MindestanzahlAuswahlFuellen(z, n, kampfindex);
 
     const int anzeige = f.RadioGroup2.ItemIndex;
-    EergSortdatenBerechnen(z, anzeige, mklnr, kampfindex, zustand.min_ringe, zustand.min_anzerg,
-                           disznr);
+    const bool fuellen = JetztFuellen(z.aufschub, kEinzelliste | kEergListe);
+    if (fuellen)
+        EergSortdatenBerechnen(z, anzeige, mklnr, kampfindex, zustand.min_ringe, zustand.min_anzerg,
+                               disznr);
 
     // For all classes the stored round may lie beyond the rounds offered; the round columns
     // stop at the last round offered, and each of them has its header.
@@ -103,7 +106,8 @@ void EinzelErgebnisseAnzeigen(Programmzustand& z, int mklindex, int kampfindex, 
     if (anzeige > 0)
         f.ComboBoxMinErgAnz.Enabled = true;
 
-    EinzelZeilenFuellen(z, anzeige, mklnr, runden, disznr);
+    if (fuellen)
+        EinzelZeilenFuellen(z, anzeige, mklnr, runden, disznr);
     f.ListViewEErg.Fokus = true;
 }
 

@@ -7,6 +7,7 @@
 #include "views/einzel_ergebnisse_formate.h"
 #include "views/klassen_ergebnisse_listen.h"
 #include "views/klassen_ergebnisse_spalten.h"
+#include "views/listenaufschub.h"
 #include "zustand/programmzustand.h"
 
 #include <algorithm>
@@ -87,13 +88,17 @@ void KlassenErgebnisseAnzeigen(Programmzustand& z, int anzeige, int mklindex, in
                              ListenSchriftgroesse(z.stammdaten));
     switch (anzeige) {
     case 0:
-        DurchgangAnzeigen(z, klasse.nr, kampfindex, disznr);
+        if (JetztFuellen(z.aufschub, kKlassenlisten | kEergListe))
+            DurchgangAnzeigen(z, klasse.nr, kampfindex, disznr);
         break;
     case 1:
-        StandAnzeigen(z, klasse.nr, kampfindex, disznr);
+        f.ComboBoxMinErgAnzKl.Enabled = true;
+        if (JetztFuellen(z.aufschub, kKlassenlisten | kMschTabellen | kEergListe))
+            StandAnzeigen(z, klasse.nr, kampfindex, disznr);
         break;
     case 2:
-        VerlaufAnzeigen(z, klasse.nr, kampfindex, disznr);
+        if (JetztFuellen(z.aufschub, kKlassenlisten | kMschTabellen))
+            VerlaufAnzeigen(z, klasse.nr, kampfindex, disznr);
         break;
     default:
         break;

@@ -8,7 +8,6 @@
 namespace zsf {
 
 void StandAnzeigen(Programmzustand& z, int mklnr, int kampfindex, int disznr) {
-    z.Form1.ComboBoxMinErgAnzKl.Enabled = true;
     MannschaftstabelleAnzeigen(z, mklnr, kampfindex, disznr,
                                {false, "  %s  ", " %d : %d ", "  %4.1f  ", "  %d  ", "  %8.2f  "});
 

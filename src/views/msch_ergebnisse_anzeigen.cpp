@@ -5,6 +5,7 @@
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "views/einzel_ergebnisse_formate.h"
+#include "views/listenaufschub.h"
 #include "views/msch_ergebnisse_modi.h"
 #include "zustand/programmzustand.h"
 
@@ -78,13 +79,16 @@ void MschErgebnisseAnzeigen(Programmzustand& z, int mklindex, int anzeige, int k
     AuswahlenFuellen(z, mklindex, kampfindex, durchgaenge, disznr);
     switch (anzeige) {
     case kBegegnungen:
-        BegegnungenFuellen(z, kampfindex, disznr);
+        if (JetztFuellen(z.aufschub, kMannschaftsliste))
+            BegegnungenFuellen(z, kampfindex, disznr);
         break;
     case kRingschnitte:
-        RingschnitteFuellen(z, kampfindex, disznr);
+        if (JetztFuellen(z.aufschub, kMannschaftsliste | kMergListe))
+            RingschnitteFuellen(z, kampfindex, disznr);
         break;
     case kAufstellungen:
-        AufstellungenFuellen(z, kampfindex, disznr);
+        if (JetztFuellen(z.aufschub, kMannschaftsliste | kTermin))
+            AufstellungenFuellen(z, kampfindex, disznr);
         break;
     default:
         break;

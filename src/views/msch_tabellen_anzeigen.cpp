@@ -4,6 +4,7 @@
 #include "standings/anzahl_durchgaenge.h"
 #include "storage/lesetransaktion.h"
 #include "views/einzel_ergebnisse_formate.h"
+#include "views/listenaufschub.h"
 #include "views/msch_tabellen_listen.h"
 #include "zustand/programmzustand.h"
 
@@ -17,10 +18,12 @@ void MschTabellenAnzeigen(Programmzustand& z, int anzeige, int disznr) {
     Lesetransaktion transaktion(z.db);
     ZahlenauswahlFuellen(f.ComboBoxSortart, AnzahlDurchgaenge(z, disznr));
     f.ComboBoxSortart.Auswaehlen(z.zsfl_intdat.kampfindex);
-    if (anzeige <= 0)
-        StarttabellenFuellen(z, disznr);
-    else
+    if (anzeige <= 0) {
+        if (JetztFuellen(z.aufschub, kTabellenliste))
+            StarttabellenFuellen(z, disznr);
+    } else if (JetztFuellen(z.aufschub, kTabellenliste | kMschTabellen)) {
         RangtabellenFuellen(z, f.ComboBoxSortart.ItemIndex, disznr);
+    }
     f.ListViewMschTabelle.Fokus = true;
 }
 

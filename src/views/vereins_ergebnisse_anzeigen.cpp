@@ -2,6 +2,7 @@
 
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
+#include "views/listenaufschub.h"
 #include "zustand/programmzustand.h"
 
 #include <algorithm>
@@ -146,9 +147,11 @@ void NeuAnzeigen(Programmzustand& z) {
 void VereinsErgebnisseAnzeigen(Programmzustand& z, int vereinsindex, int disznr, int filter) {
     const long vrnr = Vereinsnummer(z.Form1.ComboBoxVrVereine, vereinsindex);
     Lesetransaktion transaktion(z.db);
+    if (filter > 1 || !JetztFuellen(z.aufschub, kVereinsliste))
+        return;
     if (filter <= 0)
         RingergebnisseZeigen(z, vrnr, disznr);
-    else if (filter == 1)
+    else
         MannschaftswechselZeigen(z, vrnr, disznr);
 }
 

@@ -8,6 +8,7 @@
 #include "storage/datenbank.h"
 #include "storage/intdat.h"
 #include "storage/stammdaten.h"
+#include "views/listenaufschub.h"
 #include "views/tform1.h"
 
 #include <vector>
@@ -20,6 +21,20 @@ namespace zsf {
 struct Programmzustand {
     explicit Programmzustand(Plattform& p) : plattform(p) {}
 
+    // Back to a run that has not started: every record and container as at construction, the
+    // working database closed.
+    void Zuruecksetzen() {
+        zsfl_intdat = {};
+        stammdaten = {};
+        konfigstand = {};
+        db.Schliessen();
+        msch_tabellen.clear();
+        merg_liste.clear();
+        eerg_liste.clear();
+        Form1 = HauptfensterAnlegen(0);
+        aufschub = {};
+    }
+
     Plattform& plattform;
     _zsfl_intdat zsfl_intdat{};
     _stammdaten stammdaten{};
@@ -30,6 +45,7 @@ struct Programmzustand {
     std::vector<_merg_sortdaten> merg_liste;
     std::vector<_eerg_sortdaten> eerg_liste;
     TForm1 Form1 = HauptfensterAnlegen(0);
+    Listenaufschub aufschub;
 };
 
 } // namespace zsf

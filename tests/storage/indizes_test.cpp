@@ -1,16 +1,13 @@
 // The indexes and kept statements only make lookups faster: every list, clipboard text and
 // printout must come out byte for byte as without them, tied and duplicate rows included.
 
-#include "app/cli/ansicht.h"
 #include "app/cli/auswahl.h"
 #include "app/cli/rundgang.h"
 #include "beispiel/beispielsaison.h"
-#include "clipboard/zwischenspeicher.h"
-#include "platform/aufzeichnende_druckflaeche.h"
-#include "print/drucken_befehl.h"
 #include "storage/ergebnisdatei.h"
 #include "storage/indizes.h"
 #include "storage/sprintf.h"
+#include "support/gezeigtes.h"
 #include "support/testzustand.h"
 #include "zustand/programmstart.h"
 
@@ -31,18 +28,7 @@ std::string Ausgaben(test::TestZustand& t, const Auswahl& a) {
     std::string fehler;
     if (!AuswahlTreffen(t.z, a, fehler))
         return "Fehler: " + fehler;
-    std::string s;
-    for (const auto& zeile : AnsichtZeilen(t.z.Form1))
-        s += zeile + "\n";
-    ZwischenspeicherF41Click(t.z);
-    s += t.aufzeichnung.zwischenablage().back() + "\n";
-    AufzeichnendeDruckflaeche drucker(4960, 7016);
-    AktivenReiterDrucken(t.z, drucker);
-    for (const auto& aufruf : drucker.aufrufe())
-        s +=
-            Sprintf("%d %d %d %d ", static_cast<int>(aufruf.art), aufruf.x, aufruf.y, aufruf.wert) +
-            aufruf.text + "\n";
-    return s;
+    return test::Gezeigtes(t.z, t.aufzeichnung);
 }
 
 // Compares every selection of the given disciplines with and without indexes and kept

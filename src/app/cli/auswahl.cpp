@@ -146,6 +146,20 @@ private:
     std::string& fehler_;
 };
 
+// The choices after the discipline, in the order they are made.
+enum Schritt { kReiter, kAnzeige, kKlasse, kDurchgang, kVerein, kFilter, kMinErg, kMinRinge };
+
+// The last choice of a selection after the discipline; -1 when it makes none.
+int LetzterSchritt(const Auswahl& a) {
+    const bool gewaehlt[] = {a.tab.has_value(),       a.anzeige.has_value(), a.klasse.has_value(),
+                             a.durchgang.has_value(), a.verein.has_value(),  a.filter.has_value(),
+                             a.minErg.has_value(),    a.minRinge.has_value()};
+    for (int s = kMinRinge; s >= kReiter; --s)
+        if (gewaehlt[s])
+            return s;
+    return -1;
+}
+
 bool DisziplinZeigen(Programmzustand& z, const Auswahl& a, Waehler& w) {
     if (a.disziplin) {
         if (*a.disziplin < 0 || *a.disziplin > 127)
@@ -179,6 +193,51 @@ auto Zahltext(long long gesucht) {
     return [text = Sprintf("%lld", gesucht)](int, const std::string& eintrag) {
         return eintrag == text;
     };
+}
+
+// Makes the choices after the discipline; with `aufschieben`, all but the last leave the lists
+// unfilled.
+bool AuswahlenMachen(Programmzustand& z, const Auswahl& a, std::string& fehler, bool aufschieben) {
+    Waehler w(z, fehler);
+    const int letzter = LetzterSchritt(a);
+    const auto schritt = [&](Schritt s) { z.aufschub.aktiv = aufschieben && s < letzter; };
+    schritt(kReiter);
+    if (!ReiterWaehlen(z, a, w))
+        return false;
+    const auto& s = Steuerungen(z.Form1.PageControl1.ActivePageIndex);
+    schritt(kAnzeige);
+    if (a.anzeige && !w.Waehlen(s.anzeige, "--anzeige", Index(*a.anzeige),
+                                Sprintf("Die Anzeige %lld gibt es auf dem Reiter %s nicht.",
+                                        *a.anzeige, w.Reitername().c_str())))
+        return false;
+    schritt(kKlasse);
+    if (a.klasse && !w.Waehlen(
+                        s.klasse, "--klasse",
+                        [&](int, const std::string& eintrag) { return eintrag == *a.klasse; },
+                        "Die Klasse " + *a.klasse + " gibt es nicht."))
+        return false;
+    schritt(kDurchgang);
+    if (a.durchgang && !w.Waehlen(s.durchgang, "--durchgang", Zahltext(*a.durchgang),
+                                  Sprintf("Den Durchgang %lld gibt es nicht.", *a.durchgang)))
+        return false;
+    schritt(kVerein);
+    if (a.verein &&
+        !w.Waehlen(
+            s.verein, "--verein",
+            [&](int, const std::string& eintrag) { return AtolWert(eintrag) == *a.verein; },
+            Sprintf("Den Verein %lld gibt es in dieser Disziplin nicht.", *a.verein)))
+        return false;
+    schritt(kFilter);
+    if (a.filter && !w.Waehlen(s.filter, "--filter", Index(*a.filter),
+                               Sprintf("Den Filter %lld gibt es nicht.", *a.filter)))
+        return false;
+    schritt(kMinErg);
+    if (a.minErg &&
+        !w.Waehlen(s.minErg, "--min-erg", Zahltext(*a.minErg),
+                   Sprintf("Die Mindest-Anzahl Ergebnisse %lld gibt es nicht.", *a.minErg)))
+        return false;
+    schritt(kMinRinge);
+    return !a.minRinge || w.Eintippen(s, *a.minRinge);
 }
 
 } // namespace
@@ -229,37 +288,21 @@ bool AuswahlTreffen(Programmzustand& z, const Auswahl& a, std::string& fehler) {
     return AuswahlAendern(z, weiter, fehler);
 }
 
-bool AuswahlAendern(Programmzustand& z, const Auswahl& a, std::string& fehler) {
+Auswahlausgang AuswahlDirektTreffen(Programmzustand& z, const Auswahl& a, std::string& fehler) {
     Waehler w(z, fehler);
-    if (!ReiterWaehlen(z, a, w))
-        return false;
-    const auto& s = Steuerungen(z.Form1.PageControl1.ActivePageIndex);
-    if (a.anzeige && !w.Waehlen(s.anzeige, "--anzeige", Index(*a.anzeige),
-                                Sprintf("Die Anzeige %lld gibt es auf dem Reiter %s nicht.",
-                                        *a.anzeige, w.Reitername().c_str())))
-        return false;
-    if (a.klasse && !w.Waehlen(
-                        s.klasse, "--klasse",
-                        [&](int, const std::string& eintrag) { return eintrag == *a.klasse; },
-                        "Die Klasse " + *a.klasse + " gibt es nicht."))
-        return false;
-    if (a.durchgang && !w.Waehlen(s.durchgang, "--durchgang", Zahltext(*a.durchgang),
-                                  Sprintf("Den Durchgang %lld gibt es nicht.", *a.durchgang)))
-        return false;
-    if (a.verein &&
-        !w.Waehlen(
-            s.verein, "--verein",
-            [&](int, const std::string& eintrag) { return AtolWert(eintrag) == *a.verein; },
-            Sprintf("Den Verein %lld gibt es in dieser Disziplin nicht.", *a.verein)))
-        return false;
-    if (a.filter && !w.Waehlen(s.filter, "--filter", Index(*a.filter),
-                               Sprintf("Den Filter %lld gibt es nicht.", *a.filter)))
-        return false;
-    if (a.minErg &&
-        !w.Waehlen(s.minErg, "--min-erg", Zahltext(*a.minErg),
-                   Sprintf("Die Mindest-Anzahl Ergebnisse %lld gibt es nicht.", *a.minErg)))
-        return false;
-    return !a.minRinge || w.Eintippen(s, *a.minRinge);
+    Lesetransaktion transaktion(z.db);
+    z.aufschub = {.aktiv = LetzterSchritt(a) >= 0};
+    const bool getroffen = DisziplinZeigen(z, a, w) && AuswahlenMachen(z, a, fehler, true);
+    z.aufschub.aktiv = false;
+    if (!getroffen)
+        return Auswahlausgang::Fehler;
+    return (z.aufschub.offen & GeleseneZiele(z.Form1.PageControl1.ActivePageIndex)) != 0
+               ? Auswahlausgang::Nachspielen
+               : Auswahlausgang::Getroffen;
+}
+
+bool AuswahlAendern(Programmzustand& z, const Auswahl& a, std::string& fehler) {
+    return AuswahlenMachen(z, a, fehler, false);
 }
 
 } // namespace zsf

@@ -33,6 +33,15 @@ std::optional<Auswahl> AuswahlLesen(const Aufruf& aufruf, std::string& fehler);
 // with a German message when the window does not offer a choice. Writes nothing to the database.
 bool AuswahlTreffen(Programmzustand& z, const Auswahl& auswahl, std::string& fehler);
 
+enum class Auswahlausgang { Getroffen, Fehler, Nachspielen };
+
+// Makes the same choices as AuswahlTreffen on a program just started, but lets only the last
+// choice fill the lists: the views of the choices before it are seen by nobody. Nachspielen when
+// a result container or list the active tab reads was left as a view of an earlier choice would
+// have filled it: the selection must then be replayed with AuswahlTreffen on a fresh start.
+Auswahlausgang AuswahlDirektTreffen(Programmzustand& z, const Auswahl& auswahl,
+                                    std::string& fehler);
+
 // Makes the choices of a selection but the discipline on the main window as it stands, as a
 // user goes on from what the window shows: the tab first, then its controls top to bottom.
 bool AuswahlAendern(Programmzustand& z, const Auswahl& auswahl, std::string& fehler);

@@ -24,6 +24,16 @@ int AuswahlBefehlStarten(const Aufruf& aufruf, const Ausgabe& ausgabe,
     ProgrammNurLesendStarten(z, aufruf.verzeichnis);
     if (!z.db.Offen())
         return ausgabe.Fehler(Cp1252("Im Arbeitsverzeichnis sind keine Daten eingelesen."));
+    switch (AuswahlDirektTreffen(z, *auswahl, meldung)) {
+    case Auswahlausgang::Getroffen:
+        return 0;
+    case Auswahlausgang::Fehler:
+        return ausgabe.Fehler(meldung);
+    case Auswahlausgang::Nachspielen:
+        break;
+    }
+    z.Zuruecksetzen();
+    ProgrammNurLesendStarten(z, aufruf.verzeichnis);
     if (!AuswahlTreffen(z, *auswahl, meldung))
         return ausgabe.Fehler(meldung);
     return 0;
