@@ -1,5 +1,6 @@
 #include "netz/curl_httpklient.h"
 
+#include "netz/curl_bibliothek.h"
 #include "storage/cp1252.h"
 #include "storage/sprintf.h"
 
@@ -22,22 +23,30 @@ constexpr int kHoechstensUmleitungen = 20;
 constexpr milliseconds kTakt(100);
 constexpr const char* kUmleitungsgrund = "zu viele oder unsichere Umleitungen";
 
-using CurlUrl = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+// Only called once the library is loaded.
+const CurlBibliothek& Curl() {
+    return *CurlLaden();
+}
+
+struct UrlFreigeben {
+    void operator()(CURLU* url) const { Curl().url_cleanup(url); }
+};
+using CurlUrl = std::unique_ptr<CURLU, UrlFreigeben>;
 
 // An address as curl's URL parser takes it apart; nothing when it does not parse.
 std::optional<CurlUrl> Zerlegen(const std::string& adresse) {
-    CurlUrl url(curl_url(), &curl_url_cleanup);
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, adresse.c_str(), 0) != CURLUE_OK)
+    CurlUrl url(Curl().url());
+    if (!url || Curl().url_set(url.get(), CURLUPART_URL, adresse.c_str(), 0) != CURLUE_OK)
         return std::nullopt;
     return url;
 }
 
 std::string Teil(const CurlUrl& url, CURLUPart teil) {
     char* text = nullptr;
-    if (curl_url_get(url.get(), teil, &text, 0) != CURLUE_OK)
+    if (Curl().url_get(url.get(), teil, &text, 0) != CURLUE_OK)
         return {};
     std::string ergebnis(text);
-    curl_free(text);
+    Curl().free(text);
     return ergebnis;
 }
 
@@ -94,23 +103,17 @@ std::string Getrimmt(std::string text) {
     return text;
 }
 
-void CurlEinrichten() {
-    static const CURLcode eingerichtet = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (eingerichtet != CURLE_OK)
-        throw HttpFehler(curl_easy_strerror(eingerichtet));
-}
-
 } // namespace
 
-CurlHttpKlient::CurlHttpKlient() {
-    CurlEinrichten();
-    multi_ = curl_multi_init();
-}
+CurlHttpKlient::CurlHttpKlient() = default;
 
 CurlHttpKlient::~CurlHttpKlient() {
     Ereignisse = nullptr;
     Abort();
-    curl_multi_cleanup(multi_);
+    if (multi_ != nullptr)
+        Curl().multi_cleanup(multi_);
+    if (kopfzeilen_ != nullptr)
+        Curl().slist_free_all(kopfzeilen_);
 }
 
 std::size_t CurlHttpKlient::KopfzeileAufnehmen(char* daten, std::size_t, std::size_t n,
@@ -177,6 +180,10 @@ std::string CurlHttpKlient::Grund(const Antwort& antwort) {
 }
 
 std::string CurlHttpKlient::Adresse() {
+    if (multi_ == nullptr && CurlLaden() != nullptr)
+        multi_ = Curl().multi_init();
+    if (multi_ == nullptr)
+        Scheitern("libcurl fehlt");
     const auto adresse = HttpAdresse(Tolerant(Utf8(URL)));
     if (!adresse)
         Scheitern("keine HTTP-Adresse");
@@ -184,25 +191,25 @@ std::string CurlHttpKlient::Adresse() {
 }
 
 void CurlHttpKlient::Senden(const std::string& ziel, bool kopf) {
-    anfrage_ = curl_easy_init();
+    anfrage_ = Curl().easy_init();
     if (anfrage_ == nullptr)
         Scheitern("keine Verbindung");
     ++anfragenummer_;
-    curl_slist_free_all(kopfzeilen_);
-    kopfzeilen_ = curl_slist_append(nullptr, ("Accept: " + Accept).c_str());
-    kopfzeilen_ = curl_slist_append(kopfzeilen_, "Accept-Encoding: identity");
-    curl_easy_setopt(anfrage_, CURLOPT_URL, ziel.c_str());
-    curl_easy_setopt(anfrage_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(anfrage_, CURLOPT_PROXY, "");
-    curl_easy_setopt(anfrage_, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(anfrage_, CURLOPT_NOBODY, kopf ? 1L : 0L);
-    curl_easy_setopt(anfrage_, CURLOPT_USERAGENT, Agent.c_str());
-    curl_easy_setopt(anfrage_, CURLOPT_HTTPHEADER, kopfzeilen_);
-    curl_easy_setopt(anfrage_, CURLOPT_ERRORBUFFER, fehlertext_);
-    curl_easy_setopt(anfrage_, CURLOPT_HEADERFUNCTION, &CurlHttpKlient::KopfzeileAufnehmen);
-    curl_easy_setopt(anfrage_, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(anfrage_, CURLOPT_WRITEFUNCTION, &CurlHttpKlient::DatenAufnehmen);
-    curl_easy_setopt(anfrage_, CURLOPT_WRITEDATA, this);
+    Curl().slist_free_all(kopfzeilen_);
+    kopfzeilen_ = Curl().slist_append(nullptr, ("Accept: " + Accept).c_str());
+    kopfzeilen_ = Curl().slist_append(kopfzeilen_, "Accept-Encoding: identity");
+    Curl().easy_setopt(anfrage_, CURLOPT_URL, ziel.c_str());
+    Curl().easy_setopt(anfrage_, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(anfrage_, CURLOPT_PROXY, "");
+    Curl().easy_setopt(anfrage_, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(anfrage_, CURLOPT_NOBODY, kopf ? 1L : 0L);
+    Curl().easy_setopt(anfrage_, CURLOPT_USERAGENT, Agent.c_str());
+    Curl().easy_setopt(anfrage_, CURLOPT_HTTPHEADER, kopfzeilen_);
+    Curl().easy_setopt(anfrage_, CURLOPT_ERRORBUFFER, fehlertext_);
+    Curl().easy_setopt(anfrage_, CURLOPT_HEADERFUNCTION, &CurlHttpKlient::KopfzeileAufnehmen);
+    Curl().easy_setopt(anfrage_, CURLOPT_HEADERDATA, this);
+    Curl().easy_setopt(anfrage_, CURLOPT_WRITEFUNCTION, &CurlHttpKlient::DatenAufnehmen);
+    Curl().easy_setopt(anfrage_, CURLOPT_WRITEDATA, this);
     fehlertext_[0] = '\0';
     ziel_ = ziel;
     statuszeile_.clear();
@@ -214,7 +221,7 @@ void CurlHttpKlient::Senden(const std::string& ziel, bool kopf) {
     beantwortet_ = false;
     eingetroffen_ = 0;
     PeriodeBeginnen();
-    curl_multi_add_handle(multi_, anfrage_);
+    Curl().multi_add_handle(multi_, anfrage_);
 }
 
 void CurlHttpKlient::PeriodeBeginnen() {
@@ -242,11 +249,11 @@ void CurlHttpKlient::Schritt(milliseconds hoechstens) {
     const auto bisPeriodenende =
         std::chrono::ceil<milliseconds>(periodenende_ - steady_clock::now());
     const auto warten = std::clamp(std::min(hoechstens, bisPeriodenende), milliseconds(0), kTakt);
-    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(warten.count()), nullptr);
+    Curl().multi_poll(multi_, nullptr, 0, static_cast<int>(warten.count()), nullptr);
     int laufend = 0;
-    curl_multi_perform(multi_, &laufend);
+    Curl().multi_perform(multi_, &laufend);
     int uebrig = 0;
-    while (const CURLMsg* nachricht = curl_multi_info_read(multi_, &uebrig)) {
+    while (const CURLMsg* nachricht = Curl().multi_info_read(multi_, &uebrig)) {
         if (nachricht->msg == CURLMSG_DONE && nachricht->easy_handle == anfrage_) {
             fertig_ = true;
             ergebnis_ = nachricht->data.result;
@@ -308,8 +315,8 @@ void CurlHttpKlient::Abrufen(const std::string& ziel) {
 void CurlHttpKlient::Abort() {
     if (anfrage_ == nullptr)
         return;
-    curl_multi_remove_handle(multi_, anfrage_);
-    curl_easy_cleanup(anfrage_);
+    Curl().multi_remove_handle(multi_, anfrage_);
+    Curl().easy_cleanup(anfrage_);
     anfrage_ = nullptr;
     ++anfragenummer_;
     puffer_.clear();
@@ -336,8 +343,8 @@ void CurlHttpKlient::Warten(milliseconds hoechstens) {
 bool CurlHttpKlient::Verworfen() const {
     long status = 0;
     char* umleitung = nullptr;
-    curl_easy_getinfo(anfrage_, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(anfrage_, CURLINFO_REDIRECT_URL, &umleitung);
+    Curl().easy_getinfo(anfrage_, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(anfrage_, CURLINFO_REDIRECT_URL, &umleitung);
     return status >= 400 || (umleitung != nullptr && *umleitung != '\0');
 }
 
@@ -349,7 +356,7 @@ void CurlHttpKlient::Lesen() {
     const std::string daten = std::move(puffer_);
     puffer_.clear();
     curl_off_t laenge = -1;
-    curl_easy_getinfo(anfrage_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &laenge);
+    Curl().easy_getinfo(anfrage_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &laenge);
     const unsigned nummer = anfragenummer_;
     Beginnen(laenge);
     if (nummer != anfragenummer_)
@@ -366,18 +373,18 @@ CurlHttpKlient::Antwort CurlHttpKlient::Loesen() {
     antwort.adresse = ziel_;
     antwort.statuszeile = statuszeile_;
     antwort.ergebnis = ergebnis_;
-    antwort.fehlertext = fehlertext_[0] != '\0' ? fehlertext_ : curl_easy_strerror(ergebnis_);
+    antwort.fehlertext = fehlertext_[0] != '\0' ? fehlertext_ : Curl().easy_strerror(ergebnis_);
     char* umleitung = nullptr;
     curl_off_t laenge = -1;
-    curl_easy_getinfo(anfrage_, CURLINFO_RESPONSE_CODE, &antwort.status);
-    curl_easy_getinfo(anfrage_, CURLINFO_REDIRECT_URL, &umleitung);
-    curl_easy_getinfo(anfrage_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &laenge);
-    curl_easy_getinfo(anfrage_, CURLINFO_OS_ERRNO, &antwort.systemfehler);
+    Curl().easy_getinfo(anfrage_, CURLINFO_RESPONSE_CODE, &antwort.status);
+    Curl().easy_getinfo(anfrage_, CURLINFO_REDIRECT_URL, &umleitung);
+    Curl().easy_getinfo(anfrage_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &laenge);
+    Curl().easy_getinfo(anfrage_, CURLINFO_OS_ERRNO, &antwort.systemfehler);
     if (umleitung != nullptr && *umleitung != '\0' && antwort.status >= 300 && antwort.status < 400)
         antwort.umleitung = umleitung;
     antwort.laenge = laenge;
-    curl_multi_remove_handle(multi_, anfrage_);
-    curl_easy_cleanup(anfrage_);
+    Curl().multi_remove_handle(multi_, anfrage_);
+    Curl().easy_cleanup(anfrage_);
     anfrage_ = nullptr;
     fertig_ = false;
     return antwort;
