@@ -90,13 +90,17 @@ TYPED_TEST(HttpKlientVertrag, FolgtUmleitungenUndNenntDenGrund) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.pfad);
         this->http.Fehlergrund.clear();
-        const long vorher = this->Kopfanfragen(fall.pfad);
+        this->vorher = test::DateiLesen(this->z.zsfl_intdat.dbpfad);
+        const long kopfanfragen = this->Kopfanfragen(fall.pfad);
         EXPECT_EQ(this->Laden(this->server->Adresse(fall.pfad)), fall.ergebnis);
-        EXPECT_EQ(this->Kopfanfragen(fall.pfad) - vorher, fall.kopfanfragen);
-        if (!fall.grund.empty())
+        EXPECT_EQ(this->Kopfanfragen(fall.pfad) - kopfanfragen, fall.kopfanfragen);
+        if (!fall.grund.empty()) {
             EXPECT_EQ(this->http.Fehlergrund, fall.grund);
-        EXPECT_EQ(this->Gauname(),
-                  fall.ergebnis == kDownloadEingelesen ? "Luftpistole" : "Luftgewehr");
+        }
+        if (fall.ergebnis == kDownloadEingelesen)
+            EXPECT_EQ(this->Gauname(), "Luftpistole");
+        else
+            EXPECT_TRUE(this->DatenUnveraendert());
         EXPECT_FALSE(std::filesystem::exists(this->dir / "tempdat.rid"));
     }
 }
@@ -148,8 +152,9 @@ TYPED_TEST(HttpKlientVertrag, StillstandTropfenUndEndloseAntwortSindFehler) {
                                           "?\nStimmt die URL-Adresse ?\n"),
                   std::string::npos)
             << this->fehler.str();
-        if (!fall.grund.empty())
+        if (!fall.grund.empty()) {
             EXPECT_EQ(this->http.Fehlergrund, fall.grund);
+        }
         EXPECT_TRUE(this->DatenUnveraendert());
         EXPECT_FALSE(std::filesystem::exists(this->dir / "tempdat.rid"));
     }
