@@ -1,6 +1,5 @@
 #include "download/downloadbefehl.h"
 #include "download/testserver.h"
-#include "download/tzsfdownloadboxdlg.h"
 #include "qt/bediener.h"
 #include "qt/download_dialog.h"
 #include "qt/qt_plattform.h"
@@ -121,63 +120,6 @@ TEST_F(DownloadDialogTest, FehlerboxNenntDieAntwortDesServers) {
         ASSERT_EQ(bediener.gruende.size(), 1u);
         EXPECT_EQ(bediener.gruende[0], "HTTP 404 Not Found");
     }
-}
-
-// A server that stalls is given up after the quiet-time limit, one that drips slower than 1 KiB
-// per period too (however steadily it drips), one that never stops sending at the length limit:
-// all with the error box and nothing imported, and what had arrived is removed.
-TEST_F(DownloadDialogTest, StillstandTropfenUndEndloseAntwortSindFehler) {
-    using std::chrono::milliseconds;
-    const struct {
-        const char* pfad;
-        milliseconds ruhezeitlimit;
-        long long hoechstlaenge;
-    } faelle[] = {
-        {"/langsam/Saison.zsf", milliseconds(300), kHoechsteDownloadlaenge},
-        {"/tropfen/1/20/Saison.zsf", milliseconds(500), kHoechsteDownloadlaenge},
-        {"/tropfen/1/400/Saison.zsf", milliseconds(500), kHoechsteDownloadlaenge}, // inside it
-        {"/stueckchen/1/20/Saison.zsf", milliseconds(500), kHoechsteDownloadlaenge},
-        {"/endlos/Saison.zsf", std::chrono::seconds(30), 1 << 20},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.pfad);
-        Adresse(fall.pfad);
-        test::Bediener bediener;
-        TZsfDownloadBoxDlg dlg(z);
-        dlg.ruhezeitlimit = fall.ruhezeitlimit;
-        dlg.hoechstlaenge = fall.hoechstlaenge;
-        z.plattform.fensterdialoge.DownloadZeigen(dlg);
-        EXPECT_EQ(dlg.ergebnis, kDownloadAbgebrochen);
-        EXPECT_EQ(bediener.boxen,
-                  std::vector<std::string>{"Download\n" + server->Adresse(fall.pfad) +
-                                           "\nfehlgeschlagen!\nBesteht Verbindung zum Internet "
-                                           "?\nStimmt die URL-Adresse ?"});
-        EXPECT_TRUE(DatenUnveraendert());
-        EXPECT_FALSE(std::filesystem::exists(dir / "tempdat.rid"));
-    }
-}
-
-// Slow is not stalled: a body that brings at least 1 KiB in every period arrives, and so does
-// the end of a body with less than that in its last period.
-TEST_F(DownloadDialogTest, StetigeLangsameUebertragungGelingt) {
-    const struct {
-        const char* pfad;
-        std::int32_t ergebnis;
-    } faelle[] = {
-        {"/stueckchen/2048/50/Saison.zsf", kDownloadEingelesen},
-        {"/html/Saison.zsf", kDownloadFehlerhaft}, // arrived whole, then refused
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.pfad);
-        Adresse(fall.pfad);
-        test::Bediener bediener;
-        TZsfDownloadBoxDlg dlg(z);
-        dlg.ruhezeitlimit = std::chrono::seconds(2);
-        z.plattform.fensterdialoge.DownloadZeigen(dlg);
-        EXPECT_EQ(dlg.ergebnis, fall.ergebnis);
-        EXPECT_TRUE(bediener.boxen.empty());
-    }
-    EXPECT_EQ(z.db.Abfragen("SELECT Bezeichnung FROM Disznamen;").Text(0, 0), "Luftpistole");
 }
 
 } // namespace

@@ -2,19 +2,15 @@
 
 #include "app/cli/befehle.h"
 #include "download/downloadbefehl.h"
+#include "netz/curl_httpklient.h"
 #include "platform/kopflose_plattform.h"
-#include "qt/netz/qt_httpklient.h"
 #include "storage/cp1252.h"
 #include "storage/feldtext.h"
 #include "storage/schreibsperre.h"
 #include "zustand/programmstart.h"
 #include "zustand/programmzustand.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
 #include <csignal>
-#include <memory>
 
 namespace zsf {
 namespace {
@@ -24,16 +20,6 @@ volatile std::sig_atomic_t abbruchGewuenscht = 0;
 extern "C" void AbbruchMerken(int) {
     abbruchGewuenscht = 1;
     std::signal(SIGINT, SIG_DFL); // a second Ctrl-C ends the program at once
-}
-
-// The network needs an application object; the tests may already have one.
-std::unique_ptr<QCoreApplication> AnwendungSicherstellen() {
-    if (QCoreApplication::instance() != nullptr)
-        return nullptr;
-    static int argc = 1;
-    static char name[] = "zsf";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 } // namespace
@@ -51,8 +37,7 @@ int DownloadBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
     const auto sperre = ArbeitsverzeichnisSperren(aufruf, ausgabe);
     if (!sperre)
         return 1;
-    const auto anwendung = AnwendungSicherstellen();
-    QtHttpKlient http;
+    CurlHttpKlient http;
     KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler, http);
     Programmzustand z(kopflos.plattform());
     ProgrammStarten(z, aufruf.verzeichnis);
@@ -62,14 +47,11 @@ int DownloadBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
 
     abbruchGewuenscht = 0;
     const auto vorher = std::signal(SIGINT, AbbruchMerken);
-    QTimer waechter;
-    QObject::connect(&waechter, &QTimer::timeout, &waechter, [&] {
+    http.Zwischendurch = [&] {
         if (abbruchGewuenscht)
             kopflos.fensterdialoge().Abbrechen();
-    });
-    waechter.start(100);
+    };
     const Befehlsausgang ausgang = DownloadF21Click(z);
-    waechter.stop();
     std::signal(SIGINT, vorher);
 
     FeldSchreiben(z.stammdaten.url, konfiguriert);

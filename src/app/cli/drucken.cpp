@@ -1,57 +1,70 @@
 #include "app/cli/drucken.h"
 
-#include "app/cli/auswahlbefehl.h"
 #include "app/cli/befehle.h"
-#include "platform/kopflose_plattform.h"
-#include "print/drucken_befehl.h"
-#include "qt/anwendung.h"
-#include "qt/qt_druckflaeche.h"
 #include "storage/cp1252.h"
 #include "storage/intdat.h"
-#include "zustand/programmzustand.h"
 
-#include <QGuiApplication>
-#include <QPrinter>
+#include <filesystem>
+#include <ostream>
 
-#include <memory>
+#ifdef _WIN32
+#include <process.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace zsf {
 namespace {
 
-// Fonts and the PDF writer need a GUI application; without a display it runs offscreen.
-std::unique_ptr<QGuiApplication> OberflaecheSicherstellen() {
-    if (QCoreApplication::instance() != nullptr)
-        return nullptr;
-    static int argc = 3;
-    static char name[] = "zsf", option[] = "-platform", plattform[] = "offscreen";
-    static char* argv[] = {name, option, plattform, nullptr};
-    LaufzeitverzeichnisSichern();
-    return std::make_unique<QGuiApplication>(argc, argv);
+std::filesystem::path EigenesProgramm() {
+#ifdef _WIN32
+    wchar_t pfad[MAX_PATH];
+    const DWORD laenge = GetModuleFileNameW(nullptr, pfad, MAX_PATH);
+    return std::filesystem::path(std::wstring(pfad, laenge));
+#else
+    std::error_code ec;
+    return std::filesystem::read_symlink("/proc/self/exe", ec);
+#endif
 }
+
+#ifdef _WIN32
+std::string Angefuehrt(const std::string& argument) {
+    std::string ergebnis = "\"";
+    for (const char c : argument)
+        ergebnis += c == '"' ? std::string("\\\"") : std::string(1, c);
+    return ergebnis + "\"";
+}
+#endif
 
 } // namespace
 
-int DruckenBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
-    const auto pdf = aufruf.optionen.find("--pdf");
-    if (pdf == aufruf.optionen.end())
-        return ausgabe.Fehler(Cp1252("Der Befehl drucken braucht --pdf DATEI.pdf."));
-    KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
-    Programmzustand z(kopflos.plattform());
-    if (const int status = AuswahlBefehlStarten(aufruf, ausgabe, {"--pdf"}, z); status != 0)
-        return status;
-
-    const auto anwendung = OberflaecheSicherstellen();
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-        return ausgabe.Fehler("Drucken braucht eine grafische Qt-Anwendung.");
-    const auto datei = std::filesystem::absolute(pdf->second);
-    const auto drucker = PdfDrucker(datei);
-    QtDruckflaeche flaeche(*drucker);
-    kopflos.DruckflaecheVorgeben(&flaeche);
-    DruckenF61Click(z);
-    if (!flaeche.Geschrieben())
-        return ausgabe.Fehler(
-            Cp1252("Die Datei " + PfadText(datei) + " lässt sich nicht schreiben."));
-    return 0;
+int DruckprogrammStarten(const std::vector<std::string>& argumente, const Ausgabe& ausgabe) {
+    auto programm = EigenesProgramm().parent_path() / kDruckprogramm;
+#ifdef _WIN32
+    programm += ".exe";
+#endif
+    std::vector<std::string> texte = {programm.string()};
+    texte.insert(texte.end(), argumente.begin(), argumente.end());
+    ausgabe.aus.flush();
+    ausgabe.fehler.flush();
+#ifdef _WIN32
+    for (auto& text : texte)
+        text = Angefuehrt(text);
+#endif
+    std::vector<const char*> argv;
+    for (const auto& text : texte)
+        argv.push_back(text.c_str());
+    argv.push_back(nullptr);
+#ifdef _WIN32
+    const intptr_t status = _spawnv(_P_WAIT, programm.string().c_str(), argv.data());
+    if (status >= 0)
+        return static_cast<int>(status);
+#else
+    execv(programm.c_str(), const_cast<char* const*>(argv.data()));
+#endif
+    return ausgabe.Fehler(Cp1252("Das Druckprogramm ") + PfadText(programm) +
+                          Cp1252(" lässt sich nicht starten."));
 }
 
 } // namespace zsf

@@ -7,7 +7,6 @@
 #include "app/cli/text.h"
 #include "storage/cp1252.h"
 
-#include <functional>
 #include <map>
 #include <ostream>
 
@@ -34,7 +33,7 @@ const char* const kGebrauch =
 } // namespace
 
 int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
-                            std::ostream& fehler, bool terminal) {
+                            std::ostream& fehler, bool terminal, Befehl drucken) {
     std::string meldung;
     const auto aufruf = AufrufLesen(argumente, meldung);
     const Ausgabe ausgabe{aus, fehler, aufruf && aufruf->cp1252, terminal};
@@ -52,12 +51,16 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
         fehler << kGebrauch;
         return 2;
     }
-    static const std::map<std::string, std::function<int(const Aufruf&, const Ausgabe&)>> kBefehle =
-        {{"beispiel", BeispielBefehl}, {"einlesen", EinlesenBefehl}, {"speichern", SpeichernBefehl},
-         {"download", DownloadBefehl}, {"info", InfoBefehl},         {"ansicht", AnsichtBefehl},
-         {"text", TextBefehl},         {"drucken", DruckenBefehl}};
-    const auto befehl = kBefehle.find(aufruf->befehl);
-    if (befehl == kBefehle.end()) {
+    if (!drucken)
+        drucken = [&](const Aufruf&, const Ausgabe& a) {
+            return DruckprogrammStarten(argumente, a);
+        };
+    const std::map<std::string, Befehl> befehle = {
+        {"beispiel", BeispielBefehl}, {"einlesen", EinlesenBefehl}, {"speichern", SpeichernBefehl},
+        {"download", DownloadBefehl}, {"info", InfoBefehl},         {"ansicht", AnsichtBefehl},
+        {"text", TextBefehl},         {"drucken", drucken}};
+    const auto befehl = befehle.find(aufruf->befehl);
+    if (befehl == befehle.end()) {
         ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));
         fehler << kGebrauch;
         return 2;

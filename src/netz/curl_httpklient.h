@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/httpklient.h"
+
+#include <chrono>
+#include <curl/curl.h>
+#include <functional>
+#include <string>
+
+namespace zsf {
+
+// The HTTP client of the command line, on libcurl: HTTP and HTTPS, no proxy, peers verified,
+// redirections followed (but never from HTTPS to HTTP), bodies taken as sent. It follows
+// redirections itself, request by request, as the window's client does, and gives the same
+// reasons for the same failures. Its requests make progress only inside Head and Warten.
+class CurlHttpKlient : public HttpKlient {
+public:
+    CurlHttpKlient();
+    ~CurlHttpKlient() override;
+    CurlHttpKlient(const CurlHttpKlient&) = delete;
+    CurlHttpKlient& operator=(const CurlHttpKlient&) = delete;
+
+    // Called about ten times a second while Head or Warten waits, as the user may act meanwhile
+    // (a Ctrl-C that cancels the download).
+    std::function<void()> Zwischendurch;
+
+    void Head() override;
+    void GetASync() override;
+    void Abort() override;
+    void Warten(std::chrono::milliseconds hoechstens) override;
+    std::string DocName() const override { return docName_; }
+    long long ContentLength() const override { return laenge_; }
+    long long RcvdCount() const override { return empfangen_; }
+    bool Abgerissen() const override { return abgerissen_; }
+
+private:
+    // What a finished request answered, taken before its handle goes.
+    struct Antwort {
+        std::string adresse;
+        long status = 0;
+        std::string statuszeile;
+        std::string umleitung; // where it redirects to; empty when it does not
+        long long laenge = -1;
+        CURLcode ergebnis = CURLE_OK;
+        long systemfehler = 0;
+        std::string fehlertext;
+    };
+
+    static std::size_t KopfzeileAufnehmen(char* daten, std::size_t, std::size_t n, void* selbst);
+    static std::size_t DatenAufnehmen(char* daten, std::size_t, std::size_t n, void* selbst);
+
+    static std::string Grund(const Antwort& antwort);
+    [[noreturn]] void Scheitern(const std::string& grund);
+    void Fehlschlag(const std::string& grund);
+    std::string Adresse();
+    void Senden(const std::string& ziel, bool kopf);
+    Antwort KopfSenden(const std::string& ziel);
+    void Abrufen(const std::string& ziel);
+    void Schritt(std::chrono::milliseconds hoechstens);
+    void RuhezeitUm();
+    void PeriodeBeginnen();
+    bool Verworfen() const; // the running answer's body is not the document
+    void Lesen();
+    void Beendet();
+    Antwort Loesen();
+    void Beginnen(long long laenge);
+    void Melden(void (HttpEreignisse::*ereignis)());
+    std::string Dokumentname(const std::string& beantwortet) const;
+
+    CURLM* multi_ = nullptr;
+    CURL* anfrage_ = nullptr; // the running request
+    curl_slist* kopfzeilen_ = nullptr;
+    char fehlertext_[CURL_ERROR_SIZE] = {};
+    unsigned anfragenummer_ = 0; // counts the requests, so that an abort by an event shows
+    std::string ziel_;           // the address of the running request
+    std::string angefragt_;      // the address asked for, before redirections
+    std::string statuszeile_;    // of the running request's answer
+    std::string puffer_;         // body bytes arrived and not handed on yet
+    bool fertig_ = false;        // the running request has ended
+    CURLcode ergebnis_ = CURLE_OK;
+    std::chrono::steady_clock::time_point periodenende_;
+    int umleitungen_ = 0; // followed so far by the running GET
+    std::string docName_;
+    long long laenge_ = 0;
+    long long empfangen_ = 0;
+    long long eingetroffen_ = 0;  // body bytes of the running request, whatever its answer
+    long long periodenstand_ = 0; // eingetroffen_ when the quiet-time period began
+    bool beantwortet_ = false;    // the running request's answer header has arrived
+    bool begonnen_ = false;
+    bool abgerissen_ = false;
+    bool abgebrochen_ = false;
+    std::string stillstand_; // why the running request was given up as stalled, if it was
+};
+
+} // namespace zsf
