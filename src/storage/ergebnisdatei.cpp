@@ -36,8 +36,8 @@ constexpr const char* kNullergebnisseLoeschen[] = {"DELETE FROM Schuetzenerg WHE
                                                    "DELETE FROM Mscherg WHERE Ringerg=\"0\";"};
 
 // The image is a file of its own until it replaces the working database: a crash meanwhile
-// loses nothing but the image. So it is changed with its journal in memory and without waiting
-// for the disk, and flushed to the disk once when it is complete.
+// loses nothing but the image. So it is changed without waiting for the disk, and flushed to the
+// disk once when it is complete.
 bool BildAufPlatteSchreiben(const std::filesystem::path& bild) {
     Datei datei(DateiOeffnen(bild, "r+b"));
     return datei && AufPlatteSchreiben(datei.get()) && std::fclose(datei.release()) == 0;
@@ -57,10 +57,17 @@ std::optional<std::uint64_t> BildKopieren(std::FILE* quelle, const std::filesyst
     return kopiert;
 }
 
+// The import reads and changes the image in passing, a page at a time: SQLite's usual cache is
+// enough, where a cache for the whole image would keep it all in memory.
+void KleinerCache(Datenbank& db) {
+    SchreibenOhneMeldung(db, "PRAGMA cache_size=-2048;");
+}
+
 bool BildGesund(const std::filesystem::path& bild) {
     Datenbank db;
     if (!db.Oeffnen(bild, true))
         return false;
+    KleinerCache(db);
     const auto ergebnis = db.Abfragen("PRAGMA quick_check;");
     return ergebnis.Zeilen() == 1 && ergebnis.Text(0, 0) == "ok";
 }
@@ -123,23 +130,27 @@ const char* BildBearbeiten(const std::filesystem::path& bild, bool leer,
     if (!leer)
         if (const char* grund = SchemaPruefen(db))
             return grund;
-    SchreibenOhneMeldung(db, "PRAGMA journal_mode=MEMORY;");
     SchreibenOhneMeldung(db, "PRAGMA synchronous=OFF;");
-    // The changes stay in memory until the commit, so that the file is not written while it is
-    // being checked.
-    SchreibenOhneMeldung(db, "PRAGMA cache_spill=OFF;");
+    KleinerCache(db);
+    // The changes go to a log beside the image, where the check on a connection of its own does
+    // not see them: it reads the image as it came, on a thread of its own where SQLite allows it,
+    // while this connection purges it and builds the indexes, and nothing is committed unless it
+    // passes. Where the file system keeps no log, the check comes first.
+    const bool imProtokoll = db.Abfragen("PRAGMA journal_mode=WAL;").Text(0, 0) == "wal";
     if (leer) {
         TabellenNeuAnlegen(db);
         if (db.Abfragen("SELECT count(*) FROM sqlite_master;").Zahl(0, 0) != 16)
             return kBeschaedigt;
     }
-    // The check reads the image on a connection of its own, where SQLite allows it while this
-    // one purges it and builds the indexes; nothing is committed unless it passes. Without a
-    // thread to spare it runs here, before the commit.
-    const bool nebenher = !leer && Datenbank::NebenlaeufigNutzbar();
-    auto gesund =
-        std::async(nebenher ? std::launch::async | std::launch::deferred : std::launch::deferred,
-                   [&bild, leer] { return leer || BildGesund(bild); });
+    const auto pruefen = [&bild, leer] { return leer || BildGesund(bild); };
+    std::future<bool> gesund;
+    if (!imProtokoll && !pruefen())
+        return kBeschaedigt;
+    if (imProtokoll)
+        gesund =
+            std::async(Datenbank::NebenlaeufigNutzbar() ? std::launch::async | std::launch::deferred
+                                                        : std::launch::deferred,
+                       pruefen);
     SchreibenOhneMeldung(db, "BEGIN TRANSACTION;");
     for (const char* sql : kNullergebnisseLoeschen) {
         std::string fehler;
@@ -147,11 +158,15 @@ const char* BildBearbeiten(const std::filesystem::path& bild, bool leer,
             purgefehler.push_back(Schreibfehler(sql, fehler));
     }
     IndizesAnlegen(db);
-    if (!WettkampfdatenAblegen(db, wettkampfdaten) || !gesund.get()) {
+    if (!WettkampfdatenAblegen(db, wettkampfdaten) || (gesund.valid() && !gesund.get())) {
         SchreibenOhneMeldung(db, "ROLLBACK;");
         return kBeschaedigt;
     }
-    return db.Ausfuehren("END TRANSACTION;") ? nullptr : kBeschaedigt;
+    if (!db.Ausfuehren("END TRANSACTION;"))
+        return kBeschaedigt;
+    // The working database is a single file again: the log goes into the image and is removed.
+    return db.Abfragen("PRAGMA journal_mode=DELETE;").Text(0, 0) == "delete" ? nullptr
+                                                                             : kBeschaedigt;
 }
 
 const char* BildUebernehmen(const std::filesystem::path& bild, bool leer,
