@@ -58,16 +58,18 @@ std::optional<std::uint64_t> BildKopieren(std::FILE* quelle, const std::filesyst
 }
 
 // The import reads and changes the image in passing, a page at a time: SQLite's usual cache is
-// enough, where a cache for the whole image would keep it all in memory.
-void KleinerCache(Datenbank& db) {
+// enough, where a cache for the whole image would keep it all in memory. Its two connections
+// wait for each other while one of them sets up the log's index, which is over at once.
+void FuerDasBildEinrichten(Datenbank& db) {
     SchreibenOhneMeldung(db, "PRAGMA cache_size=-2048;");
+    SchreibenOhneMeldung(db, "PRAGMA busy_timeout=10000;");
 }
 
 bool BildGesund(const std::filesystem::path& bild) {
     Datenbank db;
     if (!db.Oeffnen(bild, true))
         return false;
-    KleinerCache(db);
+    FuerDasBildEinrichten(db);
     const auto ergebnis = db.Abfragen("PRAGMA quick_check;");
     return ergebnis.Zeilen() == 1 && ergebnis.Text(0, 0) == "ok";
 }
@@ -131,7 +133,7 @@ const char* BildBearbeiten(const std::filesystem::path& bild, bool leer,
         if (const char* grund = SchemaPruefen(db))
             return grund;
     SchreibenOhneMeldung(db, "PRAGMA synchronous=OFF;");
-    KleinerCache(db);
+    FuerDasBildEinrichten(db);
     // The changes go to a log beside the image, where the check on a connection of its own does
     // not see them: it reads the image as it came, on a thread of its own where SQLite allows it,
     // while this connection purges it and builds the indexes, and nothing is committed unless it
@@ -178,16 +180,6 @@ const char* BildUebernehmen(const std::filesystem::path& bild, bool leer,
 }
 
 constexpr const char* kBildendung = ".~einlesen-";
-
-// Images of imports that were killed before they ended; only called under the lock, when no
-// other import can be running.
-void VerwaisteBilderEntfernen(const std::filesystem::path& datenbank) {
-    const std::string praefix = datenbank.filename().string() + kBildendung;
-    std::error_code ec;
-    for (const auto& eintrag : std::filesystem::directory_iterator(datenbank.parent_path(), ec))
-        if (eintrag.path().filename().string().rfind(praefix, 0) == 0)
-            std::filesystem::remove(eintrag.path(), ec);
-}
 
 enum class Bildart { Leer, Sqlite, Fremd };
 
@@ -267,7 +259,8 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
             *grund = Sperrgrund();
         return false;
     }
-    VerwaisteBilderEntfernen(z.zsfl_intdat.dbpfad);
+    // Images of imports that were killed, with their logs; no other import can be running.
+    VerwaisteEntfernen(z.zsfl_intdat.dbpfad, kBildendung);
     auto bild = z.zsfl_intdat.dbpfad;
     bild += kBildendung + std::to_string(Prozessnummer());
     const auto verworfen = [&](const char* warum) {
