@@ -100,7 +100,8 @@ void VerwaisteEntfernen(const std::filesystem::path& ziel, const std::string& en
     const std::string praefix = ziel.filename().string() + endung;
     std::error_code ec;
     for (const auto& eintrag : std::filesystem::directory_iterator(ziel.parent_path(), ec))
-        if (eintrag.path().filename().string().rfind(praefix, 0) == 0)
+        if (eintrag.path().filename().string().rfind(praefix, 0) == 0 &&
+            eintrag.symlink_status(ec).type() == std::filesystem::file_type::regular)
             std::filesystem::remove(eintrag.path(), ec);
 }
 

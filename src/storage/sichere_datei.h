@@ -22,8 +22,8 @@ bool DateiSicherSchreiben(const std::filesystem::path& ziel,
 inline constexpr const char* kNeuEndung = ".~neu-";
 
 // Removes the files that writes to `ziel` left beside it when they were killed before they ended:
-// those whose names are that of `ziel` followed by `endung` and more. Only for a target that no
-// other program can be writing meanwhile.
+// the regular files whose names are that of `ziel` followed by `endung` and more. Only for a
+// target that no other program can be writing meanwhile.
 void VerwaisteEntfernen(const std::filesystem::path& ziel, const std::string& endung);
 
 // Writes all bytes; false on a short write.
