@@ -65,6 +65,12 @@ void FuerDasBildEinrichten(Datenbank& db) {
     SchreibenOhneMeldung(db, "PRAGMA busy_timeout=10000;");
 }
 
+// Whether the image's journal is now of the kind asked for.
+bool JournalSetzen(const Datenbank& db, const std::string& art) {
+    const auto neu = db.Abfragen("PRAGMA journal_mode=" + art + ";");
+    return neu.Zeilen() == 1 && neu.Text(0, 0) == art;
+}
+
 bool BildGesund(const std::filesystem::path& bild) {
     Datenbank db;
     if (!db.Oeffnen(bild, true))
@@ -138,7 +144,7 @@ const char* BildBearbeiten(const std::filesystem::path& bild, bool leer,
     // not see them: it reads the image as it came, on a thread of its own where SQLite allows it,
     // while this connection purges it and builds the indexes, and nothing is committed unless it
     // passes. Where the file system keeps no log, the check comes first.
-    const bool imProtokoll = db.Abfragen("PRAGMA journal_mode=WAL;").Text(0, 0) == "wal";
+    const bool imProtokoll = JournalSetzen(db, "wal");
     if (leer) {
         TabellenNeuAnlegen(db);
         if (db.Abfragen("SELECT count(*) FROM sqlite_master;").Zahl(0, 0) != 16)
@@ -167,8 +173,7 @@ const char* BildBearbeiten(const std::filesystem::path& bild, bool leer,
     if (!db.Ausfuehren("END TRANSACTION;"))
         return kBeschaedigt;
     // The working database is a single file again: the log goes into the image and is removed.
-    return db.Abfragen("PRAGMA journal_mode=DELETE;").Text(0, 0) == "delete" ? nullptr
-                                                                             : kBeschaedigt;
+    return JournalSetzen(db, "delete") ? nullptr : kBeschaedigt;
 }
 
 const char* BildUebernehmen(const std::filesystem::path& bild, bool leer,
@@ -180,6 +185,17 @@ const char* BildUebernehmen(const std::filesystem::path& bild, bool leer,
 }
 
 constexpr const char* kBildendung = ".~einlesen-";
+
+// Removes a refused image with what SQLite keeps beside it: a log it could not write back into
+// the image stays.
+void BildEntfernen(const std::filesystem::path& bild) {
+    std::error_code ec;
+    for (const char* endung : {"", "-wal", "-shm", "-journal"}) {
+        auto datei = bild;
+        datei += endung;
+        std::filesystem::remove(datei, ec);
+    }
+}
 
 enum class Bildart { Leer, Sqlite, Fremd };
 
@@ -264,8 +280,7 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
     auto bild = z.zsfl_intdat.dbpfad;
     bild += kBildendung + std::to_string(Prozessnummer());
     const auto verworfen = [&](const char* warum) {
-        std::error_code ec;
-        std::filesystem::remove(bild, ec);
+        BildEntfernen(bild);
         return abgelehnt(warum);
     };
     // Bytes behind the image are no part of it; an image that ends before its header says is
@@ -283,9 +298,9 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
     std::error_code ec;
     z.db.Schliessen();
     std::filesystem::rename(bild, z.zsfl_intdat.dbpfad, ec);
-    if (ec)
-        std::filesystem::remove(bild, ec);
     const bool ersetzt = !ec;
+    if (!ersetzt)
+        std::filesystem::remove(bild, ec);
     z.db.Oeffnen(z.zsfl_intdat.dbpfad);
     if (!ersetzt)
         return abgelehnt("Arbeitsdatenbank nicht ersetzbar");
