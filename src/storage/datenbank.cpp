@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kLaengsterWert = 2 << 20;
 constexpr int kLaengstesMuster = 1000;
-// The import of a district of a hundred times the usual size needs about 100 MB.
+// Well above what a district of a hundred times the usual size needs.
 constexpr sqlite3_int64 kSqliteSpeicher = sqlite3_int64{512} << 20;
 
 } // namespace

@@ -36,8 +36,8 @@ constexpr const char* kNullergebnisseLoeschen[] = {"DELETE FROM Schuetzenerg WHE
                                                    "DELETE FROM Mscherg WHERE Ringerg=\"0\";"};
 
 // The image is a file of its own until it replaces the working database: a crash meanwhile
-// loses nothing but the image. So it is changed with its journal in memory and without waiting
-// for the disk, and flushed to the disk once when it is complete.
+// loses nothing but the image. So it is changed without waiting for the disk, and flushed to the
+// disk once when it is complete.
 bool BildAufPlatteSchreiben(const std::filesystem::path& bild) {
     Datei datei(DateiOeffnen(bild, "r+b"));
     return datei && AufPlatteSchreiben(datei.get()) && std::fclose(datei.release()) == 0;
@@ -57,10 +57,25 @@ std::optional<std::uint64_t> BildKopieren(std::FILE* quelle, const std::filesyst
     return kopiert;
 }
 
+// The import reads and changes the image in passing, a page at a time: SQLite's usual cache is
+// enough, where a cache for the whole image would keep it all in memory. Its two connections
+// wait for each other while one of them sets up the log's index, which is over at once.
+void FuerDasBildEinrichten(Datenbank& db) {
+    SchreibenOhneMeldung(db, "PRAGMA cache_size=-2048;");
+    SchreibenOhneMeldung(db, "PRAGMA busy_timeout=10000;");
+}
+
+// Whether the image's journal is now of the kind asked for.
+bool JournalSetzen(const Datenbank& db, const std::string& art) {
+    const auto neu = db.Abfragen("PRAGMA journal_mode=" + art + ";");
+    return neu.Zeilen() == 1 && neu.Text(0, 0) == art;
+}
+
 bool BildGesund(const std::filesystem::path& bild) {
     Datenbank db;
     if (!db.Oeffnen(bild, true))
         return false;
+    FuerDasBildEinrichten(db);
     const auto ergebnis = db.Abfragen("PRAGMA quick_check;");
     return ergebnis.Zeilen() == 1 && ergebnis.Text(0, 0) == "ok";
 }
@@ -123,23 +138,27 @@ const char* BildBearbeiten(const std::filesystem::path& bild, bool leer,
     if (!leer)
         if (const char* grund = SchemaPruefen(db))
             return grund;
-    SchreibenOhneMeldung(db, "PRAGMA journal_mode=MEMORY;");
     SchreibenOhneMeldung(db, "PRAGMA synchronous=OFF;");
-    // The changes stay in memory until the commit, so that the file is not written while it is
-    // being checked.
-    SchreibenOhneMeldung(db, "PRAGMA cache_spill=OFF;");
+    FuerDasBildEinrichten(db);
+    // The changes go to a log beside the image, where the check on a connection of its own does
+    // not see them: it reads the image as it came, on a thread of its own where SQLite allows it,
+    // while this connection purges it and builds the indexes, and nothing is committed unless it
+    // passes. Where the file system keeps no log, the check comes first.
+    const bool imProtokoll = JournalSetzen(db, "wal");
     if (leer) {
         TabellenNeuAnlegen(db);
         if (db.Abfragen("SELECT count(*) FROM sqlite_master;").Zahl(0, 0) != 16)
             return kBeschaedigt;
     }
-    // The check reads the image on a connection of its own, where SQLite allows it while this
-    // one purges it and builds the indexes; nothing is committed unless it passes. Without a
-    // thread to spare it runs here, before the commit.
-    const bool nebenher = !leer && Datenbank::NebenlaeufigNutzbar();
-    auto gesund =
-        std::async(nebenher ? std::launch::async | std::launch::deferred : std::launch::deferred,
-                   [&bild, leer] { return leer || BildGesund(bild); });
+    const auto pruefen = [&bild, leer] { return leer || BildGesund(bild); };
+    std::future<bool> gesund;
+    if (!imProtokoll && !pruefen())
+        return kBeschaedigt;
+    if (imProtokoll)
+        gesund =
+            std::async(Datenbank::NebenlaeufigNutzbar() ? std::launch::async | std::launch::deferred
+                                                        : std::launch::deferred,
+                       pruefen);
     SchreibenOhneMeldung(db, "BEGIN TRANSACTION;");
     for (const char* sql : kNullergebnisseLoeschen) {
         std::string fehler;
@@ -147,11 +166,14 @@ const char* BildBearbeiten(const std::filesystem::path& bild, bool leer,
             purgefehler.push_back(Schreibfehler(sql, fehler));
     }
     IndizesAnlegen(db);
-    if (!WettkampfdatenAblegen(db, wettkampfdaten) || !gesund.get()) {
+    if (!WettkampfdatenAblegen(db, wettkampfdaten) || (gesund.valid() && !gesund.get())) {
         SchreibenOhneMeldung(db, "ROLLBACK;");
         return kBeschaedigt;
     }
-    return db.Ausfuehren("END TRANSACTION;") ? nullptr : kBeschaedigt;
+    if (!db.Ausfuehren("END TRANSACTION;"))
+        return kBeschaedigt;
+    // The working database is a single file again: the log goes into the image and is removed.
+    return JournalSetzen(db, "delete") ? nullptr : kBeschaedigt;
 }
 
 const char* BildUebernehmen(const std::filesystem::path& bild, bool leer,
@@ -164,14 +186,15 @@ const char* BildUebernehmen(const std::filesystem::path& bild, bool leer,
 
 constexpr const char* kBildendung = ".~einlesen-";
 
-// Images of imports that were killed before they ended; only called under the lock, when no
-// other import can be running.
-void VerwaisteBilderEntfernen(const std::filesystem::path& datenbank) {
-    const std::string praefix = datenbank.filename().string() + kBildendung;
+// Removes a refused image with what SQLite keeps beside it: a log it could not write back into
+// the image stays.
+void BildEntfernen(const std::filesystem::path& bild) {
     std::error_code ec;
-    for (const auto& eintrag : std::filesystem::directory_iterator(datenbank.parent_path(), ec))
-        if (eintrag.path().filename().string().rfind(praefix, 0) == 0)
-            std::filesystem::remove(eintrag.path(), ec);
+    for (const char* endung : {"", "-wal", "-shm", "-journal"}) {
+        auto datei = bild;
+        datei += endung;
+        std::filesystem::remove(datei, ec);
+    }
 }
 
 enum class Bildart { Leer, Sqlite, Fremd };
@@ -252,12 +275,12 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
             *grund = Sperrgrund();
         return false;
     }
-    VerwaisteBilderEntfernen(z.zsfl_intdat.dbpfad);
+    // Images of imports that were killed, with their logs; no other import can be running.
+    VerwaisteEntfernen(z.zsfl_intdat.dbpfad, kBildendung);
     auto bild = z.zsfl_intdat.dbpfad;
     bild += kBildendung + std::to_string(Prozessnummer());
     const auto verworfen = [&](const char* warum) {
-        std::error_code ec;
-        std::filesystem::remove(bild, ec);
+        BildEntfernen(bild);
         return abgelehnt(warum);
     };
     // Bytes behind the image are no part of it; an image that ends before its header says is
@@ -275,9 +298,9 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
     std::error_code ec;
     z.db.Schliessen();
     std::filesystem::rename(bild, z.zsfl_intdat.dbpfad, ec);
-    if (ec)
-        std::filesystem::remove(bild, ec);
     const bool ersetzt = !ec;
+    if (!ersetzt)
+        std::filesystem::remove(bild, ec);
     z.db.Oeffnen(z.zsfl_intdat.dbpfad);
     if (!ersetzt)
         return abgelehnt("Arbeitsdatenbank nicht ersetzbar");

@@ -96,11 +96,20 @@ bool RestKopieren(std::FILE* quelle, std::FILE* ziel) {
     return Kopieren(quelle, ziel).has_value();
 }
 
+void VerwaisteEntfernen(const std::filesystem::path& ziel, const std::string& endung) {
+    const std::string praefix = ziel.filename().string() + endung;
+    std::error_code ec;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ziel.parent_path(), ec))
+        if (eintrag.path().filename().string().rfind(praefix, 0) == 0 &&
+            eintrag.symlink_status(ec).type() == std::filesystem::file_type::regular)
+            std::filesystem::remove(eintrag.path(), ec);
+}
+
 bool DateiSicherSchreiben(const std::filesystem::path& ziel,
                           const std::function<bool(std::FILE*)>& schreiben) {
     auto temporaer = ziel;
     // Of this process alone: two programs saving to one place do not write into each other.
-    temporaer += ".~neu-" + std::to_string(Prozessnummer());
+    temporaer += kNeuEndung + std::to_string(Prozessnummer());
     std::error_code ec;
     std::FILE* datei = DateiOeffnen(temporaer, "wb");
     if (datei == nullptr)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace zsf {
 
@@ -15,6 +16,15 @@ namespace zsf {
 // On any failure the temporary file is removed and false returned.
 bool DateiSicherSchreiben(const std::filesystem::path& ziel,
                           const std::function<bool(std::FILE*)>& schreiben);
+
+// The temporary file of DateiSicherSchreiben is the target's name with this ending and the
+// number of the process.
+inline constexpr const char* kNeuEndung = ".~neu-";
+
+// Removes the files that writes to `ziel` left beside it when they were killed before they ended:
+// the regular files whose names are that of `ziel` followed by `endung` and more. Only for a
+// target that no other program can be writing meanwhile.
+void VerwaisteEntfernen(const std::filesystem::path& ziel, const std::string& endung);
 
 // Writes all bytes; false on a short write.
 bool AllesSchreiben(std::FILE* datei, const void* daten, std::size_t laenge);

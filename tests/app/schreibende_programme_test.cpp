@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace zsf {
 namespace {
@@ -42,6 +46,31 @@ protected:
         test::TestZustand einzeln;
         EXPECT_TRUE(ErgebnisdateiEinlesen(einzeln.z, datei));
         return einzeln.z.db.Abfragen("SELECT count(*) FROM Schuetzenerg;").Zahl(0, 0);
+    }
+
+    // Runs "zsf einlesen" of `name` and kills it after `frist`; false when it ended before.
+    bool EinlesenUndToeten(const std::string& name, std::chrono::microseconds frist) {
+        const std::string verzeichnis = dir.pfad().string();
+        const std::string datei = (dir / name).string();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int nichts = open("/dev/null", O_WRONLY);
+            dup2(nichts, STDOUT_FILENO);
+            dup2(nichts, STDERR_FILENO);
+            execl(ZSF_PROGRAMM, ZSF_PROGRAMM, "-C", verzeichnis.c_str(), "einlesen", datei.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        std::this_thread::sleep_for(frist);
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFSIGNALED(status);
+    }
+    void KeineResteImVerzeichnis() {
+        for (const auto& eintrag : std::filesystem::directory_iterator(dir.pfad()))
+            EXPECT_EQ(eintrag.path().filename().string().find(".~"), std::string::npos)
+                << eintrag.path();
     }
 
     test::Testverzeichnis dir;
@@ -76,9 +105,38 @@ TEST_F(SchreibendeProgramme, GleichzeitigeEinlesungenHinterlassenGenauEineGanz) 
         EXPECT_EQ(konfiguration.substr(1391 + _wettkampfdaten::kDatenstandOffset, 10), datenstand)
             << versatz;
     }
-    for (const auto& eintrag : std::filesystem::directory_iterator(dir.pfad()))
-        EXPECT_EQ(eintrag.path().filename().string().find(".~"), std::string::npos)
-            << eintrag.path();
+    KeineResteImVerzeichnis();
+}
+
+// An import killed at any moment leaves the working database whole, the old one or the new;
+// the next import clears away what the killed one left and succeeds.
+TEST_F(SchreibendeProgramme, GetoeteteEinlesungLaesstEineGanzeDatenbank) {
+    const std::map<std::string, int> ergebnisse = {
+        {"01.10.2026", Saisondatei("alt.zsf", 1, "01.10.2026")},
+        {"31.12.2099", Saisondatei("neu.zsf", 3, "31.12.2099")}};
+    ASSERT_EQ(std::system(Einlesen("alt.zsf").c_str()), 0);
+    const auto anfang = std::chrono::steady_clock::now();
+    ASSERT_EQ(std::system(Einlesen("neu.zsf").c_str()), 0);
+    const auto dauer = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - anfang);
+
+    int getoetet = 0;
+    for (int achtel = 0; achtel < 8; ++achtel) {
+        ASSERT_EQ(std::system(Einlesen(achtel % 2 ? "neu.zsf" : "alt.zsf").c_str()), 0);
+        getoetet += EinlesenUndToeten(achtel % 2 ? "alt.zsf" : "neu.zsf", dauer * achtel / 8);
+        Datenbank db;
+        ASSERT_TRUE(db.Oeffnen(dir / "Zsfleitung.db", true)) << achtel;
+        EXPECT_EQ(db.Abfragen("PRAGMA integrity_check;").Text(0, 0), "ok") << achtel;
+        const auto satz = AbgelegteWettkampfdaten(db);
+        ASSERT_TRUE(satz) << achtel;
+        ASSERT_EQ(ergebnisse.count(satz->datenstand()), 1u) << achtel;
+        EXPECT_EQ(db.Abfragen("SELECT count(*) FROM Schuetzenerg;").Zahl(0, 0),
+                  ergebnisse.at(satz->datenstand()))
+            << achtel;
+    }
+    EXPECT_GT(getoetet, 0);
+    ASSERT_EQ(std::system(Einlesen("neu.zsf").c_str()), 0);
+    KeineResteImVerzeichnis();
 }
 
 TEST_F(SchreibendeProgramme, EinlesenWartetAufEinenAnderenSchreiber) {

@@ -224,6 +224,22 @@ TEST_F(Einlesen, NichtSchreibbareArbeitsdatenbankLaesstAlteDaten) {
     EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), "Testgau");
 }
 
+// The image is accepted, but the working database cannot be replaced by it: a directory with
+// content stands in its place.
+TEST_F(Einlesen, NichtErsetzbareArbeitsdatenbankIstEinFehler) {
+    const auto datei = Datei("a.zsf", Gueltig());
+    t.z.db.Schliessen();
+    std::filesystem::remove(t.z.zsfl_intdat.dbpfad);
+    std::filesystem::create_directory(t.z.zsfl_intdat.dbpfad);
+    DateiSchreiben(t.z.zsfl_intdat.dbpfad / "inhalt", "x");
+    std::string grund;
+    EXPECT_FALSE(ErgebnisdateiEinlesen(t.z, datei, &grund));
+    EXPECT_EQ(grund, "Arbeitsdatenbank nicht ersetzbar");
+    EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), "Testgau");
+    for (const auto& eintrag : std::filesystem::directory_iterator(t.verzeichnis.pfad()))
+        EXPECT_EQ(eintrag.path().filename().string().find(".~"), std::string::npos);
+}
+
 TEST_F(Einlesen, LangerGaunameWirdAuf29ZeichenGekuerzt) {
     const auto pfad = t.verzeichnis / "lang.zsf";
     test::ErgebnisdateiBauen(pfad, KleineSaison, std::string(40, 'G'));
