@@ -1,5 +1,7 @@
 #include "views/listenaufschub.h"
 
+#include "views/tform1.h"
+
 namespace zsf {
 
 bool JetztFuellen(Listenaufschub& aufschub, unsigned ziele) {
@@ -11,8 +13,8 @@ bool JetztFuellen(Listenaufschub& aufschub, unsigned ziele) {
     return true;
 }
 
-unsigned GeleseneZiele(int reiter) {
-    switch (reiter) {
+unsigned GeleseneZiele(const TForm1& f) {
+    switch (f.PageControl1.ActivePageIndex) {
     case 0:
         return kTabellenliste | kMschTabellen;
     case 1:
@@ -20,7 +22,18 @@ unsigned GeleseneZiele(int reiter) {
     case 2:
         return kEinzelliste | kEergListe;
     case 3:
-        return kKlassenlisten | kMschTabellen | kEergListe;
+        // the round's individual scores (0), the table with the ring averages (1) or with the
+        // pairings (2)
+        switch (f.RadioGroupKlergSortart.ItemIndex) {
+        case 0:
+            return kKlassenlisten | kEergListe;
+        case 1:
+            return kKlassenlisten | kMschTabellen | kEergListe;
+        case 2:
+            return kKlassenlisten | kMschTabellen;
+        default:
+            return ~0u;
+        }
     case 4:
         return kVereinsliste;
     default:

@@ -2,6 +2,8 @@
 
 namespace zsf {
 
+struct TForm1;
+
 // What a view fills besides its selectors; each view fills these whole, never in part.
 enum Fuellziel : unsigned {
     kTabellenliste = 1u << 0,    // the team tables tab's list
@@ -27,7 +29,8 @@ struct Listenaufschub {
 // their marks, as it fills them anew.
 bool JetztFuellen(Listenaufschub& aufschub, unsigned ziele);
 
-// What the listing, the clipboard text and the printout of a tab read besides its selectors.
-unsigned GeleseneZiele(int reiter);
+// What the listing, the clipboard text and the printout of the active tab, in its display mode,
+// read besides the selectors.
+unsigned GeleseneZiele(const TForm1& f);
 
 } // namespace zsf

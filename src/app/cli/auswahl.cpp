@@ -296,9 +296,8 @@ Auswahlausgang AuswahlDirektTreffen(Programmzustand& z, const Auswahl& a, std::s
     z.aufschub.aktiv = false;
     if (!getroffen)
         return Auswahlausgang::Fehler;
-    return (z.aufschub.offen & GeleseneZiele(z.Form1.PageControl1.ActivePageIndex)) != 0
-               ? Auswahlausgang::Nachspielen
-               : Auswahlausgang::Getroffen;
+    return (z.aufschub.offen & GeleseneZiele(z.Form1)) != 0 ? Auswahlausgang::Nachspielen
+                                                            : Auswahlausgang::Getroffen;
 }
 
 bool AuswahlAendern(Programmzustand& z, const Auswahl& a, std::string& fehler) {
