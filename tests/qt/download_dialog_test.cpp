@@ -1,11 +1,9 @@
 #include "download/downloadbefehl.h"
-#include "download/testserver.h"
 #include "qt/bediener.h"
 #include "qt/download_dialog.h"
+#include "qt/downloadumgebung.h"
 #include "qt/qt_plattform.h"
 #include "storage/feldtext.h"
-#include "support/testzustand.h"
-#include "zustand/programmstart.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -18,35 +16,15 @@ namespace {
 
 // The download dialog on screen with the Qt platform, against a real HTTP server on 127.0.0.1
 // whose slow answers pause for 30 seconds.
-class DownloadDialogTest : public ::testing::Test {
+class DownloadDialogTest : public test::Downloadumgebung {
 protected:
-    static void SetUpTestSuite() {
-        ablage = new test::Testverzeichnis;
-        test::ErgebnisdateiBauen(
-            *ablage / "Saison.zsf",
-            [](test::Saisonbauer& s) { s.Disziplin(0, "Luftpistole", "2026/27"); }, "Neukreis");
-        server = new test::Testserver(*ablage / "Saison.zsf", *ablage / "log", 30);
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        delete ablage;
-    }
-    void SetUp() override {
-        ProgrammStarten(z, dir.pfad());
-        test::Saisonbauer(z.db).Disziplin(0, "Luftgewehr", "2025/26");
-        vorher = test::DateiLesen(z.zsfl_intdat.dbpfad);
-    }
+    void SetUp() override { Starten(z); }
     void Adresse(const std::string& pfad) {
         FeldSchreiben(z.stammdaten.url, server->Adresse(pfad));
     }
-    bool DatenUnveraendert() { return test::DateiLesen(z.zsfl_intdat.dbpfad) == vorher; }
 
-    static inline test::Testverzeichnis* ablage = nullptr;
-    static inline test::Testserver* server = nullptr;
-    test::Testverzeichnis dir;
     QtPlattform plattform;
     Programmzustand z{plattform.plattform()};
-    std::string vorher;
 };
 
 template <typename T> T* Kind(QWidget* w, const char* name) {

@@ -1,11 +1,9 @@
-#include "download/testserver.h"
 #include "download/tzsfdownloadboxdlg.h"
 #include "netz/curl_httpklient.h"
 #include "platform/kopflose_plattform.h"
+#include "qt/downloadumgebung.h"
 #include "qt/netz/qt_httpklient.h"
 #include "storage/feldtext.h"
-#include "support/testzustand.h"
-#include "zustand/programmstart.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +18,9 @@ using std::chrono::seconds;
 // What both HTTP clients promise, the window's (Qt) and the command line's (libcurl): the
 // download dialog runs as on the command line against a real HTTP server on 127.0.0.1 whose slow
 // answers pause for 30 seconds.
-template <typename Klient> class HttpKlientVertrag : public ::testing::Test {
+template <typename Klient> class HttpKlientVertrag : public test::Downloadumgebung {
 protected:
-    static void SetUpTestSuite() {
-        ablage = new test::Testverzeichnis;
-        test::ErgebnisdateiBauen(
-            *ablage / "Saison.zsf",
-            [](test::Saisonbauer& s) { s.Disziplin(0, "Luftpistole", "2026/27"); }, "Neukreis");
-        server = new test::Testserver(*ablage / "Saison.zsf", *ablage / "log", 30);
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        delete ablage;
-    }
-    void SetUp() override {
-        ProgrammStarten(z, dir.pfad());
-        test::Saisonbauer(z.db).Disziplin(0, "Luftgewehr", "2025/26");
-        vorher = test::DateiLesen(z.zsfl_intdat.dbpfad);
-    }
+    void SetUp() override { Starten(z); }
     std::int32_t Laden(const std::string& url, milliseconds ruhezeitlimit = seconds(30),
                        long long hoechstlaenge = kHoechsteDownloadlaenge) {
         FeldSchreiben(z.stammdaten.url, url);
@@ -51,17 +34,12 @@ protected:
         const auto alle = server->Anfragen();
         return std::count(alle.begin(), alle.end(), "HEAD " + pfad);
     }
-    bool DatenUnveraendert() { return test::DateiLesen(z.zsfl_intdat.dbpfad) == vorher; }
     std::string Gauname() { return z.db.Abfragen("SELECT Bezeichnung FROM Disznamen;").Text(0, 0); }
 
-    static inline test::Testverzeichnis* ablage = nullptr;
-    static inline test::Testserver* server = nullptr;
-    test::Testverzeichnis dir;
     std::ostringstream aus, fehler;
     Klient http;
     KopflosePlattform plattform{aus, fehler, http};
     Programmzustand z{plattform.plattform()};
-    std::string vorher;
 };
 
 using Klienten = ::testing::Types<QtHttpKlient, CurlHttpKlient>;
@@ -90,7 +68,7 @@ TYPED_TEST(HttpKlientVertrag, FolgtUmleitungenUndNenntDenGrund) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.pfad);
         this->http.Fehlergrund.clear();
-        this->vorher = test::DateiLesen(this->z.zsfl_intdat.dbpfad);
+        this->DatenMerken();
         const long kopfanfragen = this->Kopfanfragen(fall.pfad);
         EXPECT_EQ(this->Laden(this->server->Adresse(fall.pfad)), fall.ergebnis);
         EXPECT_EQ(this->Kopfanfragen(fall.pfad) - kopfanfragen, fall.kopfanfragen);

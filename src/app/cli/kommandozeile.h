@@ -18,4 +18,8 @@ using Befehl = std::function<int(const Aufruf&, const Ausgabe&)>;
 int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostream& ausgabe,
                             std::ostream& fehler, bool terminal = false, Befehl drucken = {});
 
+// A program's entry into the command line: the arguments after the program's name, standard
+// output (binary, so that the texts keep their line ends) and standard error.
+int KommandozeileStarten(int argc, char** argv, Befehl drucken = {});
+
 } // namespace zsf
