@@ -19,9 +19,7 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
-constexpr int kHoechstensUmleitungen = 20;
 constexpr milliseconds kTakt(100);
-constexpr const char* kUmleitungsgrund = "zu viele oder unsichere Umleitungen";
 
 // Only called once the library is loaded.
 const CurlBibliothek& Curl() {
@@ -137,16 +135,6 @@ std::size_t CurlHttpKlient::DatenAufnehmen(char* daten, std::size_t, std::size_t
     return n;
 }
 
-void CurlHttpKlient::Scheitern(const std::string& grund) {
-    Fehlergrund = grund;
-    throw HttpFehler(grund);
-}
-
-void CurlHttpKlient::Fehlschlag(const std::string& grund) {
-    Fehlergrund = grund;
-    Melden(&HttpEreignisse::RequestFailed);
-}
-
 // Why a finished request failed, as the user is told: in the words of the window's client.
 std::string CurlHttpKlient::Grund(const Antwort& antwort) {
     if (antwort.status >= 400)
@@ -229,17 +217,11 @@ void CurlHttpKlient::PeriodeBeginnen() {
     periodenende_ = steady_clock::now() + Ruhezeitlimit;
 }
 
-// At the end of every quiet-time period: a request whose answer has begun goes on as long as
-// its body brought enough in the period; a body that drips slower has stalled, however steadily.
 void CurlHttpKlient::RuhezeitUm() {
-    const long long neu = eingetroffen_ - periodenstand_;
-    if (beantwortet_ && neu >= kMindestbytesJeRuhezeit) {
+    if (RuhezeitUeberstanden()) {
         PeriodeBeginnen();
         return;
     }
-    const long long sekunden = Ruhezeitlimit.count() / 1000;
-    stillstand_ = neu == 0 ? Sprintf("keine Antwort innerhalb von %lld Sekunden", sekunden)
-                           : Sprintf("weniger als 1 KiB in %lld Sekunden", sekunden);
     puffer_.clear();
     fertig_ = true;
 }
@@ -299,11 +281,7 @@ CurlHttpKlient::Antwort CurlHttpKlient::KopfSenden(const std::string& ziel) {
 
 void CurlHttpKlient::GetASync() {
     Abort();
-    laenge_ = 0;
-    empfangen_ = 0;
-    begonnen_ = false;
-    abgerissen_ = false;
-    umleitungen_ = 0;
+    AbrufBeginnen();
     angefragt_ = Adresse();
     Abrufen(angefragt_);
 }
@@ -361,10 +339,7 @@ void CurlHttpKlient::Lesen() {
     Beginnen(laenge);
     if (nummer != anfragenummer_)
         return; // aborted by the event
-    if (RcvdStream != nullptr)
-        RcvdStream->write(daten.data(), static_cast<std::streamsize>(daten.size()));
-    empfangen_ += static_cast<long long>(daten.size());
-    Melden(&HttpEreignisse::DocData);
+    Weitergeben(daten.data(), static_cast<long long>(daten.size()));
 }
 
 // Takes what the finished request answered and lets its handle go.
@@ -399,31 +374,9 @@ void CurlHttpKlient::Beendet() {
             Fehlschlag(kUmleitungsgrund);
         return;
     }
-    if (!stillstand_.empty()) {
-        Fehlschlag(stillstand_);
-        return;
-    }
-    const bool fehler = antwort.ergebnis != CURLE_OK || antwort.status >= 400;
-    if (fehler && empfangen_ == 0) {
-        Fehlschlag(Grund(antwort));
-        return;
-    }
-    Beginnen(antwort.laenge);
-    abgerissen_ = fehler;
-    Melden(&HttpEreignisse::DocEnd);
-}
-
-void CurlHttpKlient::Beginnen(long long laenge) {
-    if (begonnen_)
-        return;
-    begonnen_ = true;
-    laenge_ = laenge >= 0 ? laenge : -1;
-    Melden(&HttpEreignisse::DocBegin);
-}
-
-void CurlHttpKlient::Melden(void (HttpEreignisse::*ereignis)()) {
-    if (Ereignisse != nullptr)
-        (Ereignisse->*ereignis)();
+    Abschliessen(
+        antwort.ergebnis != CURLE_OK || antwort.status >= 400,
+        [&antwort] { return Grund(antwort); }, antwort.laenge);
 }
 
 // The document as the address names it when no redirection happened, so that its spelling

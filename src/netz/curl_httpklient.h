@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/httpklient.h"
+#include "platform/uebertragender_httpklient.h"
 
 #include <chrono>
 #include <curl/curl.h>
@@ -13,7 +13,7 @@ namespace zsf {
 // redirections followed (but never from HTTPS to HTTP), bodies taken as sent. It follows
 // redirections itself, request by request, as the window's client does, and gives the same
 // reasons for the same failures. Its requests make progress only inside Head and Warten.
-class CurlHttpKlient : public HttpKlient {
+class CurlHttpKlient : public UebertragenderHttpKlient {
 public:
     CurlHttpKlient();
     ~CurlHttpKlient() override;
@@ -28,10 +28,6 @@ public:
     void GetASync() override;
     void Abort() override;
     void Warten(std::chrono::milliseconds hoechstens) override;
-    std::string DocName() const override { return docName_; }
-    long long ContentLength() const override { return laenge_; }
-    long long RcvdCount() const override { return empfangen_; }
-    bool Abgerissen() const override { return abgerissen_; }
 
 private:
     // What a finished request answered, taken before its handle goes.
@@ -50,8 +46,6 @@ private:
     static std::size_t DatenAufnehmen(char* daten, std::size_t, std::size_t n, void* selbst);
 
     static std::string Grund(const Antwort& antwort);
-    [[noreturn]] void Scheitern(const std::string& grund);
-    void Fehlschlag(const std::string& grund);
     std::string Adresse();
     void Senden(const std::string& ziel, bool kopf);
     Antwort KopfSenden(const std::string& ziel);
@@ -63,8 +57,6 @@ private:
     void Lesen();
     void Beendet();
     Antwort Loesen();
-    void Beginnen(long long laenge);
-    void Melden(void (HttpEreignisse::*ereignis)());
     std::string Dokumentname(const std::string& beantwortet) const;
 
     CURLM* multi_ = nullptr;
@@ -79,17 +71,6 @@ private:
     bool fertig_ = false;        // the running request has ended
     CURLcode ergebnis_ = CURLE_OK;
     std::chrono::steady_clock::time_point periodenende_;
-    int umleitungen_ = 0; // followed so far by the running GET
-    std::string docName_;
-    long long laenge_ = 0;
-    long long empfangen_ = 0;
-    long long eingetroffen_ = 0;  // body bytes of the running request, whatever its answer
-    long long periodenstand_ = 0; // eingetroffen_ when the quiet-time period began
-    bool beantwortet_ = false;    // the running request's answer header has arrived
-    bool begonnen_ = false;
-    bool abgerissen_ = false;
-    bool abgebrochen_ = false;
-    std::string stillstand_; // why the running request was given up as stalled, if it was
 };
 
 } // namespace zsf

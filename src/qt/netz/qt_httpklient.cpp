@@ -15,11 +15,9 @@
 namespace zsf {
 namespace {
 
-constexpr int kHoechstensUmleitungen = 20;
 // What Qt may hold of a body before it is written to the receive stream; beyond it, it stops
 // reading from the connection until the program has caught up.
 constexpr qint64 kLesepuffer = 256 * 1024;
-constexpr const char* kUmleitungsgrund = "zu viele oder unsichere Umleitungen";
 
 QString Unicode(const std::string& cp1252) {
     return QString::fromStdString(Utf8(cp1252));
@@ -62,6 +60,11 @@ std::string Grund(const QNetworkReply* antwort) {
 }
 
 // Where an answer redirects to; empty when it is no redirection.
+long long AngekuendigteLaenge(const QNetworkReply* antwort) {
+    const QVariant laenge = antwort->header(QNetworkRequest::ContentLengthHeader);
+    return laenge.isValid() ? laenge.toLongLong() : -1;
+}
+
 QUrl Umleitungsziel(const QNetworkReply* antwort) {
     const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray ort = antwort->rawHeader("Location");
@@ -86,28 +89,10 @@ QtHttpKlient::~QtHttpKlient() {
     delete netz_.data();
 }
 
-void QtHttpKlient::Scheitern(const std::string& grund) {
-    Fehlergrund = grund;
-    throw HttpFehler(grund);
-}
-
-void QtHttpKlient::Fehlschlag(const std::string& grund) {
-    Fehlergrund = grund;
-    Melden(&HttpEreignisse::RequestFailed);
-}
-
-// At the end of every quiet-time period: a request whose answer has begun goes on as long as
-// its body brought enough in the period; a body that drips slower has stalled, however steadily.
 void QtHttpKlient::RuhezeitUm() {
-    const long long neu = eingetroffen_ - periodenstand_;
-    if (beantwortet_ && neu >= kMindestbytesJeRuhezeit) {
+    if (RuhezeitUeberstanden())
         PeriodeBeginnen();
-        return;
-    }
-    const long long sekunden = Ruhezeitlimit.count() / 1000;
-    stillstand_ = neu == 0 ? Sprintf("keine Antwort innerhalb von %lld Sekunden", sekunden)
-                           : Sprintf("weniger als 1 KiB in %lld Sekunden", sekunden);
-    if (antwort_)
+    else if (antwort_)
         antwort_->abort();
 }
 
@@ -191,11 +176,7 @@ std::unique_ptr<QNetworkReply> QtHttpKlient::KopfSenden(const QUrl& ziel) {
 
 void QtHttpKlient::GetASync() {
     Abort();
-    laenge_ = 0;
-    empfangen_ = 0;
-    begonnen_ = false;
-    abgerissen_ = false;
-    umleitungen_ = 0;
+    AbrufBeginnen();
     angefragt_ = Adresse();
     Abrufen(angefragt_);
 }
@@ -231,27 +212,15 @@ void QtHttpKlient::Warten(std::chrono::milliseconds hoechstens) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void QtHttpKlient::Beginnen(QNetworkReply* antwort) {
-    if (begonnen_)
-        return;
-    begonnen_ = true;
-    const QVariant laenge = antwort->header(QNetworkRequest::ContentLengthHeader);
-    laenge_ = laenge.isValid() ? laenge.toLongLong() : -1;
-    Melden(&HttpEreignisse::DocBegin);
-}
-
 void QtHttpKlient::Lesen(QNetworkReply* antwort) {
     const QByteArray daten = antwort->readAll();
     eingetroffen_ += daten.size();
     if (daten.isEmpty() || Fehlerstatus(antwort) || !Umleitungsziel(antwort).isEmpty())
         return;
-    Beginnen(antwort);
+    Beginnen(AngekuendigteLaenge(antwort));
     if (antwort_ != antwort)
         return; // aborted by the event
-    if (RcvdStream != nullptr)
-        RcvdStream->write(daten.constData(), daten.size());
-    empfangen_ += daten.size();
-    Melden(&HttpEreignisse::DocData);
+    Weitergeben(daten.constData(), daten.size());
 }
 
 void QtHttpKlient::Beendet(QNetworkReply* antwort) {
@@ -266,23 +235,9 @@ void QtHttpKlient::Beendet(QNetworkReply* antwort) {
             Fehlschlag(kUmleitungsgrund);
         return;
     }
-    const bool fehler = antwort->error() != QNetworkReply::NoError || Fehlerstatus(antwort);
-    if (!stillstand_.empty()) {
-        Fehlschlag(stillstand_);
-        return;
-    }
-    if (fehler && empfangen_ == 0) {
-        Fehlschlag(Grund(antwort));
-        return;
-    }
-    Beginnen(antwort);
-    abgerissen_ = fehler;
-    Melden(&HttpEreignisse::DocEnd);
-}
-
-void QtHttpKlient::Melden(void (HttpEreignisse::*ereignis)()) {
-    if (Ereignisse != nullptr)
-        (Ereignisse->*ereignis)();
+    Abschliessen(
+        antwort->error() != QNetworkReply::NoError || Fehlerstatus(antwort),
+        [antwort] { return Grund(antwort); }, AngekuendigteLaenge(antwort));
 }
 
 // The document as the address names it when no redirection happened, so that its spelling
