@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 #include <unordered_map>
 #include <vector>
@@ -84,17 +85,38 @@ struct AktiveSchuetzen {
     std::unordered_map<long, std::vector<int>> zeilenJePassnr;
 };
 
-AktiveSchuetzen AktiveSchuetzenLesen(const Datenbank& db) {
-    AktiveSchuetzen aktive{
-        db.Abfragen("SELECT DISTINCT Passnr, Name FROM Schuetzen WHERE AktivFlag =\"1\";"), {}};
+constexpr const char* kAktiveSchuetzen =
+    "SELECT DISTINCT Passnr, Name FROM Schuetzen WHERE AktivFlag =\"1\"";
+
+AktiveSchuetzen AktiveSchuetzenAus(Abfrageergebnis zeilen) {
+    AktiveSchuetzen aktive{std::move(zeilen), {}};
     for (int s = 0; s < aktive.zeilen.Zeilen(); ++s)
         aktive.zeilenJePassnr[aktive.zeilen.Int(s, 0)].push_back(s);
     return aktive;
 }
 
+AktiveSchuetzen AktiveSchuetzenLesen(const Datenbank& db) {
+    return AktiveSchuetzenAus(db.Abfragen(std::string(kAktiveSchuetzen) + ";"));
+}
+
+// Of one class only the active shooters whose pass number has a result in the class: no other
+// shooter has a result to rank. The same query, cut to those pass numbers where they are stored
+// as whole numbers and to every pass number stored otherwise (whose number only its reading
+// tells), keeps the order, and each pair of pass number and name whole.
+AktiveSchuetzen AktiveSchuetzenDerKlasse(const Datenbank& db, int mklnr, int disznr) {
+    const auto schuetzen =
+        db.Abfragen("SELECT DISTINCT Schnr FROM Schuetzenerg WHERE Disznr=? AND Mschklnr=? ;",
+                    Zahlparameter(disznr, mklnr));
+    std::string passnummern;
+    for (int s = 0; s < schuetzen.Zeilen(); ++s)
+        passnummern += Sprintf(s == 0 ? "%ld" : ",%ld", static_cast<long>(schuetzen.Int(s, 0)));
+    return AktiveSchuetzenAus(db.Abfragen(std::string(kAktiveSchuetzen) +
+                                          " AND (typeof(Passnr) <> 'integer' OR Passnr IN (" +
+                                          passnummern + "));"));
+}
+
 // The rows of the active shooters the ranking has to look at, ascending. Of one class, while the
-// database keeps lookups, only the rows of the pass numbers with a result in the class: no other
-// shooter has a result to rank.
+// database keeps lookups, only the rows of the pass numbers with a result in the class.
 std::vector<int> ZuPruefendeSchuetzen(const Datenbank& db, const AktiveSchuetzen& aktive, int mklnr,
                                       int disznr) {
     std::vector<int> zeilen;
@@ -118,8 +140,13 @@ std::vector<int> ZuPruefendeSchuetzen(const Datenbank& db, const AktiveSchuetzen
 void SchnittranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
                                std::int64_t mindestschnitt, int min_anzerg, int disznr) {
     const std::int64_t rundengrenze = std::int64_t{kampfindex} + 2;
-    const auto aktive = z.db.Abgeleitet<AktiveSchuetzen>(
-        "aktive Schuetzen", [&z] { return AktiveSchuetzenLesen(z.db); });
+    // Of one class, while the database keeps lookups, only its shooters are read; without, the
+    // whole list, which the results must not tell apart.
+    const auto aktive =
+        mklnr > 0 && z.db.Zwischenspeichert()
+            ? std::make_shared<const AktiveSchuetzen>(AktiveSchuetzenDerKlasse(z.db, mklnr, disznr))
+            : z.db.Abgeleitet<AktiveSchuetzen>("aktive Schuetzen",
+                                               [&z] { return AktiveSchuetzenLesen(z.db); });
     const auto& schuetzen = aktive->zeilen;
     Vereinsnamen vereinsname(z.db, mklnr <= 0);
     Ranglistenergebnisse ergebnisseJeSchuetze(z.db, disznr, mklnr);
