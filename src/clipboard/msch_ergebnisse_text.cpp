@@ -23,8 +23,9 @@ std::string Paarungsabfrage(int disznr, int mklnr, int runde) {
 
 void Begegnungen(Programmzustand& z, int disznr, int runde, int zehntelflag, std::string& text) {
     text += Sprintf("Begegnungen Durchgang Nr. %d", runde) + "\r\n\r\n";
-    const auto klassen = z.db.Abfragen(
-        "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
+    const auto klassen = AbfragenUndBehalten(
+        z.db, "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
+        Zahlparameter(disznr));
     std::size_t k = 0;
     std::size_t g = 0;
     for (int i = 0; i < klassen.Zeilen(); ++i) {

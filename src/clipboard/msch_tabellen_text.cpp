@@ -15,8 +15,9 @@ namespace {
 
 void Starttabellen(Programmzustand& z, int disznr, std::string& text) {
     text += "Starttabellen:\r\n\r\n";
-    const auto klassen = z.db.Abfragen(
-        "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
+    const auto klassen = AbfragenUndBehalten(
+        z.db, "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
+        Zahlparameter(disznr));
     for (int k = 0; k < klassen.Zeilen(); ++k) {
         text += Sprintf("%s\t%d", klassen.Text(k, 1).c_str(), 1) + "\t";
         const auto teams = z.db.Abfragen("SELECT Vrnr, Rmschnr FROM Msch_in_klassen  WHERE Mklnr = "

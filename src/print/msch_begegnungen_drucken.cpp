@@ -47,9 +47,9 @@ void BegegnungenDrucken(const Programmzustand& z, Druckflaeche& d, const _druckl
               Sprintf("Mannschaftsergebnisse Durchgang Nr. %d ", runde));
     d.FontSize(12);
 
-    const auto klassen =
-        z.db.Abfragen("SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
-                      Zahlparameter(a.disznr));
+    const auto klassen = AbfragenUndBehalten(
+        z.db, "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
+        Zahlparameter(a.disznr));
     Rundenringe ringe(z.db, a.disznr, runde);
     for (int k = 0; k < klassen.Zeilen(); ++k) {
         const int mklnr = klassen.Int(k, 0);

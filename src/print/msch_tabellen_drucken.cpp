@@ -73,9 +73,9 @@ void TabellenDrucken(const Programmzustand& z, Druckflaeche& d, const _drucklayo
 
 void StarttabellenDrucken(const Programmzustand& z, Druckflaeche& d, const _drucklayout& l,
                           const _druckauftrag& a, Paarsatz& satz) {
-    const auto klassen =
-        z.db.Abfragen("SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
-                      Zahlparameter(a.disznr));
+    const auto klassen = AbfragenUndBehalten(
+        z.db, "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
+        Zahlparameter(a.disznr));
     for (int k = 0; k < klassen.Zeilen(); ++k) {
         int t = satz.KlasseBeginnen(k);
         ZelleDrucken(d, satz.x(kKlasse), t, Sprintf("Klasse %s", klassen.Text(k, 1).c_str()),

@@ -12,8 +12,8 @@ int Durchgangszahl(long long gelesen) {
 }
 
 int AnzahlDurchgaenge(const Programmzustand& z, int disznr) {
-    const auto klassen = z.db.Abfragen(
-        "SELECT AnzahlTermine FROM Mschklassen WHERE Disznr=? ORDER BY AnzahlTermine;",
+    const auto klassen = AbfragenUndBehalten(
+        z.db, "SELECT AnzahlTermine FROM Mschklassen WHERE Disznr=? ORDER BY AnzahlTermine;",
         Zahlparameter(disznr));
     return klassen.Leer() ? 0 : Durchgangszahl(klassen.Zahl(klassen.Zeilen() - 1, 0));
 }

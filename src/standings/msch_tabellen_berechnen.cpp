@@ -99,8 +99,9 @@ void MschTabellenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
     z.msch_tabellen.clear();
     const std::int64_t rundengrenze = std::int64_t{kampfindex} + 2;
     Lesetransaktion transaktion(z.db);
-    const auto klassen = z.db.Abfragen(
-        "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
+    const auto klassen = AbfragenUndBehalten(
+        z.db, "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
+        Zahlparameter(disznr));
     auto mannschaftsergebnisse = Mannschaftsergebnisse(z.db, disznr);
     const auto ergebnisse = [&](const Gruppenschluessel& m) {
         return mannschaftsergebnisse.Fuer(m[0], m[1], m[2]);
@@ -116,8 +117,9 @@ void MschTabellenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
 void MschTabelleBerechnen(Programmzustand& z, int mklnr, int kampfindex, int disznr) {
     z.msch_tabellen.clear();
     Lesetransaktion transaktion(z.db);
-    const auto klassen = z.db.Abfragen(
-        "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
+    const auto klassen = AbfragenUndBehalten(
+        z.db, "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
+        Zahlparameter(disznr));
     // A class number filed twice takes the name of its later row.
     int zeile = -1;
     for (int k = 0; k < klassen.Zeilen(); ++k)

@@ -201,7 +201,7 @@ bool Datenbank::AntwortenGelten() const {
     // Within a transaction that reads nobody else can change the data. Only once it reads has
     // SQLite looked whether another program changed the file before; then its count of changes
     // tells whether the kept answers are still those of the file.
-    if (sqlite3_txn_state(handle_, "main") == SQLITE_TXN_NONE)
+    if (sqlite3_txn_state(handle_, "main") == SQLITE_TXN_NONE && !LesenBeginnen())
         return false;
     unsigned stand = 0;
     if (sqlite3_file_control(handle_, "main", SQLITE_FCNTL_DATA_VERSION, &stand) != SQLITE_OK)
@@ -211,6 +211,22 @@ bool Datenbank::AntwortenGelten() const {
         antwortstand_ = stand;
     }
     return true;
+}
+
+bool Datenbank::LesenBeginnen() const {
+    // An open transaction that has not read yet: reading the schema's version makes it read, so
+    // that even its first query may be answered from what is kept.
+    if (!InTransaktion())
+        return false;
+    sqlite3_stmt* anweisung = nullptr;
+    if (sqlite3_prepare_v2(handle_, "PRAGMA schema_version;", -1, &anweisung, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_finalize(anweisung);
+        return false;
+    }
+    sqlite3_step(anweisung);
+    sqlite3_finalize(anweisung);
+    return sqlite3_txn_state(handle_, "main") != SQLITE_TXN_NONE;
 }
 
 void Datenbank::AntwortenVergessen() const {
@@ -274,8 +290,12 @@ Abfrageergebnis Datenbank::Abfragen(std::string_view sql,
     if (!ok)
         return {};
     if (!schluessel.empty() && !veraendert_ && ergebnis.Zeilen() <= kKleineAntwort &&
-        antworten_.size() < kBehalteneAntworten && AntwortenGelten())
+        AntwortenGelten()) {
+        // A full store starts again, so that the answers of what is shown now are kept.
+        if (antworten_.size() >= kBehalteneAntworten)
+            antworten_.clear();
         antworten_.insert_or_assign(std::move(schluessel), ergebnis);
+    }
     return ergebnis;
 }
 
@@ -292,6 +312,12 @@ bool Datenbank::Ausfuehren(std::string_view sql, std::string* fehler,
                                      : "keine Datenbank ge\xF6"
                                        "ffnet";
     return ok;
+}
+
+Abfrageergebnis AbfragenUndBehalten(const Datenbank& db, std::string_view sql,
+                                    const std::vector<std::string>& parameter) {
+    return *db.Abgeleitet<Abfrageergebnis>("Abfrage\n" + Antwortschluessel(sql, parameter),
+                                           [&] { return db.Abfragen(sql, parameter); });
 }
 
 std::string Schreibfehler(const std::string& sql, const std::string& fehler) {

@@ -90,6 +90,7 @@ private:
     // Whether the kept answers may be given: the current transaction reads a file unchanged
     // since they were kept. Forgets them when it changed.
     bool AntwortenGelten() const;
+    bool LesenBeginnen() const;
     void AntwortenVergessen() const;
     std::shared_ptr<const void> AbgeleitetesFinden(const std::string& schluessel) const;
     void AbgeleitetesBehalten(const std::string& schluessel,
@@ -117,6 +118,11 @@ private:
 template <typename... Zahlen> std::vector<std::string> Zahlparameter(Zahlen... zahlen) {
     return {std::to_string(zahlen)...};
 }
+
+// A query whose answer is kept like a derived value, whatever its size: for the lists of a
+// discipline's classes, which every view of one class reads.
+Abfrageergebnis AbfragenUndBehalten(const Datenbank& db, std::string_view sql,
+                                    const std::vector<std::string>& parameter);
 
 // The text of the box that reports a failing write: "Fehler\n\r<statement>\n\r<message>".
 std::string Schreibfehler(const std::string& sql, const std::string& fehler);

@@ -21,8 +21,9 @@ void KlassenauswahlFuellen(Programmzustand& z, int mklindex, int disznr) {
     auto& auswahl = z.Form1.ComboBoxMklEErg;
     auswahl.Clear();
     auswahl.Items.push_back("--Alle Klassen--");
-    const auto klassen = z.db.Abfragen(
-        "SELECT Klname FROM Mschklassen WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
+    const auto klassen =
+        AbfragenUndBehalten(z.db, "SELECT Klname FROM Mschklassen WHERE Disznr = ? ORDER BY Nr;",
+                            Zahlparameter(disznr));
     for (int r = 0; r < klassen.Zeilen(); ++r)
         auswahl.Items.push_back(klassen.Text(r, 0));
     auswahl.Auswaehlen(mklindex);

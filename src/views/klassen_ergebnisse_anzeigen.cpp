@@ -73,8 +73,9 @@ void KlassenErgebnisseAnzeigen(Programmzustand& z, int anzeige, int mklindex, in
 
     // The limited indexes serve this build only; the view state keeps the stored ones.
     f.ComboBoxMklKlerg.Clear();
-    const auto klassen = z.db.Abfragen(
-        "SELECT Klname FROM Mschklassen WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
+    const auto klassen =
+        AbfragenUndBehalten(z.db, "SELECT Klname FROM Mschklassen WHERE Disznr = ? ORDER BY Nr;",
+                            Zahlparameter(disznr));
     for (int r = 0; r < klassen.Zeilen(); ++r)
         f.ComboBoxMklKlerg.Items.push_back(klassen.Text(r, 0));
     AuswaehlenHoechstens(f.ComboBoxMklKlerg, mklindex);

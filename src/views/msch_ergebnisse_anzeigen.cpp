@@ -32,8 +32,9 @@ void AuswahlenFuellen(Programmzustand& z, int mklindex, int kampfindex, int durc
     z.Form1.ComboBoxDurchgangnr.Auswaehlen(kampfindex);
     auto& klassen = z.Form1.ComboBoxMklRingErg;
     klassen.Clear();
-    const auto namen = z.db.Abfragen("SELECT Klname FROM Mschklassen WHERE Disznr = ? ORDER BY Nr;",
-                                     Zahlparameter(disznr));
+    const auto namen =
+        AbfragenUndBehalten(z.db, "SELECT Klname FROM Mschklassen WHERE Disznr = ? ORDER BY Nr;",
+                            Zahlparameter(disznr));
     for (int r = 0; r < namen.Zeilen(); ++r)
         klassen.Items.push_back(namen.Text(r, 0));
     klassen.Auswaehlen(mklindex);

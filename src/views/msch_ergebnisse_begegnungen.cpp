@@ -33,8 +33,9 @@ void BegegnungenFuellen(Programmzustand& z, int kampfindex, int disznr) {
     const int durchgang = kampfindex + 1;
     Lesetransaktion transaktion(z.db);
     Rundenringe ringe(z.db, disznr, durchgang);
-    const auto klassen = z.db.Abfragen(
-        "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
+    const auto klassen = AbfragenUndBehalten(
+        z.db, "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
+        Zahlparameter(disznr));
     for (int k = 0; k < klassen.Zeilen(); ++k) {
         const int mklnr = klassen.Int(k, 0);
         const auto paarungen =

@@ -27,8 +27,9 @@ void StarttabellenFuellen(Programmzustand& z, int disznr) {
     liste.Items.clear();
     WertspaltenBeschriften(liste, {"", "", "", ""});
     Lesetransaktion transaktion(z.db);
-    const auto klassen = z.db.Abfragen(
-        "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;", Zahlparameter(disznr));
+    const auto klassen = AbfragenUndBehalten(
+        z.db, "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
+        Zahlparameter(disznr));
     for (int k = 0; k < klassen.Zeilen(); ++k) {
         // The class name and position 1 stand on the first row even when the class has no team.
         liste.Items.push_back({Sprintf("%s", klassen.Text(k, 1).c_str()), {"1"}});

@@ -208,5 +208,32 @@ TEST_F(DatenbankTest, AbgeleiteteWerteFolgenJederAenderung) {
     });
 }
 
+TEST_F(DatenbankTest, AbgeleitetesGiltSchonFuerDieErsteAbfrageEinerTransaktion) {
+    test::Saisonbauer(db).Verein(7, "SV Tell");
+    int gemacht = 0;
+    const auto name = [&] {
+        const auto wert = db.Abgeleitet<std::string>("Name", [&] {
+            ++gemacht;
+            return db.Abfragen("SELECT Name FROM Vereine_gau;").Text(0, 0);
+        });
+        return *wert + Sprintf(" %d", gemacht);
+    };
+    // Transactions whose first read asks for the kept value.
+    const auto erstesLesen = [&] {
+        EXPECT_TRUE(db.Ausfuehren("BEGIN TRANSACTION;"));
+        const auto gelesen = name();
+        db.Ausfuehren("END TRANSACTION;");
+        return gelesen;
+    };
+    EXPECT_EQ(erstesLesen(), "SV Tell 1");
+    EXPECT_EQ(erstesLesen(), "SV Tell 1");
+
+    Datenbank anderes;
+    ASSERT_TRUE(anderes.Oeffnen(dir / "test.db"));
+    ASSERT_TRUE(anderes.Ausfuehren("UPDATE Vereine_gau SET Name='TSV Linde';"));
+    EXPECT_EQ(erstesLesen(), "TSV Linde 2");
+    EXPECT_EQ(erstesLesen(), "TSV Linde 2");
+}
+
 } // namespace
 } // namespace zsf
