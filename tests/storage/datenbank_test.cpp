@@ -166,17 +166,19 @@ TEST_F(DatenbankTest, BehalteneAntwortenFolgenJederAenderung) {
     });
 }
 
+// The club's name as a kept derived value, and how often it was worked out: "SV Tell 1".
+std::string GehaltenerName(const Datenbank& db, int& gemacht) {
+    const auto wert = db.Abgeleitet<std::string>("Name", [&] {
+        ++gemacht;
+        return db.Abfragen("SELECT Name FROM Vereine_gau;").Text(0, 0);
+    });
+    return *wert + Sprintf(" %d", gemacht);
+}
+
 TEST_F(DatenbankTest, AbgeleiteteWerteFolgenJederAenderung) {
     test::Saisonbauer(db).Verein(7, "SV Tell");
     int gemacht = 0;
-    // The club's name, and how often it was worked out.
-    const auto name = [&] {
-        const auto wert = db.Abgeleitet<std::string>("Name", [&] {
-            ++gemacht;
-            return db.Abfragen("SELECT Name FROM Vereine_gau;").Text(0, 0);
-        });
-        return *wert + Sprintf(" %d", gemacht);
-    };
+    const auto name = [&] { return GehaltenerName(db, gemacht); };
     const auto transaktion = [&](const std::function<void()>& innen) {
         ASSERT_TRUE(db.Ausfuehren("BEGIN TRANSACTION;"));
         db.Abfragen("SELECT 1 FROM Vereine_gau;");
@@ -211,13 +213,7 @@ TEST_F(DatenbankTest, AbgeleiteteWerteFolgenJederAenderung) {
 TEST_F(DatenbankTest, AbgeleitetesGiltSchonFuerDieErsteAbfrageEinerTransaktion) {
     test::Saisonbauer(db).Verein(7, "SV Tell");
     int gemacht = 0;
-    const auto name = [&] {
-        const auto wert = db.Abgeleitet<std::string>("Name", [&] {
-            ++gemacht;
-            return db.Abfragen("SELECT Name FROM Vereine_gau;").Text(0, 0);
-        });
-        return *wert + Sprintf(" %d", gemacht);
-    };
+    const auto name = [&] { return GehaltenerName(db, gemacht); };
     // Transactions whose first read asks for the kept value.
     const auto erstesLesen = [&] {
         EXPECT_TRUE(db.Ausfuehren("BEGIN TRANSACTION;"));
