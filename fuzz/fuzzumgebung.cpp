@@ -1,5 +1,6 @@
 #include "fuzzumgebung.h"
 
+#include "sqlitespeicher.h"
 #include "zustand/programmstart.h"
 
 #include <fstream>
@@ -32,6 +33,7 @@ void DateienKopieren(const std::filesystem::path& von, const std::filesystem::pa
 
 Fuzzumgebung::Fuzzumgebung(const std::function<void(Programmzustand&)>& einrichten)
     : verzeichnis_(NeuesVerzeichnis()), vorlage_(NeuesVerzeichnis()) {
+    SqliteSpeicherEinrichten();
     auto& z = ProgrammStarten();
     if (einrichten)
         einrichten(z);
