@@ -3,6 +3,7 @@
 #include "standings/ranglistenergebnisse.h"
 #include "standings/schuetzennamen.h"
 #include "storage/gruppenlesung.h"
+#include "storage/indizes.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
@@ -100,9 +101,10 @@ AktiveSchuetzen AktiveSchuetzenLesen(const Datenbank& db) {
 }
 
 // Of one class only the active shooters whose pass number has a result in the class: no other
-// shooter has a result to rank. The same query, cut to those pass numbers where they are stored
-// as whole numbers and to every pass number stored otherwise (whose number only its reading
-// tells), keeps the order, and each pair of pass number and name whole.
+// shooter has a result to rank. The same query, cut to the rows with those pass numbers where
+// they are stored as whole numbers and to every row whose pass number only its reading tells,
+// keeps the order of the table, and each pair of pass number and name whole. The rows are found
+// through the index over the whole pass numbers.
 AktiveSchuetzen AktiveSchuetzenDerKlasse(const Datenbank& db, int mklnr, int disznr) {
     const auto schuetzen =
         db.Abfragen("SELECT DISTINCT Schnr FROM Schuetzenerg WHERE Disznr=? AND Mschklnr=? ;",
@@ -110,9 +112,11 @@ AktiveSchuetzen AktiveSchuetzenDerKlasse(const Datenbank& db, int mklnr, int dis
     std::string passnummern;
     for (int s = 0; s < schuetzen.Zeilen(); ++s)
         passnummern += Sprintf(s == 0 ? "%ld" : ",%ld", static_cast<long>(schuetzen.Int(s, 0)));
-    return AktiveSchuetzenAus(db.Abfragen(std::string(kAktiveSchuetzen) +
-                                          " AND (typeof(Passnr) <> 'integer' OR Passnr IN (" +
-                                          passnummern + "));"));
+    const std::string passnr = kGanzzahligePassnr;
+    return AktiveSchuetzenAus(db.Abfragen(
+        std::string(kAktiveSchuetzen) + " AND rowid IN (SELECT rowid FROM Schuetzen WHERE " +
+        passnr + " IN (" + passnummern + ") UNION ALL SELECT rowid FROM Schuetzen WHERE " + passnr +
+        " IS NULL);"));
 }
 
 // The rows of the active shooters the ranking has to look at, ascending. Of one class, while the

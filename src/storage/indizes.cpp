@@ -19,10 +19,11 @@ struct Index {
 // rows in the order of the index. And none leads with a column that a lookup sorts descending
 // by (Ringerg, Mschflag, Ergnr alone): a backward index scan would turn round the order of tied
 // rows. So Schuetzen has no index on Passnr (the active shooters are read distinct by Passnr),
-// and Mschklassen none at all (classes are read distinct by Nr).
+// only one over an expression of it that no other lookup names, and Mschklassen none at all
+// (classes are read distinct by Nr).
 // Where two indexes fit a lookup equally well, SQLite takes the one made last: the class index
 // comes after the round index, so that a class's results of a round are read from the class.
-constexpr std::array<Index, 10> kIndizes = {{
+constexpr std::array<Index, 11> kIndizes = {{
     {"zsf_schuetzenerg_schnr", "Schuetzenerg", "Schnr, Disznr"},
     {"zsf_schuetzenerg_ergnr", "Schuetzenerg", "Ergnr, Disznr"},
     {"zsf_mscherg_mannschaft", "Mscherg", "Vrnr, Rmschnr, Disznr"},
@@ -33,6 +34,7 @@ constexpr std::array<Index, 10> kIndizes = {{
     {"zsf_gegner_kampf", "Gegner", "Mklnr, Kampfnr, Disznr"},
     {"zsf_termine_kampf", "Termine", "Mklnr, Nr_in_klasse, Disznr"},
     {"zsf_schuetzenerg_klasse", "Schuetzenerg", "Mschklnr, Disznr"},
+    {"zsf_schuetzen_ganzzahlige_passnr", "Schuetzen", kGanzzahligePassnr},
 }};
 
 } // namespace

@@ -34,7 +34,7 @@ std::string Ausgaben(test::TestZustand& t, const Auswahl& a) {
 // Compares every selection of the given disciplines with and without indexes and kept
 // statements.
 void OhneUndMitGleich(test::TestZustand& t, const std::vector<long long>& disziplinen) {
-    ASSERT_EQ(Indexzahl(t.z.db), 10);
+    ASSERT_EQ(Indexzahl(t.z.db), 11);
     std::vector<Auswahl> auswahlen;
     for (const long long d : disziplinen)
         for (const auto& a : Rundgang(t.z, d))
@@ -127,9 +127,11 @@ void Gleichstaende(test::Saisonbauer& s) {
         .Zeile("Schuetzenerg", {"11x", 0, 880, 1, 1, 1, 1, 1})
         .Zeile("Schuetzenerg", {11, 0, 860, 1, 1, 1, nullptr, 1})
         .Zeile("Schuetzenerg", {12, 0, 870, 2, "x", 1, 2, 1});
-    // Pass numbers stored as texts that read as those of shooters with results.
+    // Pass numbers stored as texts, or beyond 32 bits, that read as those of shooters with
+    // results.
     s.Zeile("Schuetzen", {"11x", 1, "Adler, Max", "", "", "1", 0, 0})
-        .Zeile("Schuetzen", {" 14", 3, "Zeller, Ida", "", "", "1", 0, 0});
+        .Zeile("Schuetzen", {" 14", 3, "Zeller, Ida", "", "", "1", 0, 0})
+        .Zeile("Schuetzen", {(1LL << 32) + 13, 3, "Berg, Anna", "", "", "1", 0, 0});
 }
 
 TEST(Indizes, GleichstaendeUndDoppelteZeilenBehaltenIhreReihenfolge) {
@@ -150,7 +152,7 @@ TEST(Indizes, EntstehenBeimStartWennSieFehlen) {
 
     Programmzustand z(t.aufzeichnung.plattform());
     ProgrammStarten(z, t.verzeichnis.pfad());
-    EXPECT_EQ(Indexzahl(z.db), 10);
+    EXPECT_EQ(Indexzahl(z.db), 11);
     EXPECT_TRUE(t.aufzeichnung.boxen().empty());
 }
 
