@@ -48,6 +48,23 @@ long long RundeAllerKlassen(const Programmzustand& z, const ComboBox& durchgaeng
     return kuerzeste.IstNull(0, 0) ? angeboten : std::min(kuerzeste.Zahl(0, 0), angeboten);
 }
 
+// The largest class and club of the first discipline, by the number of shooter results: they
+// are about equally large in seasons of every size, where the first class or club in the list
+// may be of any size.
+std::string GroessteKlasse(const Programmzustand& z) {
+    return z.db
+        .Abfragen("SELECT Klname FROM Mschklassen k WHERE Disznr=0 ORDER BY (SELECT count(*) "
+                  "FROM Schuetzenerg WHERE Disznr=0 AND Mschklnr=k.Nr) DESC LIMIT 1;")
+        .Text(0, 0);
+}
+
+long long GroessterVerein(const Programmzustand& z) {
+    return z.db
+        .Abfragen("SELECT Vrnr FROM Schuetzenerg WHERE Disznr=0 GROUP BY Vrnr ORDER BY count(*) "
+                  "DESC LIMIT 1;")
+        .Zahl(0, 0);
+}
+
 void Treffen(Programmzustand& z, const Auswahl& auswahl) {
     std::string fehler;
     if (!AuswahlTreffen(z, auswahl, fehler))
@@ -94,18 +111,18 @@ std::vector<Fall> AlleFaelle() {
 
 void FallEinstellen(Programmzustand& z, const Fall& fall) {
     Auswahl auswahl{.disziplin = 0, .tab = fall.tab};
-    if (fall.tab == 4)
+    if (fall.tab == 4) {
         auswahl.filter = fall.filter;
-    else
+        auswahl.verein = GroessterVerein(z);
+    } else {
         auswahl.anzeige = fall.anzeige;
+    }
     Treffen(z, auswahl);
 
     const auto& reiter = ReiterVon(fall.tab);
-    if (reiter.klasse != nullptr && Bedienbar(z.Form1.*reiter.klasse)) {
-        const auto& klassen = (z.Form1.*reiter.klasse).Items;
-        const std::size_t index = reiter.alleKlassen && fall.eineKlasse ? 1 : 0;
-        if (index < klassen.size())
-            auswahl.klasse = klassen[index];
+    if (reiter.klasse != nullptr && Bedienbar(z.Form1.*reiter.klasse) &&
+        (!reiter.alleKlassen || fall.eineKlasse)) {
+        auswahl.klasse = GroessteKlasse(z);
         Treffen(z, auswahl);
     }
     if (reiter.durchgang != nullptr && Bedienbar(z.Form1.*reiter.durchgang)) {

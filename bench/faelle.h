@@ -14,7 +14,7 @@ struct Fall {
     int tab = 0;
     int anzeige = 0;
     int filter = 0;          // club view only
-    bool eineKlasse = false; // the first class instead of all classes
+    bool eineKlasse = false; // the largest class instead of all classes
     std::string Name() const;
     // Whether the view shows one class or one club, so that it should not grow with the
     // district.
@@ -25,10 +25,10 @@ struct Fall {
 // offers both; the club view with each of its filters.
 std::vector<Fall> AlleFaelle();
 
-// Makes the case's choices on the window as a user would, with the last round that every class
-// of the discipline shoots selected. (The rounds beyond it belong to the larger classes only;
-// how many classes of a demo season are that large is chance, so those rounds would measure the
-// draw rather than the size.)
+// Makes the case's choices on the window as a user would, on the largest class and club, with
+// the last round that every class of the discipline shoots selected. (The rounds beyond it belong
+// to the larger classes only; how many classes of a demo season are that large is chance, so those
+// rounds would measure the draw rather than the size.)
 void FallEinstellen(Programmzustand& z, const Fall& fall);
 
 // Builds the case's view again, as selecting its round once more does.
