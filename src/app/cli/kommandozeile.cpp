@@ -4,6 +4,7 @@
 #include "app/cli/befehle.h"
 #include "app/cli/downloadbefehl.h"
 #include "app/cli/drucken.h"
+#include "app/cli/suchbefehl.h"
 #include "app/cli/text.h"
 #include "storage/cp1252.h"
 
@@ -24,6 +25,8 @@ const char* const kGebrauch =
     "  ansicht [Auswahl]                             Listen des Reiters, tabulatorgetrennt\n"
     "  text [Auswahl]                                Zwischenspeichertext des Reiters\n"
     "  drucken [Auswahl] --pdf DATEI.pdf             Ausdruck des Reiters als PDF\n"
+    "  suche BEGRIFF                                 Schützen nach Name, Passnummer oder "
+    "Verein\n"
     "Auswahl: --disziplin N  --tab 0..4  --anzeige M  --durchgang R  --klasse NAME\n"
     "         --verein NR  --filter F  --min-erg N  --min-ringe N\n"
     "Optionen: -C VERZEICHNIS  Arbeitsverzeichnis (sonst das aktuelle)\n"
@@ -58,7 +61,7 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
     const std::map<std::string, Befehl> befehle = {
         {"beispiel", BeispielBefehl}, {"einlesen", EinlesenBefehl}, {"speichern", SpeichernBefehl},
         {"download", DownloadBefehl}, {"info", InfoBefehl},         {"ansicht", AnsichtBefehl},
-        {"text", TextBefehl},         {"drucken", drucken}};
+        {"text", TextBefehl},         {"drucken", drucken},         {"suche", SucheBefehl}};
     const auto befehl = befehle.find(aufruf->befehl);
     if (befehl == befehle.end()) {
         ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));

@@ -1,0 +1,96 @@
+#include "auswertung/schuetzensuche.h"
+
+#include "auswertung/suchform.h"
+#include "storage/datenbank.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+
+namespace zsf {
+namespace {
+
+std::vector<std::string> Woerter(std::string_view text) {
+    std::vector<std::string> woerter;
+    std::string wort;
+    for (const char c : text) {
+        if (c == ' ' || c == ',' || c == '\t') {
+            if (!wort.empty())
+                woerter.push_back(std::move(wort));
+            wort.clear();
+        } else {
+            wort += c;
+        }
+    }
+    if (!wort.empty())
+        woerter.push_back(std::move(wort));
+    return woerter;
+}
+
+bool AlleEnthalten(const std::vector<std::string>& woerter, const std::string& text) {
+    return std::all_of(woerter.begin(), woerter.end(),
+                       [&](const std::string& w) { return text.find(w) != std::string::npos; });
+}
+
+} // namespace
+
+Schuetzenverzeichnis::Schuetzenverzeichnis(const Datenbank& db) {
+    // A club's name is that of its last row, as the views show it.
+    std::unordered_map<long long, std::string> vereine;
+    const auto vereinszeilen = db.Abfragen("SELECT Nummer, Name FROM Vereine_gau ;");
+    for (int r = 0; r < vereinszeilen.Zeilen(); ++r)
+        vereine[vereinszeilen.Zahl(r, 0)] = vereinszeilen.Text(r, 1);
+
+    const auto schuetzen =
+        db.Abfragen("SELECT DISTINCT Passnr, VrNr, Name, AktivFlag FROM Schuetzen ;");
+    eintraege_.reserve(static_cast<std::size_t>(schuetzen.Zeilen()));
+    for (int r = 0; r < schuetzen.Zeilen(); ++r) {
+        Eintrag e;
+        e.treffer.passnr = schuetzen.Zahl(r, 0);
+        e.treffer.vrnr = schuetzen.Zahl(r, 1);
+        e.treffer.name = schuetzen.Text(r, 2);
+        e.treffer.aktiv = schuetzen.Text(r, 3) == "1";
+        if (const auto verein = vereine.find(e.treffer.vrnr); verein != vereine.end())
+            e.treffer.verein = verein->second;
+        e.passnr = schuetzen.Text(r, 0);
+        e.name = Suchform(e.treffer.name);
+        e.alles = e.name + ' ' + Suchform(e.treffer.verein) + ' ' + e.passnr;
+        eintraege_.push_back(std::move(e));
+    }
+}
+
+std::vector<Suchtreffer> Schuetzenverzeichnis::Suchen(std::string_view begriff,
+                                                      std::size_t hoechstens) const {
+    const auto woerter = Woerter(Suchform(begriff));
+    if (woerter.empty())
+        return {};
+    const std::string ganz = woerter.size() == 1 ? woerter.front() : std::string();
+
+    // (group, name, pass number, entry)
+    std::vector<std::tuple<int, const std::string*, long long, const Eintrag*>> gefunden;
+    for (const auto& e : eintraege_) {
+        int gruppe;
+        if (!ganz.empty() && e.passnr == ganz)
+            gruppe = 0;
+        else if (AlleEnthalten(woerter, e.name))
+            gruppe = 1;
+        else if (AlleEnthalten(woerter, e.alles))
+            gruppe = 2;
+        else
+            continue;
+        gefunden.emplace_back(gruppe, &e.name, e.treffer.passnr, &e);
+    }
+    const auto vorne =
+        gefunden.begin() + static_cast<std::ptrdiff_t>(std::min(hoechstens, gefunden.size()));
+    std::partial_sort(gefunden.begin(), vorne, gefunden.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), *std::get<1>(a), std::get<2>(a), std::get<3>(a)) <
+               std::tie(std::get<0>(b), *std::get<1>(b), std::get<2>(b), std::get<3>(b));
+    });
+    std::vector<Suchtreffer> treffer;
+    for (auto it = gefunden.begin(); it != vorne; ++it)
+        treffer.push_back(std::get<3>(*it)->treffer);
+    return treffer;
+}
+
+} // namespace zsf
