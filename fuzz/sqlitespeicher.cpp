@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -35,10 +36,9 @@ std::mutex sperre;
 
 int KlasseFuer(int groesse) {
     const auto gesamt = static_cast<unsigned>(groesse) + sizeof(Kopf);
-    for (int k = 0; k < kKlassen; ++k)
-        if (gesamt <= 1u << (kKleinsteKlasse + k))
-            return k;
-    return kOhneKlasse;
+    const int klasse =
+        std::max(static_cast<int>(std::bit_width(gesamt - 1)), kKleinsteKlasse) - kKleinsteKlasse;
+    return klasse < kKlassen ? klasse : kOhneKlasse;
 }
 
 std::size_t Blockgroesse(int klasse, int groesse) {
@@ -120,7 +120,9 @@ void Abbauen(void*) {}
 void SqliteSpeicherEinrichten() {
     static const sqlite3_mem_methods methoden{Holen,     Freigeben,  Aendern, Groesse,
                                               Aufrunden, Einrichten, Abbauen, nullptr};
-    if (sqlite3_config(SQLITE_CONFIG_MALLOC, &methoden) != SQLITE_OK)
+    // Without the statistics SQLite takes no lock of its own around each block.
+    if (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) != SQLITE_OK ||
+        sqlite3_config(SQLITE_CONFIG_MALLOC, &methoden) != SQLITE_OK)
         throw std::logic_error("SQLite is in use already");
 }
 
