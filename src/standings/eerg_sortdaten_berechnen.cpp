@@ -3,7 +3,6 @@
 #include "standings/ranglistenergebnisse.h"
 #include "standings/schuetzennamen.h"
 #include "storage/gruppenlesung.h"
-#include "storage/indizes.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
@@ -86,8 +85,9 @@ struct AktiveSchuetzen {
     std::unordered_map<long, std::vector<int>> zeilenJePassnr;
 };
 
+// NOT INDEXED: in the order of the table, not in that of the index on Passnr.
 constexpr const char* kAktiveSchuetzen =
-    "SELECT DISTINCT Passnr, Name FROM Schuetzen WHERE AktivFlag =\"1\"";
+    "SELECT DISTINCT Passnr, Name FROM Schuetzen NOT INDEXED WHERE AktivFlag =\"1\"";
 
 AktiveSchuetzen AktiveSchuetzenAus(Abfrageergebnis zeilen) {
     AktiveSchuetzen aktive{std::move(zeilen), {}};
@@ -100,23 +100,27 @@ AktiveSchuetzen AktiveSchuetzenLesen(const Datenbank& db) {
     return AktiveSchuetzenAus(db.Abfragen(std::string(kAktiveSchuetzen) + ";"));
 }
 
-// Of one class only the active shooters whose pass number has a result in the class: no other
-// shooter has a result to rank. The same query, cut to the rows with those pass numbers where
-// they are stored as whole numbers and to every row whose pass number only its reading tells,
-// keeps the order of the table, and each pair of pass number and name whole. The rows are found
-// through the index over the whole pass numbers.
+// Of one class only the active shooters whose pass number reads as one with a result in the
+// class: no other shooter has a result to rank. The same query, cut to the rows the index on
+// Passnr finds for those numbers, keeps the order of the table and each pair of pass number and
+// name whole. A pass number reads as the whole number its text begins with, cut to 32 bits, so
+// the rows taken are, besides the numbers themselves, those that may read otherwise: texts,
+// blobs and NULL, numbers beyond 32 bits, fractions next to a number, and the tiny fractions
+// whose text is written with an exponent. The ranking keeps only the rows that read as a number
+// of the class.
 AktiveSchuetzen AktiveSchuetzenDerKlasse(const Datenbank& db, int mklnr, int disznr) {
     const auto schuetzen =
         db.Abfragen("SELECT DISTINCT Schnr FROM Schuetzenerg WHERE Disznr=? AND Mschklnr=? ;",
                     Zahlparameter(disznr, mklnr));
-    std::string passnummern;
-    for (int s = 0; s < schuetzen.Zeilen(); ++s)
-        passnummern += Sprintf(s == 0 ? "%ld" : ",%ld", static_cast<long>(schuetzen.Int(s, 0)));
-    const std::string passnr = kGanzzahligePassnr;
-    return AktiveSchuetzenAus(db.Abfragen(
-        std::string(kAktiveSchuetzen) + " AND rowid IN (SELECT rowid FROM Schuetzen WHERE " +
-        passnr + " IN (" + passnummern + ") UNION ALL SELECT rowid FROM Schuetzen WHERE " + passnr +
-        " IS NULL);"));
+    std::string bedingung = "Passnr IS NULL OR Passnr >= '' OR Passnr < -2147483648 OR Passnr > "
+                            "2147483647 OR (Passnr > -0.0001 AND Passnr < 0.0001)";
+    for (int s = 0; s < schuetzen.Zeilen(); ++s) {
+        const long long passnr = schuetzen.Int(s, 0);
+        bedingung += Sprintf(" OR (Passnr > %lld AND Passnr < %lld)", passnr - 1, passnr + 1);
+    }
+    return AktiveSchuetzenAus(db.Abfragen(std::string(kAktiveSchuetzen) +
+                                          " AND rowid IN (SELECT rowid FROM Schuetzen WHERE " +
+                                          bedingung + ");"));
 }
 
 // The rows of the active shooters the ranking has to look at, ascending. Of one class, while the

@@ -18,9 +18,8 @@ struct Index {
 // columns, or that a lookup without it sorts or makes distinct by: such a lookup could read its
 // rows in the order of the index. And none leads with a column that a lookup sorts descending
 // by (Ringerg, Mschflag, Ergnr alone): a backward index scan would turn round the order of tied
-// rows. So Schuetzen has no index on Passnr (the active shooters are read distinct by Passnr),
-// only one over an expression of it that no other lookup names, and Mschklassen none at all
-// (classes are read distinct by Nr).
+// rows. So Mschklassen has none at all (classes are read distinct by Nr); the active shooters,
+// read distinct by Passnr, are read from the table itself, past the index on Passnr.
 // Where two indexes fit a lookup equally well, SQLite takes the one made last: the class index
 // comes after the round index, so that a class's results of a round are read from the class.
 constexpr std::array<Index, 11> kIndizes = {{
@@ -34,7 +33,7 @@ constexpr std::array<Index, 11> kIndizes = {{
     {"zsf_gegner_kampf", "Gegner", "Mklnr, Kampfnr, Disznr"},
     {"zsf_termine_kampf", "Termine", "Mklnr, Nr_in_klasse, Disznr"},
     {"zsf_schuetzenerg_klasse", "Schuetzenerg", "Mschklnr, Disznr"},
-    {"zsf_schuetzen_ganzzahlige_passnr", "Schuetzen", kGanzzahligePassnr},
+    {"zsf_schuetzen_passnr", "Schuetzen", "Passnr"},
 }};
 
 } // namespace

@@ -61,7 +61,7 @@ TEST_F(Einlesen, UebernimmtDatenbankWettkampfdatenUndGauname) {
     const auto objekte =
         t.z.db.Abfragen("SELECT type, count(*) FROM sqlite_master GROUP BY type ORDER BY type;");
     ASSERT_EQ(objekte.Zeilen(), 2);
-    EXPECT_EQ(objekte.Text(0, 0) + objekte.Text(0, 1), "index10");
+    EXPECT_EQ(objekte.Text(0, 0) + objekte.Text(0, 1), "index11");
     EXPECT_EQ(objekte.Text(1, 0) + objekte.Text(1, 1), "table17");
     EXPECT_TRUE(t.aufzeichnung.boxen().empty());
 }

@@ -127,11 +127,13 @@ void Gleichstaende(test::Saisonbauer& s) {
         .Zeile("Schuetzenerg", {"11x", 0, 880, 1, 1, 1, 1, 1})
         .Zeile("Schuetzenerg", {11, 0, 860, 1, 1, 1, nullptr, 1})
         .Zeile("Schuetzenerg", {12, 0, 870, 2, "x", 1, 2, 1});
-    // Pass numbers stored as texts, or beyond 32 bits, that read as those of shooters with
-    // results.
+    // Pass numbers stored as texts, beyond 32 bits or as fractions (the column makes "12.25" a
+    // real) that read as those of shooters with results.
     s.Zeile("Schuetzen", {"11x", 1, "Adler, Max", "", "", "1", 0, 0})
         .Zeile("Schuetzen", {" 14", 3, "Zeller, Ida", "", "", "1", 0, 0})
-        .Zeile("Schuetzen", {(1LL << 32) + 13, 3, "Berg, Anna", "", "", "1", 0, 0});
+        .Zeile("Schuetzen", {(1LL << 32) + 13, 3, "Berg, Anna", "", "", "1", 0, 0})
+        .Zeile("Schuetzen", {"12.25", 2, "Adler, Moritz", "", "", "1", 0, 0})
+        .Zeile("Schuetzen", {"0.00001", 1, "Adler, Max", "", "", "1", 0, 0});
 }
 
 TEST(Indizes, GleichstaendeUndDoppelteZeilenBehaltenIhreReihenfolge) {
