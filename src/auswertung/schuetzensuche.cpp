@@ -4,7 +4,6 @@
 #include "storage/datenbank.h"
 
 #include <algorithm>
-#include <set>
 #include <tuple>
 #include <unordered_map>
 
@@ -67,29 +66,29 @@ std::vector<Suchtreffer> Schuetzenverzeichnis::Suchen(std::string_view begriff,
         return {};
     const std::string ganz = woerter.size() == 1 ? woerter.front() : std::string();
 
-    // (group, name, pass number, entry)
-    std::vector<std::tuple<int, const std::string*, long long, const Eintrag*>> gefunden;
-    for (const auto& e : eintraege_) {
+    struct Fund {
         int gruppe;
+        const Eintrag* eintrag;
+        auto Schluessel() const {
+            return std::tie(gruppe, eintrag->name, eintrag->treffer.passnr, eintrag);
+        }
+    };
+    std::vector<Fund> gefunden;
+    for (const auto& e : eintraege_) {
         if (!ganz.empty() && e.passnr == ganz)
-            gruppe = 0;
+            gefunden.push_back({0, &e});
         else if (AlleEnthalten(woerter, e.name))
-            gruppe = 1;
+            gefunden.push_back({1, &e});
         else if (AlleEnthalten(woerter, e.alles))
-            gruppe = 2;
-        else
-            continue;
-        gefunden.emplace_back(gruppe, &e.name, e.treffer.passnr, &e);
+            gefunden.push_back({2, &e});
     }
     const auto vorne =
         gefunden.begin() + static_cast<std::ptrdiff_t>(std::min(hoechstens, gefunden.size()));
-    std::partial_sort(gefunden.begin(), vorne, gefunden.end(), [](const auto& a, const auto& b) {
-        return std::tie(std::get<0>(a), *std::get<1>(a), std::get<2>(a), std::get<3>(a)) <
-               std::tie(std::get<0>(b), *std::get<1>(b), std::get<2>(b), std::get<3>(b));
-    });
+    std::partial_sort(gefunden.begin(), vorne, gefunden.end(),
+                      [](const Fund& a, const Fund& b) { return a.Schluessel() < b.Schluessel(); });
     std::vector<Suchtreffer> treffer;
     for (auto it = gefunden.begin(); it != vorne; ++it)
-        treffer.push_back(std::get<3>(*it)->treffer);
+        treffer.push_back(it->eintrag->treffer);
     return treffer;
 }
 
