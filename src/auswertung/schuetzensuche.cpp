@@ -75,12 +75,11 @@ std::vector<Suchtreffer> Schuetzenverzeichnis::Suchen(std::string_view begriff,
     };
     std::vector<Fund> gefunden;
     for (const auto& e : eintraege_) {
+        // The name stands at the start of `alles`: most shooters are passed after one look.
         if (!ganz.empty() && e.passnr == ganz)
             gefunden.push_back({0, &e});
-        else if (AlleEnthalten(woerter, e.name))
-            gefunden.push_back({1, &e});
         else if (AlleEnthalten(woerter, e.alles))
-            gefunden.push_back({2, &e});
+            gefunden.push_back({AlleEnthalten(woerter, e.name) ? 1 : 2, &e});
     }
     const auto vorne =
         gefunden.begin() + static_cast<std::ptrdiff_t>(std::min(hoechstens, gefunden.size()));
