@@ -18,7 +18,7 @@ namespace {
 struct alignas(16) Kopf {
     Kopf* naechster; // in the free list
     int groesse;     // asked for
-    int klasse;      // index into kFreiListen, or kOhneKlasse
+    int klasse;      // index into freiListen, or kOhneKlasse
 };
 
 constexpr int kKleinsteKlasse = 5; // 32 bytes with the header
