@@ -63,7 +63,7 @@ struct Kartenanfrage {
 // The card of the shooter with the pass number, in the club `vrnr` (needed only when the pass
 // number belongs to more than one club), for every discipline or only `disznr` (> 0).
 // Reads in one read transaction; dates of birth and gender are not read.
-Kartenanfrage SchuetzenkarteErstellen(const Datenbank& db, long long passnr,
+Kartenanfrage SchuetzenkarteErstellen(Datenbank& db, long long passnr,
                                       std::optional<long long> vrnr, int disznr = 0);
 
 // Ring values as the views show them: "372.5" with tenths, otherwise whole rings ("372").
