@@ -196,6 +196,10 @@ std::string KartenSchnitttext(float schnitt) {
     return Sprintf("%.2f", schnitt * 0.1);
 }
 
+std::string KartenAnzahltext(int anzahl) {
+    return anzahl == 1 ? "1 Ergebnis" : Sprintf("%d Ergebnisse", anzahl);
+}
+
 std::string KartenPlatztext(int platz) {
     return platz > 0 ? std::to_string(platz) : "";
 }

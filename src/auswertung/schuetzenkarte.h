@@ -70,6 +70,8 @@ Kartenanfrage SchuetzenkarteErstellen(Datenbank& db, long long passnr,
 std::string KartenRingtext(std::int32_t ringe, bool zehntel);
 // An average in tenths as the views show it, "371.25".
 std::string KartenSchnitttext(float schnitt);
+// "1 Ergebnis", "8 Ergebnisse".
+std::string KartenAnzahltext(int anzahl);
 // A place, empty for none.
 std::string KartenPlatztext(int platz);
 

@@ -23,7 +23,7 @@ enum Spalte {
 };
 
 const Seitenvorgabe kSeite{.ausrichtung = Druckausrichtung::Hochformat,
-                           .spalten_einheiten = {0, 4, 14, 36, 53, 60, 67, 76, 83}};
+                           .spalten_einheiten = {0, 4, 14, 40, 55, 62, 69, 78, 85}};
 
 class Kartendruck {
 public:
@@ -51,8 +51,8 @@ public:
                   : "Bestes Ergebnis: " + KartenRingtext(disziplin.bestes, disziplin.zehntel) +
                         "    Schlechtestes Ergebnis: " +
                         KartenRingtext(disziplin.schlechtestes, disziplin.zehntel) +
-                        "    Schnitt: " + KartenSchnitttext(disziplin.schnitt) +
-                        Sprintf(" (%d Ergebnisse)", disziplin.anzahl));
+                        "    Schnitt: " + KartenSchnitttext(disziplin.schnitt) + " (" +
+                        KartenAnzahltext(disziplin.anzahl) + ")");
     }
 
     void OhneErgebnisse(int disznr) {

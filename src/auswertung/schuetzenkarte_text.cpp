@@ -53,8 +53,8 @@ std::string DisziplinText(const Datenbank& db, const Kartendisziplin& d) {
     if (d.anzahl > 0)
         text += "Bestes Ergebnis\t" + KartenRingtext(d.bestes, d.zehntel) +
                 "\r\nSchlechtestes Ergebnis\t" + KartenRingtext(d.schlechtestes, d.zehntel) +
-                "\r\nSchnitt\t" + KartenSchnitttext(d.schnitt) +
-                Sprintf("\t%d Ergebnisse\r\n", d.anzahl);
+                "\r\nSchnitt\t" + KartenSchnitttext(d.schnitt) + "\t" + KartenAnzahltext(d.anzahl) +
+                "\r\n";
     else
         text += "Keine Ergebnisse.\r\n";
     return text + "\r\n" + Fusszeile(rahmen.leiter);
