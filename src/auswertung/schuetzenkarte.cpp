@@ -135,7 +135,7 @@ std::string Vereinsname(const Datenbank& db, long long vrnr) {
 } // namespace
 
 Kartenanfrage SchuetzenkarteErstellen(Datenbank& db, long long passnr,
-                                      std::optional<long long> vrnr, int disznr) {
+                                      std::optional<long long> vrnr, std::optional<int> disznr) {
     Lesetransaktion transaktion(db);
     const auto zeilen = db.Abfragen(
         "SELECT VrNr, Name, AktivFlag = '1' FROM Schuetzen WHERE Passnr=? ORDER BY rowid;",
@@ -173,12 +173,12 @@ Kartenanfrage SchuetzenkarteErstellen(Datenbank& db, long long passnr,
     // A pass number of more than one club: only the results shot for this one.
     const auto nurVerein = vereine.size() > 1 ? std::optional(karte.vrnr) : std::nullopt;
     const auto disziplinen =
-        disznr > 0 ? db.Abfragen("SELECT DISTINCT Disznr FROM Schuetzenerg WHERE Schnr=? AND "
-                                 "Disznr=? ;",
-                                 Zahlparameter(passnr, disznr))
-                   : db.Abfragen("SELECT DISTINCT Disznr FROM Schuetzenerg WHERE Schnr=? ORDER "
-                                 "BY Disznr;",
-                                 Zahlparameter(passnr));
+        disznr ? db.Abfragen("SELECT DISTINCT Disznr FROM Schuetzenerg WHERE Schnr=? AND "
+                             "Disznr=? ;",
+                             Zahlparameter(passnr, *disznr))
+               : db.Abfragen("SELECT DISTINCT Disznr FROM Schuetzenerg WHERE Schnr=? ORDER "
+                             "BY Disznr;",
+                             Zahlparameter(passnr));
     const auto aktive = AlleAktivenSchuetzen(db);
     for (int i = 0; i < disziplinen.Zeilen(); ++i) {
         auto d = DisziplinErstellen(db, *aktive, karte, disziplinen.Int(i, 0), nurVerein);

@@ -151,7 +151,7 @@ TEST_F(Schuetzenkarte, KeineKarteSondernEinSatz) {
         EXPECT_EQ(anfrage.fehler, meldungen[i]);
     }
     EXPECT_TRUE(Karte(11).disziplinen.size() == 1 &&
-                SchuetzenkarteErstellen(t.z.db, 11, {}, 2).karte->disziplinen.empty());
+                SchuetzenkarteErstellen(t.z.db, 11, {}, 0).karte->disziplinen.empty());
 }
 
 TEST_F(Schuetzenkarte, TextMitKopfUndFusszeile) {
