@@ -45,14 +45,15 @@ std::string OhneEndleerzeichen(std::string text) {
 }
 
 // The shooter's distinct results in the discipline by round: in every club, or in one.
-Abfrageergebnis EigeneErgebnisse(const Datenbank& db, long long passnr, int disznr,
-                                 std::optional<long long> nurVerein) {
+Abfrageergebnis EigeneErgebnisse(const Datenbank& db, const Schuetzenkarte& karte, int disznr,
+                                 bool nurVerein) {
     static const std::string kAbfrage =
         "SELECT DISTINCT Ergnr, Ringerg, Mschflag, Vrnr, Mschnr, Mschklnr FROM Schuetzenerg "
         "WHERE Schnr=? AND Disznr=? ";
-    return nurVerein ? db.Abfragen(kAbfrage + "AND Vrnr=? ORDER BY Ergnr;",
-                                   Zahlparameter(passnr, disznr, *nurVerein))
-                     : db.Abfragen(kAbfrage + "ORDER BY Ergnr;", Zahlparameter(passnr, disznr));
+    return nurVerein
+               ? db.Abfragen(kAbfrage + "AND Vrnr=? ORDER BY Ergnr;",
+                             Zahlparameter(karte.passnr, disznr, karte.vrnr))
+               : db.Abfragen(kAbfrage + "ORDER BY Ergnr;", Zahlparameter(karte.passnr, disznr));
 }
 
 std::vector<int> Runden(const std::set<int>& runden) {
@@ -60,8 +61,7 @@ std::vector<int> Runden(const std::set<int>& runden) {
 }
 
 Kartendisziplin DisziplinErstellen(Datenbank& db, const AktiveSchuetzen& aktive,
-                                   const Schuetzenkarte& karte, int disznr,
-                                   std::optional<long long> nurVerein) {
+                                   const Schuetzenkarte& karte, int disznr, bool nurVerein) {
     Kartendisziplin d{.disznr = disznr};
     const auto disziplin =
         db.Abfragen("SELECT Bezeichnung, Zehntelflag FROM Disznamen WHERE Nr=? ORDER BY rowid;",
@@ -69,7 +69,7 @@ Kartendisziplin DisziplinErstellen(Datenbank& db, const AktiveSchuetzen& aktive,
     d.bezeichnung = disziplin.Leer() ? Sprintf("Disziplin %d", disznr) : disziplin.Text(0, 0);
     d.zehntel = !disziplin.Leer() && disziplin.Zahl(0, 1) > 0;
 
-    const auto e = EigeneErgebnisse(db, karte.passnr, disznr, nurVerein);
+    const auto e = EigeneErgebnisse(db, karte, disznr, nurVerein);
     std::set<int> alleRunden;
     std::map<int, std::set<int>> rundenJeKlasse; // limited to the rounds the tab offers
     std::map<int, Klasse> klassen;
@@ -171,7 +171,7 @@ Kartenanfrage SchuetzenkarteErstellen(Datenbank& db, long long passnr,
     karte.verein = Vereinsname(db, karte.vrnr);
 
     // A pass number of more than one club: only the results shot for this one.
-    const auto nurVerein = vereine.size() > 1 ? std::optional(karte.vrnr) : std::nullopt;
+    const bool nurVerein = vereine.size() > 1;
     const auto disziplinen =
         disznr ? db.Abfragen("SELECT DISTINCT Disznr FROM Schuetzenerg WHERE Schnr=? AND "
                              "Disznr=? ;",
