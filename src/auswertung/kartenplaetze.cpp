@@ -1,7 +1,6 @@
 #include "auswertung/kartenplaetze.h"
 
 #include "standings/aktive_schuetzen.h"
-#include "standings/ranglistenergebnisse.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,12 +13,14 @@ constexpr double kMindestschnitt = 10;
 
 // The averages after each round over the results above 0 of rounds up to it; nothing where the
 // ranking would not list them.
-std::vector<std::optional<float>> Schnitte(const std::vector<Ranglistenergebnis>& ergebnisse,
+std::vector<std::optional<float>> Schnitte(std::vector<Ranglistenergebnis> ergebnisse,
                                            const std::vector<int>& runden) {
+    std::sort(ergebnisse.begin(), ergebnisse.end(),
+              [](const auto& a, const auto& b) { return a.ergnr < b.ergnr; });
     std::vector<std::optional<float>> schnitte(runden.size());
     std::int64_t summe = 0;
     std::int32_t anzahl = 0;
-    auto e = ergebnisse.begin(); // by ascending round
+    auto e = ergebnisse.begin();
     for (std::size_t r = 0; r < runden.size(); ++r) {
         for (; e != ergebnisse.end() && e->ergnr <= runden[r]; ++e)
             if (e->ringerg > 0) {
@@ -38,10 +39,10 @@ bool Gelistet(const std::optional<float>& schnitt) {
 
 } // namespace
 
-Kartenplaetze::Kartenplaetze(const AktiveSchuetzen& aktive, Ranglistenergebnisse& ergebnisse,
+Kartenplaetze::Kartenplaetze(const AktiveSchuetzen& aktive, const Ergebnisquelle& ergebnisse,
                              long passnr, const std::string& name, const std::vector<int>& runden)
     : runden_(runden), schnitte_(runden.size()), plaetze_(runden.size()) {
-    const auto eigene = Schnitte(ergebnisse.Fuer(passnr), runden_);
+    const auto eigene = Schnitte(ergebnisse(passnr), runden_);
     for (std::size_t r = 0; r < runden_.size(); ++r)
         schnitte_[r] = eigene[r].value_or(0);
 
@@ -55,7 +56,7 @@ Kartenplaetze::Kartenplaetze(const AktiveSchuetzen& aktive, Ranglistenergebnisse
 
     std::vector<int> besser(runden_.size(), 0);
     for (int s = 0; s < aktive.zeilen.Zeilen(); ++s) {
-        const auto andere = Schnitte(ergebnisse.Fuer(aktive.zeilen.Int(s, 0)), runden_);
+        const auto andere = Schnitte(ergebnisse(aktive.zeilen.Int(s, 0)), runden_);
         for (std::size_t r = 0; r < runden_.size(); ++r)
             if (Gelistet(andere[r]) && Gelistet(eigene[r]) && *andere[r] > *eigene[r])
                 ++besser[r];

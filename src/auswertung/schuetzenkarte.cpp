@@ -1,5 +1,6 @@
 #include "auswertung/schuetzenkarte.h"
 
+#include "auswertung/ergebnisbestand.h"
 #include "auswertung/kartenplaetze.h"
 #include "standings/aktive_schuetzen.h"
 #include "standings/anzahl_durchgaenge.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace zsf {
@@ -60,7 +62,20 @@ std::vector<int> Runden(const std::set<int>& runden) {
     return {runden.begin(), runden.end()};
 }
 
+// The results of a class (0: of all classes) as the ranking reads them: from the results read in
+// one pass where there are such, otherwise through the class's own query.
+Ergebnisquelle Quelle(const Datenbank& db, const std::optional<Ergebnisbestand>& bestand,
+                      int disznr, int mklnr) {
+    if (bestand)
+        return
+            [&bestand, disznr, mklnr](long passnr) { return bestand->Fuer(disznr, mklnr, passnr); };
+    return [r = std::make_shared<Ranglistenergebnisse>(db, disznr, mklnr)](long passnr) {
+        return r->Fuer(passnr);
+    };
+}
+
 Kartendisziplin DisziplinErstellen(Datenbank& db, const AktiveSchuetzen& aktive,
+                                   const std::optional<Ergebnisbestand>& bestand,
                                    const Schuetzenkarte& karte, int disznr, bool nurVerein) {
     Kartendisziplin d{.disznr = disznr};
     const auto disziplin =
@@ -84,13 +99,12 @@ Kartendisziplin DisziplinErstellen(Datenbank& db, const AktiveSchuetzen& aktive,
     }
 
     const long passnr = static_cast<long>(static_cast<int>(karte.passnr));
-    Ranglistenergebnisse alleKlassen(db, disznr, 0);
-    const Kartenplaetze gesamt(aktive, alleKlassen, passnr, karte.name, Runden(alleRunden));
+    const Kartenplaetze gesamt(aktive, Quelle(db, bestand, disznr, 0), passnr, karte.name,
+                               Runden(alleRunden));
     std::map<int, Kartenplaetze> jeKlasse;
-    for (const auto& [mklnr, runden] : rundenJeKlasse) {
-        Ranglistenergebnisse klasse(db, disznr, mklnr);
-        jeKlasse.try_emplace(mklnr, aktive, klasse, passnr, karte.name, Runden(runden));
-    }
+    for (const auto& [mklnr, runden] : rundenJeKlasse)
+        jeKlasse.try_emplace(mklnr, aktive, Quelle(db, bestand, disznr, mklnr), passnr, karte.name,
+                             Runden(runden));
 
     std::int64_t summe = 0;
     for (int i = 0; i < e.Zeilen(); ++i) {
@@ -179,9 +193,13 @@ Kartenanfrage SchuetzenkarteErstellen(Datenbank& db, long long passnr,
                : db.Abfragen("SELECT DISTINCT Disznr FROM Schuetzenerg WHERE Schnr=? ORDER "
                              "BY Disznr;",
                              Zahlparameter(passnr));
+    std::set<long long> disziplinnummern;
+    for (int i = 0; i < disziplinen.Zeilen(); ++i)
+        disziplinnummern.insert(disziplinen.Int(i, 0));
+    const auto bestand = Ergebnisbestand::Lesen(db, disziplinnummern);
     const auto aktive = AlleAktivenSchuetzen(db);
     for (int i = 0; i < disziplinen.Zeilen(); ++i) {
-        auto d = DisziplinErstellen(db, *aktive, karte, disziplinen.Int(i, 0), nurVerein);
+        auto d = DisziplinErstellen(db, *aktive, bestand, karte, disziplinen.Int(i, 0), nurVerein);
         if (!d.ergebnisse.empty())
             karte.disziplinen.push_back(std::move(d));
     }
