@@ -3,6 +3,7 @@
 #include "storage/zahlspalten.h"
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 
 namespace zsf {
@@ -13,14 +14,23 @@ std::optional<Ergebnisbestand> Ergebnisbestand::Lesen(const Datenbank& db,
                            {"Disznr", "Schnr", "Ergnr", "Vrnr", "Ringerg", "Mschnr", "Mschklnr"}))
         return std::nullopt;
     Ergebnisbestand bestand;
+    if (disziplinen.empty())
+        return bestand;
+    std::string liste;
+    for (const auto d : disziplinen)
+        liste += (liste.empty() ? "" : ", ") + std::to_string(d);
+    bestand.zeilen_.reserve(1 << 14);
     bool ganz = true;
+    // Read through the table, not the index on Disznr: most of the table is needed.
     const bool gelesen = db.ZeilenDurchgehen(
-        "SELECT Disznr, Schnr, Ergnr, Vrnr, Ringerg, Mschnr, Mschklnr FROM Schuetzenerg;", {},
-        [&](const Abfragezeile& z) {
-            // A discipline or pass number that is no whole number equals none asked for.
+        "SELECT Disznr, Schnr, Ergnr, Vrnr, Ringerg, Mschnr, Mschklnr FROM Schuetzenerg NOT "
+        "INDEXED WHERE Disznr IN (" +
+            liste + ");",
+        {}, [&](const Abfragezeile& z) {
+            // A pass number that is no whole number equals none asked for.
             const auto disznr = Zahlwert(z, 0);
             const auto schnr = Zahlwert(z, 1);
-            if (!ganz || !disznr || !schnr || disziplinen.count(*disznr) == 0)
+            if (!ganz || !disznr || !schnr)
                 return;
             const auto ergnr = Zahlwert(z, 2), vrnr = Zahlwert(z, 3), ringerg = Zahlwert(z, 4),
                        mschnr = Zahlwert(z, 5);
