@@ -19,7 +19,7 @@ std::optional<Ergebnisbestand> Ergebnisbestand::Lesen(const Datenbank& db,
     std::string liste;
     for (const auto d : disziplinen)
         liste += (liste.empty() ? "" : ", ") + std::to_string(d);
-    bestand.zeilen_.reserve(1 << 14);
+    bestand.letzte_.reserve(1 << 14);
     bool ganz = true;
     // Read through the table, not the index on Disznr: most of the table is needed.
     const bool gelesen = db.ZeilenDurchgehen(
@@ -38,8 +38,9 @@ std::optional<Ergebnisbestand> Ergebnisbestand::Lesen(const Datenbank& db,
                 ganz = false;
                 return;
             }
-            bestand.zeilen_[{*disznr, *schnr}].push_back(
-                {*ergnr, *vrnr, *ringerg, *mschnr, Zahlwert(z, 6)});
+            auto& letzte = bestand.letzte_.try_emplace({*disznr, *schnr}, kKeine).first->second;
+            bestand.zeilen_.push_back({*ergnr, *vrnr, *ringerg, *mschnr, Zahlwert(z, 6), letzte});
+            letzte = static_cast<std::uint32_t>(bestand.zeilen_.size() - 1);
         });
     if (!gelesen || !ganz)
         return std::nullopt;
@@ -48,12 +49,12 @@ std::optional<Ergebnisbestand> Ergebnisbestand::Lesen(const Datenbank& db,
 
 std::vector<Ranglistenergebnis> Ergebnisbestand::Fuer(int disznr, int mklnr, long passnr) const {
     std::vector<Ranglistenergebnis> ergebnisse;
-    const auto gefunden = zeilen_.find({disznr, passnr});
-    if (gefunden == zeilen_.end())
+    const auto gefunden = letzte_.find({disznr, passnr});
+    if (gefunden == letzte_.end())
         return ergebnisse;
     std::vector<std::tuple<long long, long long, long long, long long>> unterschieden;
-    for (const auto& z : gefunden->second)
-        if (mklnr <= 0 || z.mschklnr == mklnr)
+    for (auto i = gefunden->second; i != kKeine; i = zeilen_[i].naechste)
+        if (const auto& z = zeilen_[i]; mklnr <= 0 || z.mschklnr == mklnr)
             unterschieden.emplace_back(z.ergnr, z.vrnr, z.ringerg, z.mschnr);
     std::sort(unterschieden.begin(), unterschieden.end());
     unterschieden.erase(std::unique(unterschieden.begin(), unterschieden.end()),

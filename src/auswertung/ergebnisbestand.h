@@ -2,6 +2,7 @@
 
 #include "standings/ranglistenergebnisse.h"
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -27,7 +28,9 @@ private:
     struct Zeile {
         long long ergnr, vrnr, ringerg, mschnr;
         std::optional<long long> mschklnr; // none: the row belongs to no class
+        std::uint32_t naechste;            // the shooter's row before it, kKeine at the first
     };
+    static constexpr std::uint32_t kKeine = 0xFFFFFFFF;
     struct Schluessel {
         long long disznr, schnr;
         bool operator==(const Schluessel&) const = default;
@@ -37,7 +40,8 @@ private:
             return std::hash<long long>()(s.disznr * 1000003 + s.schnr);
         }
     };
-    std::unordered_map<Schluessel, std::vector<Zeile>, Streuung> zeilen_;
+    std::vector<Zeile> zeilen_;
+    std::unordered_map<Schluessel, std::uint32_t, Streuung> letzte_; // last row of each shooter
 };
 
 } // namespace zsf
