@@ -238,6 +238,65 @@ Bildkopf BildkopfLesen(std::FILE* datei) {
     return {Bildart::Sqlite, LaengeImKopf(kopf)};
 }
 
+// A results file opened and checked up to its image.
+struct GeoeffneteErgebnisdatei {
+    Datei datei;
+    _wettkampfdaten wettkampfdaten;
+    Bildkopf kopf;
+};
+
+// Opens the file and checks its marker, its competition record and the start of its image;
+// the reason of a refusal in `grund`.
+std::optional<GeoeffneteErgebnisdatei> ErgebnisdateiOeffnen(const std::filesystem::path& pfad,
+                                                            const Kennung& kennung,
+                                                            const char*& grund) {
+    bool keineRegulaere = false;
+    GeoeffneteErgebnisdatei e{Datei(RegulaereDateiOeffnen(pfad, &keineRegulaere)), {}, {}};
+    if (!e.datei) {
+        std::error_code ec;
+        grund = keineRegulaere                      ? "keine reguläre Datei"
+                : std::filesystem::exists(pfad, ec) ? "Datei nicht lesbar"
+                                                    : "Datei nicht gefunden";
+        return std::nullopt;
+    }
+    if (!KennungPasst(e.datei.get(), kennung)) {
+        grund = "keine Ergebnisdatei";
+        return std::nullopt;
+    }
+    if (std::fseek(e.datei.get(), kKennungLaenge, SEEK_SET) != 0 ||
+        std::fread(e.wettkampfdaten.bytes, 1, sizeof e.wettkampfdaten.bytes, e.datei.get()) !=
+            sizeof e.wettkampfdaten.bytes) {
+        grund = "keine Ergebnisdatei (zu kurz)";
+        return std::nullopt;
+    }
+    e.kopf = BildkopfLesen(e.datei.get());
+    if (e.kopf.art == Bildart::Fremd || std::fseek(e.datei.get(), kBildOffset, SEEK_SET) != 0) {
+        grund = "keine Ergebnisdatei (keine Datenbank)";
+        return std::nullopt;
+    }
+    return e;
+}
+
+// Makes the file's image at `bild` as the working database takes it; the reason of a refusal,
+// with nothing left at `bild`, or null.
+const char* BildMachen(GeoeffneteErgebnisdatei& e, const std::filesystem::path& bild,
+                       std::vector<std::string>& purgefehler) {
+    // Bytes behind the image are no part of it; an image that ends before its header says is
+    // cut off.
+    const auto kopiert = BildKopieren(e.datei.get(), bild, e.kopf.laenge);
+    e.datei.reset();
+    const char* grund = nullptr;
+    if (!kopiert)
+        grund = "Arbeitsverzeichnis nicht beschreibbar";
+    else if (e.kopf.laenge && *kopiert < *e.kopf.laenge)
+        grund = kBeschaedigt;
+    else
+        grund = BildUebernehmen(bild, e.kopf.art == Bildart::Leer, e.wettkampfdaten, purgefehler);
+    if (grund != nullptr)
+        BildEntfernen(bild);
+    return grund;
+}
+
 } // namespace
 
 bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad,
@@ -247,28 +306,10 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
             *grund = Cp1252(warum);
         return false;
     };
-    bool keineRegulaere = false;
-    Datei datei(RegulaereDateiOeffnen(pfad, &keineRegulaere));
-    if (!datei) {
-        if (keineRegulaere)
-            return abgelehnt("keine reguläre Datei");
-        std::error_code ec;
-        return abgelehnt(std::filesystem::exists(pfad, ec) ? "Datei nicht lesbar"
-                                                           : "Datei nicht gefunden");
-    }
-    if (!KennungPasst(datei.get(), z.zsfl_intdat.dateikennung))
-        return abgelehnt("keine Ergebnisdatei");
-
-    _wettkampfdaten wettkampfdaten;
-    if (std::fseek(datei.get(), kKennungLaenge, SEEK_SET) != 0 ||
-        std::fread(wettkampfdaten.bytes, 1, sizeof wettkampfdaten.bytes, datei.get()) !=
-            sizeof wettkampfdaten.bytes)
-        return abgelehnt("keine Ergebnisdatei (zu kurz)");
-
-    const Bildkopf kopf = BildkopfLesen(datei.get());
-    if (kopf.art == Bildart::Fremd || std::fseek(datei.get(), kBildOffset, SEEK_SET) != 0)
-        return abgelehnt("keine Ergebnisdatei (keine Datenbank)");
-    const bool leer = kopf.art == Bildart::Leer;
+    const char* warum = nullptr;
+    auto datei = ErgebnisdateiOeffnen(pfad, z.zsfl_intdat.dateikennung, warum);
+    if (!datei)
+        return abgelehnt(warum);
 
     const auto sperre = Schreibsperre::Holen(z.zsfl_intdat.arbeitsverzeichnis);
     if (!sperre) {
@@ -280,21 +321,9 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
     VerwaisteEntfernen(z.zsfl_intdat.dbpfad, kBildendung);
     auto bild = z.zsfl_intdat.dbpfad;
     bild += kBildendung + std::to_string(Prozessnummer());
-    const auto verworfen = [&](const char* warum) {
-        BildEntfernen(bild);
-        return abgelehnt(warum);
-    };
-    // Bytes behind the image are no part of it; an image that ends before its header says is
-    // cut off.
-    const auto kopiert = BildKopieren(datei.get(), bild, kopf.laenge);
-    datei.reset();
-    if (!kopiert)
-        return verworfen("Arbeitsverzeichnis nicht beschreibbar");
-    if (kopf.laenge && *kopiert < *kopf.laenge)
-        return verworfen(kBeschaedigt);
     std::vector<std::string> purgefehler;
-    if (const char* warum = BildUebernehmen(bild, leer, wettkampfdaten, purgefehler))
-        return verworfen(warum);
+    if (const char* verworfen = BildMachen(*datei, bild, purgefehler))
+        return abgelehnt(verworfen);
 
     // The working database becomes the comparison base when it holds a season.
     Basiswechsel basiswechsel(z.zsfl_intdat.dbpfad,
@@ -313,9 +342,25 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
     if (!ersetzt)
         return abgelehnt("Arbeitsdatenbank nicht ersetzbar");
 
-    WettkampfdatenUebernehmen(z.stammdaten, wettkampfdaten);
+    WettkampfdatenUebernehmen(z.stammdaten, datei->wettkampfdaten);
     for (const auto& meldung : purgefehler)
         z.plattform.meldungen.Zeigen(meldung, "Fehler", Meldungssymbol::Keins, Meldungsknoepfe::Ok);
+    return true;
+}
+
+bool ErgebnisdateiAuspacken(const Kennung& kennung, const std::filesystem::path& pfad,
+                            const std::filesystem::path& ziel, _wettkampfdaten& wettkampfdaten,
+                            std::string& grund) {
+    const char* warum = nullptr;
+    auto datei = ErgebnisdateiOeffnen(pfad, kennung, warum);
+    std::vector<std::string> purgefehler;
+    if (datei)
+        warum = BildMachen(*datei, ziel, purgefehler);
+    if (warum != nullptr) {
+        grund = Cp1252(warum);
+        return false;
+    }
+    wettkampfdaten = datei->wettkampfdaten;
     return true;
 }
 
