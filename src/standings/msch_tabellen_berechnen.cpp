@@ -95,23 +95,28 @@ std::vector<_mschtabellen> KlassentabelleBerechnen(const Datenbank& db, Ergebnis
 
 } // namespace
 
-void MschTabellenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
-    z.msch_tabellen.clear();
+MschTabellen MschTabellenRechnen(Datenbank& db, int kampfindex, int disznr) {
+    MschTabellen tabellen;
     const std::int64_t rundengrenze = std::int64_t{kampfindex} + 2;
-    Lesetransaktion transaktion(z.db);
-    const auto klassen = AbfragenUndBehalten(
-        z.db, "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
-        Zahlparameter(disznr));
-    auto mannschaftsergebnisse = Mannschaftsergebnisse(z.db, disznr);
+    Lesetransaktion transaktion(db);
+    const auto klassen =
+        AbfragenUndBehalten(db, "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
+                            Zahlparameter(disznr));
+    auto mannschaftsergebnisse = Mannschaftsergebnisse(db, disznr);
     const auto ergebnisse = [&](const Gruppenschluessel& m) {
         return mannschaftsergebnisse.Fuer(m[0], m[1], m[2]);
     };
     for (int k = 0; k < klassen.Zeilen(); ++k) {
         const int mklnr = klassen.Int(k, 0);
         // A class number filed twice keeps the table of its later row.
-        z.msch_tabellen[mklnr] = KlassentabelleBerechnen(z.db, ergebnisse, mklnr,
-                                                         klassen.Text(k, 1), disznr, rundengrenze);
+        tabellen[mklnr] = KlassentabelleBerechnen(db, ergebnisse, mklnr, klassen.Text(k, 1), disznr,
+                                                  rundengrenze);
     }
+    return tabellen;
+}
+
+void MschTabellenBerechnen(Programmzustand& z, int kampfindex, int disznr) {
+    z.msch_tabellen = MschTabellenRechnen(z.db, kampfindex, disznr);
 }
 
 void MschTabelleBerechnen(Programmzustand& z, int mklnr, int kampfindex, int disznr) {
