@@ -7,6 +7,7 @@
 #include "app/cli/schuetzenkarte_befehl.h"
 #include "app/cli/suchbefehl.h"
 #include "app/cli/text.h"
+#include "app/cli/vergleichsbefehl.h"
 #include "storage/cp1252.h"
 
 #include <map>
@@ -30,6 +31,8 @@ const char* const kGebrauch =
     "Verein\n"
     "  schuetze PASSNR [--verein NR] [--disziplin N] [--pdf DATEI.pdf]\n"
     "                                                Schützenkarte als Text oder PDF\n"
+    "  vergleich [ALT.zsf NEU.zsf]                   Was ist neu? (sonst gegenüber der "
+    "letzten Einlesung)\n"
     "Auswahl: --disziplin N  --tab 0..4  --anzeige M  --durchgang R  --klasse NAME\n"
     "         --verein NR  --filter F  --min-erg N  --min-ringe N\n"
     "Optionen: -C VERZEICHNIS  Arbeitsverzeichnis (sonst das aktuelle)\n"
@@ -66,10 +69,10 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
                                                      : SchuetzeBefehl(a, o, pdf);
     };
     const std::map<std::string, Befehl> befehle = {
-        {"beispiel", BeispielBefehl}, {"einlesen", EinlesenBefehl}, {"speichern", SpeichernBefehl},
-        {"download", DownloadBefehl}, {"info", InfoBefehl},         {"ansicht", AnsichtBefehl},
-        {"text", TextBefehl},         {"drucken", drucken},         {"suche", SucheBefehl},
-        {"schuetze", schuetze}};
+        {"beispiel", BeispielBefehl}, {"einlesen", EinlesenBefehl},  {"speichern", SpeichernBefehl},
+        {"download", DownloadBefehl}, {"info", InfoBefehl},          {"ansicht", AnsichtBefehl},
+        {"text", TextBefehl},         {"drucken", drucken},          {"suche", SucheBefehl},
+        {"schuetze", schuetze},       {"vergleich", VergleichBefehl}};
     const auto befehl = befehle.find(aufruf->befehl);
     if (befehl == befehle.end()) {
         ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));
