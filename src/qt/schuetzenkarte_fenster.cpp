@@ -1,0 +1,176 @@
+#include "qt/schuetzenkarte_fenster.h"
+
+#include "auswertung/schuetzenkarte_drucken.h"
+#include "auswertung/schuetzenkarte_text.h"
+#include "qt/fehlerabfang.h"
+#include "qt/qtext.h"
+#include "zustand/programmzustand.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace zsf {
+namespace {
+
+const QStringList& Spaltenkoepfe() {
+    static const QStringList koepfe = {"DG",      "Datum",   "Mannschaft",   "Klasse",      "Ringe",
+                                       "Wertung", "Schnitt", "Platz gesamt", "Platz Klasse"};
+    return koepfe;
+}
+
+QString Zusammenfassung(const Kartendisziplin& d) {
+    if (d.anzahl == 0)
+        return "Keine Ergebnisse.";
+    return QString("Bestes: %1  Schlechtestes: %2  Schnitt: %3 (%4 %5)")
+        .arg(QText(KartenRingtext(d.bestes, d.zehntel)),
+             QText(KartenRingtext(d.schlechtestes, d.zehntel)), QText(KartenSchnitttext(d.schnitt)))
+        .arg(d.anzahl)
+        .arg(d.anzahl == 1 ? "Ergebnis" : "Ergebnisse");
+}
+
+QLabel* Zeile(const QString& text, const char* name, bool fett = false, double groesser = 1.0) {
+    auto* zeile = new QLabel(text);
+    zeile->setObjectName(name);
+    zeile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont schrift = zeile->font();
+    schrift.setBold(fett);
+    schrift.setPointSizeF(schrift.pointSizeF() * groesser);
+    zeile->setFont(schrift);
+    return zeile;
+}
+
+// The results of one discipline as a read-only table as tall as its rows.
+QTableWidget* Ergebnistabelle(const Kartendisziplin& d) {
+    auto* tabelle = new QTableWidget(static_cast<int>(d.ergebnisse.size()),
+                                     static_cast<int>(Spaltenkoepfe().size()));
+    tabelle->setObjectName("Ergebnisse");
+    tabelle->setHorizontalHeaderLabels(Spaltenkoepfe());
+    tabelle->verticalHeader()->hide();
+    tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabelle->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    tabelle->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+        const auto& e = d.ergebnisse[static_cast<std::size_t>(zeile)];
+        const QString zellen[] = {QString::number(e.durchgang),
+                                  QText(e.datum),
+                                  QText(e.mannschaft),
+                                  QText(e.klasse),
+                                  QText(KartenRingtext(e.ringe, d.zehntel)),
+                                  e.mannschaftswertung ? "ja" : "nein",
+                                  QText(KartenSchnitttext(e.schnitt)),
+                                  QText(KartenPlatztext(e.platz_gesamt)),
+                                  QText(KartenPlatztext(e.platz_klasse))};
+        for (int spalte = 0; spalte < tabelle->columnCount(); ++spalte) {
+            auto* zelle = new QTableWidgetItem(zellen[spalte]);
+            const bool zahl = spalte == 0 || spalte >= 4;
+            zelle->setTextAlignment((zahl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            tabelle->setItem(zeile, spalte, zelle);
+        }
+    }
+    tabelle->resizeColumnsToContents();
+    tabelle->resizeRowsToContents();
+    return tabelle;
+}
+
+} // namespace
+
+SchuetzenkarteFenster::SchuetzenkarteFenster(const Programmzustand& z, Schuetzenkarte karte,
+                                             QWidget* eltern)
+    : QWidget(eltern, Qt::Window), z_(z), karte_(std::move(karte)) {
+    setObjectName("SchuetzenkarteFenster");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8("Schützenkarte – ") + QText(karte_.name));
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(KopfAnlegen());
+    auto* rollbereich = new QScrollArea;
+    rollbereich->setWidgetResizable(true);
+    rollbereich->setFrameShape(QFrame::NoFrame);
+    auto* inhalt = InhaltAnlegen();
+    rollbereich->setWidget(inhalt);
+    spalte->addWidget(rollbereich, 1);
+
+    // F4 and F6 of this window, apart from those of the main window.
+    const auto taste = [this](Qt::Key key, void (SchuetzenkarteFenster::*befehl)()) {
+        auto* kurz = new QShortcut(QKeySequence(key), this);
+        kurz->setContext(Qt::WindowShortcut);
+        connect(kurz, &QShortcut::activated, this, befehl);
+    };
+    taste(Qt::Key_F4, &SchuetzenkarteFenster::Kopieren);
+    taste(Qt::Key_F6, &SchuetzenkarteFenster::Drucken);
+
+    QSize groesse = inhalt->sizeHint() + QSize(48, 120);
+    if (const QScreen* bildschirm = screen())
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size() * 0.9);
+    resize(groesse.expandedTo(QSize(480, 320)));
+}
+
+QWidget* SchuetzenkarteFenster::KopfAnlegen() {
+    auto* kopf = new QWidget;
+    auto* zeile = new QHBoxLayout(kopf);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    auto* angaben = new QVBoxLayout;
+    angaben->addWidget(Zeile(QText(karte_.name), "Name", true, 1.4));
+    angaben->addWidget(Zeile("Verein: " + QText(karte_.verein), "Verein"));
+    angaben->addWidget(Zeile("Passnummer: " + QString::number(karte_.passnr), "Passnummer"));
+    if (!karte_.aktiv)
+        angaben->addWidget(Zeile("nicht aktiv", "NichtAktiv", true));
+    zeile->addLayout(angaben, 1);
+
+    auto* knoepfe = new QVBoxLayout;
+    auto* kopieren = new QPushButton("Zwischenspeicher F4");
+    kopieren->setObjectName("Zwischenspeicher");
+    connect(kopieren, &QPushButton::clicked, this, &SchuetzenkarteFenster::Kopieren);
+    auto* drucken = new QPushButton("Drucken F6");
+    drucken->setObjectName("Drucken");
+    connect(drucken, &QPushButton::clicked, this, &SchuetzenkarteFenster::Drucken);
+    knoepfe->addWidget(kopieren);
+    knoepfe->addWidget(drucken);
+    knoepfe->addStretch(1);
+    zeile->addLayout(knoepfe);
+    return kopf;
+}
+
+QWidget* SchuetzenkarteFenster::InhaltAnlegen() {
+    auto* inhalt = new QWidget;
+    auto* spalte = new QVBoxLayout(inhalt);
+    if (karte_.disziplinen.empty())
+        spalte->addWidget(Zeile("Keine Ergebnisse.", "Zusammenfassung"));
+    for (const auto& d : karte_.disziplinen) {
+        spalte->addSpacing(8);
+        spalte->addWidget(Zeile(QText(d.bezeichnung), "Disziplin", true, 1.2));
+        QStringList mannschaften;
+        for (const auto& mannschaft : d.mannschaften)
+            mannschaften << QText(mannschaft);
+        if (!mannschaften.isEmpty())
+            spalte->addWidget(Zeile(mannschaften.join('\n'), "Mannschaften"));
+        spalte->addWidget(Ergebnistabelle(d));
+        spalte->addWidget(Zeile(Zusammenfassung(d), "Zusammenfassung"));
+    }
+    spalte->addStretch(1);
+    return inhalt;
+}
+
+void SchuetzenkarteFenster::Kopieren() {
+    FehlerAbfangen(z_.plattform.meldungen,
+                   [&] { z_.plattform.zwischenablage.TextSetzen(SchuetzenkarteText(z_, karte_)); });
+}
+
+void SchuetzenkarteFenster::Drucken() {
+    FehlerAbfangen(z_.plattform.meldungen, [&] {
+        if (auto* d = z_.plattform.druckdialog.Zeigen())
+            SchuetzenkarteDrucken(z_, *d, karte_);
+    });
+}
+
+} // namespace zsf
