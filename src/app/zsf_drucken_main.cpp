@@ -3,5 +3,5 @@
 
 // The print program that `zsf drucken` starts: the same command line, with the Qt printer.
 int main(int argc, char** argv) {
-    return zsf::KommandozeileStarten(argc, argv, zsf::PdfDruckenBefehl);
+    return zsf::KommandozeileStarten(argc, argv, zsf::PdfSchreiben);
 }

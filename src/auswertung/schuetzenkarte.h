@@ -63,13 +63,15 @@ struct Kartenanfrage {
 // The card of the shooter with the pass number, in the club `vrnr` (needed only when the pass
 // number belongs to more than one club), for every discipline or only `disznr` (> 0).
 // Reads in one read transaction; dates of birth and gender are not read.
-Kartenanfrage SchuetzenkarteErstellen(const Datenbank& db, long long passnr,
+Kartenanfrage SchuetzenkarteErstellen(Datenbank& db, long long passnr,
                                       std::optional<long long> vrnr, int disznr = 0);
 
 // Ring values as the views show them: "372.5" with tenths, otherwise whole rings ("372").
 std::string KartenRingtext(std::int32_t ringe, bool zehntel);
 // An average in tenths as the views show it, "371.25".
 std::string KartenSchnitttext(float schnitt);
+// "1 Ergebnis", "8 Ergebnisse".
+std::string KartenAnzahltext(int anzahl);
 // A place, empty for none.
 std::string KartenPlatztext(int platz);
 

@@ -1,5 +1,6 @@
 #include "standings/eerg_sortdaten_berechnen.h"
 
+#include "standings/aktive_schuetzen.h"
 #include "standings/ranglistenergebnisse.h"
 #include "standings/schuetzennamen.h"
 #include "storage/gruppenlesung.h"
@@ -78,51 +79,6 @@ Abfrageergebnis Durchgangsergebnisse(const Datenbank& db, int disznr, long long 
     return runde.Fuer(ergnr);
 }
 
-// The active shooters (distinct pass number and name) in the order of the database, and where
-// each pass number stands among them.
-struct AktiveSchuetzen {
-    Abfrageergebnis zeilen;
-    std::unordered_map<long, std::vector<int>> zeilenJePassnr;
-};
-
-// NOT INDEXED: in the order of the table, not in that of the index on Passnr.
-constexpr const char* kAktiveSchuetzen =
-    "SELECT DISTINCT Passnr, Name FROM Schuetzen NOT INDEXED WHERE AktivFlag =\"1\"";
-
-AktiveSchuetzen AktiveSchuetzenAus(Abfrageergebnis zeilen) {
-    AktiveSchuetzen aktive{std::move(zeilen), {}};
-    for (int s = 0; s < aktive.zeilen.Zeilen(); ++s)
-        aktive.zeilenJePassnr[aktive.zeilen.Int(s, 0)].push_back(s);
-    return aktive;
-}
-
-AktiveSchuetzen AktiveSchuetzenLesen(const Datenbank& db) {
-    return AktiveSchuetzenAus(db.Abfragen(std::string(kAktiveSchuetzen) + ";"));
-}
-
-// Of one class only the active shooters whose pass number reads as one with a result in the
-// class: no other shooter has a result to rank. The same query, cut to the rows the index on
-// Passnr finds for those numbers, keeps the order of the table and each pair of pass number and
-// name whole. A pass number reads as the whole number its text begins with, cut to 32 bits, so
-// the rows taken are, besides the numbers themselves, those that may read otherwise: texts,
-// blobs and NULL, numbers beyond 32 bits, fractions next to a number, and the tiny fractions
-// whose text is written with an exponent. The ranking keeps only the rows that read as a number
-// of the class.
-AktiveSchuetzen AktiveSchuetzenDerKlasse(const Datenbank& db, int mklnr, int disznr) {
-    const auto schuetzen =
-        db.Abfragen("SELECT DISTINCT Schnr FROM Schuetzenerg WHERE Disznr=? AND Mschklnr=? ;",
-                    Zahlparameter(disznr, mklnr));
-    std::string bedingung = "Passnr IS NULL OR Passnr >= '' OR Passnr < -2147483648 OR Passnr > "
-                            "2147483647 OR (Passnr > -0.0001 AND Passnr < 0.0001)";
-    for (int s = 0; s < schuetzen.Zeilen(); ++s) {
-        const long long passnr = schuetzen.Int(s, 0);
-        bedingung += Sprintf(" OR (Passnr > %lld AND Passnr < %lld)", passnr - 1, passnr + 1);
-    }
-    return AktiveSchuetzenAus(db.Abfragen(std::string(kAktiveSchuetzen) +
-                                          " AND rowid IN (SELECT rowid FROM Schuetzen WHERE " +
-                                          bedingung + ");"));
-}
-
 // The rows of the active shooters the ranking has to look at, ascending. Of one class, while the
 // database keeps lookups, only the rows of the pass numbers with a result in the class.
 std::vector<int> ZuPruefendeSchuetzen(const Datenbank& db, const AktiveSchuetzen& aktive, int mklnr,
@@ -153,8 +109,7 @@ void SchnittranglisteBerechnen(Programmzustand& z, int mklnr, int kampfindex,
     const auto aktive =
         mklnr > 0 && z.db.Zwischenspeichert()
             ? std::make_shared<const AktiveSchuetzen>(AktiveSchuetzenDerKlasse(z.db, mklnr, disznr))
-            : z.db.Abgeleitet<AktiveSchuetzen>("aktive Schuetzen",
-                                               [&z] { return AktiveSchuetzenLesen(z.db); });
+            : AlleAktivenSchuetzen(z.db);
     const auto& schuetzen = aktive->zeilen;
     Vereinsnamen vereinsname(z.db, mklnr <= 0);
     Ranglistenergebnisse ergebnisseJeSchuetze(z.db, disznr, mklnr);

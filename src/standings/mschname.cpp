@@ -22,12 +22,16 @@ const char* Mannschaftsziffer(int rmschnr) {
 
 } // namespace
 
-std::string MschName(const Programmzustand& z, int vrnr, int rmschnr) {
+std::string MschName(const Datenbank& db, int vrnr, int rmschnr) {
     const auto verein =
-        z.db.Abfragen("SELECT Name FROM Vereine_gau  WHERE Nummer = ?;", Zahlparameter(vrnr));
+        db.Abfragen("SELECT Name FROM Vereine_gau  WHERE Nummer = ?;", Zahlparameter(vrnr));
     if (verein.Leer())
         return "";
     return Sprintf("%s %s", verein.Text(0, 0).c_str(), Mannschaftsziffer(rmschnr));
+}
+
+std::string MschName(const Programmzustand& z, int vrnr, int rmschnr) {
+    return MschName(z.db, vrnr, rmschnr);
 }
 
 } // namespace zsf

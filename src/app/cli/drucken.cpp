@@ -1,8 +1,12 @@
 #include "app/cli/drucken.h"
 
+#include "app/cli/auswahlbefehl.h"
 #include "app/cli/befehle.h"
+#include "platform/kopflose_plattform.h"
+#include "print/drucken_befehl.h"
 #include "storage/cp1252.h"
 #include "storage/intdat.h"
+#include "zustand/programmzustand.h"
 
 #include <filesystem>
 #include <ostream>
@@ -65,6 +69,20 @@ int DruckprogrammStarten(const std::vector<std::string>& argumente, const Ausgab
 #endif
     return ausgabe.Fehler(Cp1252("Das Druckprogramm ") + PfadText(programm) +
                           Cp1252(" lässt sich nicht starten."));
+}
+
+int DruckenBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe, const PdfSchreiber& pdf) {
+    const auto datei = aufruf.optionen.find("--pdf");
+    if (datei == aufruf.optionen.end())
+        return ausgabe.Fehler(Cp1252("Der Befehl drucken braucht --pdf DATEI.pdf."));
+    KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
+    Programmzustand z(kopflos.plattform());
+    if (const int status = AuswahlBefehlStarten(aufruf, ausgabe, {"--pdf"}, z); status != 0)
+        return status;
+    return pdf(datei->second, ausgabe, [&](Druckflaeche& flaeche) {
+        kopflos.DruckflaecheVorgeben(&flaeche);
+        DruckenF61Click(z);
+    });
 }
 
 } // namespace zsf

@@ -4,6 +4,7 @@
 #include "app/cli/befehle.h"
 #include "app/cli/downloadbefehl.h"
 #include "app/cli/drucken.h"
+#include "app/cli/schuetzenkarte_befehl.h"
 #include "app/cli/suchbefehl.h"
 #include "app/cli/text.h"
 #include "storage/cp1252.h"
@@ -27,6 +28,8 @@ const char* const kGebrauch =
     "  drucken [Auswahl] --pdf DATEI.pdf             Ausdruck des Reiters als PDF\n"
     "  suche BEGRIFF                                 Schützen nach Name, Passnummer oder "
     "Verein\n"
+    "  schuetze PASSNR [--verein NR] [--disziplin N] [--pdf DATEI.pdf]\n"
+    "                                                Schützenkarte als Text oder PDF\n"
     "Auswahl: --disziplin N  --tab 0..4  --anzeige M  --durchgang R  --klasse NAME\n"
     "         --verein NR  --filter F  --min-erg N  --min-ringe N\n"
     "Optionen: -C VERZEICHNIS  Arbeitsverzeichnis (sonst das aktuelle)\n"
@@ -36,7 +39,7 @@ const char* const kGebrauch =
 } // namespace
 
 int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
-                            std::ostream& fehler, bool terminal, Befehl drucken) {
+                            std::ostream& fehler, bool terminal, PdfSchreiber pdf) {
     std::string meldung;
     const auto aufruf = AufrufLesen(argumente, meldung);
     const Ausgabe ausgabe{aus, fehler, aufruf && aufruf->cp1252, terminal};
@@ -54,14 +57,19 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
         fehler << kGebrauch;
         return 2;
     }
-    if (!drucken)
-        drucken = [&](const Aufruf&, const Ausgabe& a) {
-            return DruckprogrammStarten(argumente, a);
-        };
+    // Without a PDF writer the print program writes it, with the same arguments.
+    const auto drucken = [&](const Aufruf& a, const Ausgabe& o) {
+        return pdf ? DruckenBefehl(a, o, pdf) : DruckprogrammStarten(argumente, o);
+    };
+    const auto schuetze = [&](const Aufruf& a, const Ausgabe& o) {
+        return !pdf && a.optionen.count("--pdf") > 0 ? DruckprogrammStarten(argumente, o)
+                                                     : SchuetzeBefehl(a, o, pdf);
+    };
     const std::map<std::string, Befehl> befehle = {
         {"beispiel", BeispielBefehl}, {"einlesen", EinlesenBefehl}, {"speichern", SpeichernBefehl},
         {"download", DownloadBefehl}, {"info", InfoBefehl},         {"ansicht", AnsichtBefehl},
-        {"text", TextBefehl},         {"drucken", drucken},         {"suche", SucheBefehl}};
+        {"text", TextBefehl},         {"drucken", drucken},         {"suche", SucheBefehl},
+        {"schuetze", schuetze}};
     const auto befehl = befehle.find(aufruf->befehl);
     if (befehl == befehle.end()) {
         ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -7,19 +8,25 @@
 
 namespace zsf {
 
+class Druckflaeche;
 struct Aufruf;
 struct Ausgabe;
 
 using Befehl = std::function<int(const Aufruf&, const Ausgabe&)>;
 
+// Writes what `drucken` prints into the PDF file `datei`: 0, or the exit status after the
+// message.
+using PdfSchreiber = std::function<int(const std::filesystem::path& datei, const Ausgabe&,
+                                       const std::function<void(Druckflaeche&)>& drucken)>;
+
 // The command line `zsf`: runs one command and returns the exit status. `terminal` tells
-// whether the output goes to a terminal. `drucken` runs the command drucken; without it, the
-// print program beside this one is started with the same arguments.
+// whether the output goes to a terminal. Commands that write a PDF write it with `pdf`; without
+// it, the print program beside this one is started with the same arguments.
 int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostream& ausgabe,
-                            std::ostream& fehler, bool terminal = false, Befehl drucken = {});
+                            std::ostream& fehler, bool terminal = false, PdfSchreiber pdf = {});
 
 // A program's entry into the command line: the arguments after the program's name, standard
 // output (binary, so that the texts keep their line ends) and standard error.
-int KommandozeileStarten(int argc, char** argv, Befehl drucken = {});
+int KommandozeileStarten(int argc, char** argv, PdfSchreiber pdf = {});
 
 } // namespace zsf

@@ -1,14 +1,10 @@
 #include "app/drucken/pdf_drucken.h"
 
-#include "app/cli/auswahlbefehl.h"
 #include "app/cli/befehle.h"
-#include "platform/kopflose_plattform.h"
-#include "print/drucken_befehl.h"
 #include "qt/anwendung.h"
 #include "qt/qt_druckflaeche.h"
 #include "storage/cp1252.h"
 #include "storage/intdat.h"
-#include "zustand/programmzustand.h"
 
 #include <QGuiApplication>
 #include <QPrinter>
@@ -31,26 +27,18 @@ std::unique_ptr<QGuiApplication> OberflaecheSicherstellen() {
 
 } // namespace
 
-int PdfDruckenBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
-    const auto pdf = aufruf.optionen.find("--pdf");
-    if (pdf == aufruf.optionen.end())
-        return ausgabe.Fehler(Cp1252("Der Befehl drucken braucht --pdf DATEI.pdf."));
-    KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
-    Programmzustand z(kopflos.plattform());
-    if (const int status = AuswahlBefehlStarten(aufruf, ausgabe, {"--pdf"}, z); status != 0)
-        return status;
-
+int PdfSchreiben(const std::filesystem::path& datei, const Ausgabe& ausgabe,
+                 const std::function<void(Druckflaeche&)>& drucken) {
     const auto anwendung = OberflaecheSicherstellen();
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return ausgabe.Fehler("Drucken braucht eine grafische Qt-Anwendung.");
-    const auto datei = std::filesystem::absolute(pdf->second);
-    const auto drucker = PdfDrucker(datei);
+    const auto pfad = std::filesystem::absolute(datei);
+    const auto drucker = PdfDrucker(pfad);
     QtDruckflaeche flaeche(*drucker);
-    kopflos.DruckflaecheVorgeben(&flaeche);
-    DruckenF61Click(z);
+    drucken(flaeche);
     if (!flaeche.Geschrieben())
         return ausgabe.Fehler(
-            Cp1252("Die Datei " + PfadText(datei) + " lässt sich nicht schreiben."));
+            Cp1252("Die Datei " + PfadText(pfad) + " lässt sich nicht schreiben."));
     return 0;
 }
 

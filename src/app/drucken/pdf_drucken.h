@@ -1,13 +1,12 @@
 #pragma once
 
+#include "app/cli/kommandozeile.h"
+
 namespace zsf {
 
-struct Aufruf;
-struct Ausgabe;
-
-// `zsf drucken [Auswahl] --pdf DATEI.pdf` in the print program: makes the selection as
-// `zsf ansicht` does and prints the active tab as "Drucken F6" does, on A4 into a PDF file,
-// through the Qt printer. Needs no display.
-int PdfDruckenBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe);
+// The print program's PDF writer: prints on A4 into the file through the Qt printer. Needs no
+// display.
+int PdfSchreiben(const std::filesystem::path& datei, const Ausgabe& ausgabe,
+                 const std::function<void(Druckflaeche&)>& drucken);
 
 } // namespace zsf

@@ -1,0 +1,68 @@
+#include "app/cli/schuetzenkarte_befehl.h"
+
+#include "app/cli/befehle.h"
+#include "app/cli/steuerzeichen.h"
+#include "auswertung/schuetzenkarte.h"
+#include "auswertung/schuetzenkarte_drucken.h"
+#include "auswertung/schuetzenkarte_text.h"
+#include "platform/kopflose_plattform.h"
+#include "storage/cp1252.h"
+#include "zustand/programmstart.h"
+#include "zustand/programmzustand.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ostream>
+
+namespace zsf {
+namespace {
+
+constexpr const char* kGebrauch =
+    "Aufruf: zsf schuetze PASSNR [--verein NR] [--disziplin N] [--pdf DATEI.pdf]";
+
+} // namespace
+
+int SchuetzeBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe, const PdfSchreiber& pdf) {
+    if (aufruf.argumente.size() != 1)
+        return ausgabe.Fehler(kGebrauch);
+    for (const auto& [option, wert] : aufruf.optionen)
+        if (option != "--verein" && option != "--disziplin" && option != "--pdf")
+            return ausgabe.Fehler(
+                Cp1252("Die Option " + option + " gibt es für den Befehl schuetze nicht."));
+    const auto& passnrText = aufruf.argumente[0];
+    long long passnr = 0;
+    const auto [ende, ec] =
+        std::from_chars(passnrText.data(), passnrText.data() + passnrText.size(), passnr);
+    if (ec != std::errc() || ende != passnrText.data() + passnrText.size())
+        return ausgabe.Fehler(Cp1252("Ungültige Passnummer: " + passnrText));
+    std::string meldung;
+    const auto verein = ZahlOption(aufruf, "--verein", 0, meldung);
+    const auto disziplin = ZahlOption(aufruf, "--disziplin", 0, meldung);
+    if (!verein || !disziplin)
+        return ausgabe.Fehler(meldung);
+
+    KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
+    Programmzustand z(kopflos.plattform());
+    ProgrammNurLesendStarten(z, aufruf.verzeichnis);
+    if (!z.db.Offen())
+        return ausgabe.Fehler(Cp1252("Im Arbeitsverzeichnis sind keine Daten eingelesen."));
+    const auto anfrage = SchuetzenkarteErstellen(
+        z.db, passnr, aufruf.optionen.count("--verein") ? std::optional(*verein) : std::nullopt,
+        static_cast<int>(std::max(0LL, std::min(*disziplin, 2147483647LL))));
+    if (!anfrage.karte)
+        return ausgabe.Fehler(anfrage.fehler);
+
+    if (const auto datei = aufruf.optionen.find("--pdf"); datei != aufruf.optionen.end())
+        return pdf(datei->second, ausgabe, [&](Druckflaeche& flaeche) {
+            SchuetzenkarteDrucken(z, flaeche, *anfrage.karte);
+        });
+    const auto text = SchuetzenkarteText(z, *anfrage.karte);
+    // A terminal would take the data's control characters for its own commands.
+    ausgabe.aus << (ausgabe.cp1252
+                        ? text
+                        : Utf8(ausgabe.terminal ? SteuerzeichenErsetzen(text, "\t\r\n") : text));
+    ausgabe.aus.flush();
+    return 0;
+}
+
+} // namespace zsf
