@@ -28,11 +28,10 @@ const QStringList& Spaltenkoepfe() {
 QString Zusammenfassung(const Kartendisziplin& d) {
     if (d.anzahl == 0)
         return "Keine Ergebnisse.";
-    return QString("Bestes: %1  Schlechtestes: %2  Schnitt: %3 (%4 %5)")
+    return QString("Bestes: %1  Schlechtestes: %2  Schnitt: %3 (%4)")
         .arg(QText(KartenRingtext(d.bestes, d.zehntel)),
-             QText(KartenRingtext(d.schlechtestes, d.zehntel)), QText(KartenSchnitttext(d.schnitt)))
-        .arg(d.anzahl)
-        .arg(d.anzahl == 1 ? "Ergebnis" : "Ergebnisse");
+             QText(KartenRingtext(d.schlechtestes, d.zehntel)), QText(KartenSchnitttext(d.schnitt)),
+             QText(KartenAnzahltext(d.anzahl)));
 }
 
 QLabel* Zeile(const QString& text, const char* name, bool fett = false, double groesser = 1.0) {
@@ -151,7 +150,7 @@ QWidget* SchuetzenkarteFenster::InhaltAnlegen() {
         spalte->addWidget(Zeile(QText(d.bezeichnung), "Disziplin", true, 1.2));
         QStringList mannschaften;
         for (const auto& mannschaft : d.mannschaften)
-            mannschaften << QText(mannschaft);
+            mannschaften << "Mannschaft: " + QText(mannschaft);
         if (!mannschaften.isEmpty())
             spalte->addWidget(Zeile(mannschaften.join('\n'), "Mannschaften"));
         spalte->addWidget(Ergebnistabelle(d));

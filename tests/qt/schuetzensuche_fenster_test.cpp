@@ -147,6 +147,42 @@ TEST_F(Schuetzensuche, EnterPfeiltastenUndKlickOeffnenDieKarteDesTreffers) {
     EXPECT_TRUE(t.aufzeichnung.boxen().empty());
 }
 
+// The card window's F4 and F6 act on the card it was opened with, not on the main window's tab.
+TEST_F(Schuetzensuche, F4UndF6DesKartenfenstersKopierenUndDruckenSeineKarte) {
+    const auto karte = SchuetzenkarteErstellen(t.z.db, 12, 1).karte;
+    ASSERT_TRUE(karte);
+    const std::string text = SchuetzenkarteText(t.z, *karte);
+    Tippen("hans");
+    QTest::keyClick(feld, Qt::Key_Return);
+    ASSERT_EQ(Karten().size(), 1);
+    auto* fensterDerKarte = Karten().front();
+    // Not qWaitForWindowActive: it takes the active main window, the card's parent, for it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fensterDerKarte->isActiveWindow(); }));
+    ASSERT_TRUE(fenster->findChild<QAction*>("ZwischenspeicherF41")->isEnabled());
+    ASSERT_TRUE(t.z.db.Ausfuehren("UPDATE Schuetzenerg SET Ringerg=100 WHERE Schnr=12;"));
+
+    QTest::keyClick(fensterDerKarte, Qt::Key_F4);
+    EXPECT_EQ(t.aufzeichnung.zwischenablage(), std::vector<std::string>({text}));
+    t.aufzeichnung.druckantworten().push_back(true);
+    QTest::keyClick(fensterDerKarte, Qt::Key_F6);
+    EXPECT_EQ(t.aufzeichnung.druckdialoge(), 1);
+    EXPECT_EQ(t.aufzeichnung.druckflaeche().auftraege(), 1);
+    bool nameGedruckt = false;
+    for (const auto& gedruckt : t.aufzeichnung.druckflaeche().texte())
+        nameGedruckt |= gedruckt.text.find("M\xFCller, Hans") != std::string::npos;
+    EXPECT_TRUE(nameGedruckt);
+
+    // The buttons do the same; the print dialog is cancelled this time.
+    fensterDerKarte->findChild<QPushButton*>("Zwischenspeicher")->click();
+    EXPECT_EQ(t.aufzeichnung.zwischenablage(), std::vector<std::string>({text, text}));
+    fensterDerKarte->findChild<QPushButton*>("Drucken")->click();
+    EXPECT_EQ(t.aufzeichnung.druckdialoge(), 2);
+    EXPECT_EQ(t.aufzeichnung.druckflaeche().auftraege(), 1);
+    EXPECT_EQ(fensterDerKarte->findChild<QPushButton*>("Zwischenspeicher")->text(),
+              "Zwischenspeicher F4");
+    EXPECT_EQ(fensterDerKarte->findChild<QPushButton*>("Drucken")->text(), "Drucken F6");
+}
+
 TEST_F(Schuetzensuche, StrgFUndMenuepunktFuehrenInsFeldMitGewaehltemText) {
     feld->setText("Tell");
     for (const bool menue : {false, true}) {
