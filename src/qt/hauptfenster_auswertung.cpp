@@ -45,7 +45,10 @@ void Hauptfenster::AuswertungAnlegen(const std::string& beschriftung) {
 
     schuetzensuche_ = new Schuetzensuchfeld(
         z_.db, [this](const Suchtreffer& treffer) { SchuetzenkarteOeffnen(treffer); });
-    schuetzensuche_->setFixedWidth(260);
+    // The menus alone, measured before the field joins them.
+    const QSize menues = menuBar()->sizeHint();
+    schuetzensuche_->NebenMenues(menues.width(),
+                                 menuBar()->actionGeometry(menuBar()->actions().front()).height());
     menuBar()->setCornerWidget(schuetzensuche_, Qt::TopRightCorner);
 }
 

@@ -16,14 +16,21 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace zsf {
 namespace {
 
-const QStringList& Spaltenkoepfe() {
-    static const QStringList koepfe = {"DG",      "Datum",   "Mannschaft",   "Klasse",      "Ringe",
-                                       "Wertung", "Schnitt", "Platz gesamt", "Platz Klasse"};
-    return koepfe;
-}
+struct Spalte {
+    const char* kopf;
+    Qt::Alignment ausrichtung;
+};
+const Spalte kSpalten[] = {
+    {"DG", Qt::AlignRight},      {"Datum", Qt::AlignLeft},         {"Mannschaft", Qt::AlignLeft},
+    {"Klasse", Qt::AlignLeft},   {"Ringe", Qt::AlignRight},        {"Wertung", Qt::AlignHCenter},
+    {"Schnitt", Qt::AlignRight}, {"Platz gesamt", Qt::AlignRight}, {"Platz Klasse", Qt::AlignRight},
+};
+constexpr int kSpaltenzahl = static_cast<int>(std::size(kSpalten));
 
 QString Zusammenfassung(const Kartendisziplin& d) {
     if (d.anzahl == 0)
@@ -45,39 +52,42 @@ QLabel* Zeile(const QString& text, const char* name, bool fett = false, double g
     return zeile;
 }
 
-// The results of one discipline as a read-only table as tall as its rows.
+// The results of one discipline as a read-only table just the size of its rows and columns.
 QTableWidget* Ergebnistabelle(const Kartendisziplin& d) {
-    auto* tabelle = new QTableWidget(static_cast<int>(d.ergebnisse.size()),
-                                     static_cast<int>(Spaltenkoepfe().size()));
+    auto* tabelle = new QTableWidget(static_cast<int>(d.ergebnisse.size()), kSpaltenzahl);
     tabelle->setObjectName("Ergebnisse");
-    tabelle->setHorizontalHeaderLabels(Spaltenkoepfe());
+    QStringList koepfe;
+    for (const auto& spalte : kSpalten)
+        koepfe << spalte.kopf;
+    tabelle->setHorizontalHeaderLabels(koepfe);
     tabelle->verticalHeader()->hide();
     tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tabelle->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    tabelle->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
         const auto& e = d.ergebnisse[static_cast<std::size_t>(zeile)];
-        const QString zellen[] = {QString::number(e.durchgang),
-                                  QText(e.datum),
-                                  QText(e.mannschaft),
-                                  QText(e.klasse),
-                                  QText(KartenRingtext(e.ringe, d.zehntel)),
-                                  e.mannschaftswertung ? "ja" : "nein",
-                                  QText(KartenSchnitttext(e.schnitt)),
-                                  QText(KartenPlatztext(e.platz_gesamt)),
-                                  QText(KartenPlatztext(e.platz_klasse))};
-        for (int spalte = 0; spalte < tabelle->columnCount(); ++spalte) {
+        const QString zellen[kSpaltenzahl] = {QString::number(e.durchgang),
+                                              QText(e.datum),
+                                              QText(e.mannschaft),
+                                              QText(e.klasse),
+                                              QText(KartenRingtext(e.ringe, d.zehntel)),
+                                              e.mannschaftswertung ? "ja" : "nein",
+                                              QText(KartenSchnitttext(e.schnitt)),
+                                              QText(KartenPlatztext(e.platz_gesamt)),
+                                              QText(KartenPlatztext(e.platz_klasse))};
+        for (int spalte = 0; spalte < kSpaltenzahl; ++spalte) {
             auto* zelle = new QTableWidgetItem(zellen[spalte]);
-            const bool zahl = spalte == 0 || spalte >= 4;
-            zelle->setTextAlignment((zahl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            zelle->setTextAlignment(kSpalten[spalte].ausrichtung | Qt::AlignVCenter);
             tabelle->setItem(zeile, spalte, zelle);
         }
     }
     tabelle->resizeColumnsToContents();
     tabelle->resizeRowsToContents();
+    const int rahmen = 2 * tabelle->frameWidth();
+    tabelle->setFixedSize(tabelle->horizontalHeader()->length() + rahmen,
+                          tabelle->horizontalHeader()->sizeHint().height() +
+                              tabelle->verticalHeader()->length() + rahmen);
     return tabelle;
 }
 

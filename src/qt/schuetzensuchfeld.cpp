@@ -11,7 +11,9 @@ namespace zsf {
 namespace {
 
 constexpr int kSichtbareZeilen = 12;
-constexpr int kMindestbreite = 460;
+constexpr int kListenbreite = 460;
+constexpr int kMindestbreite = 80;
+constexpr int kAbstandZuDenMenues = 8;
 
 QString Treffertext(const Suchtreffer& treffer) {
     QString text = QText(treffer.name) + QString::fromUtf8(" – ") + QText(treffer.verein) +
@@ -37,6 +39,27 @@ void Schuetzensuchfeld::VerzeichnisVerwerfen() {
     verzeichnis_.reset();
     treffer_.clear();
     ListeSchliessen();
+}
+
+void Schuetzensuchfeld::NebenMenues(int menuebreite, int hoehe) {
+    menuebreite_ = menuebreite;
+    hoechstensHoch_ = hoehe;
+    updateGeometry();
+}
+
+QSize Schuetzensuchfeld::sizeHint() const {
+    const QSize standard = QLineEdit::sizeHint();
+    // Room for the frame and the clear button beside the text.
+    int breite = std::max(standard.width(), fontMetrics().horizontalAdvance(placeholderText()) +
+                                                3 * standard.height());
+    if (menuebreite_ > 0 && parentWidget() != nullptr)
+        breite = std::clamp(parentWidget()->width() - menuebreite_ - kAbstandZuDenMenues,
+                            kMindestbreite, breite);
+    return {breite, std::min(standard.height(), hoechstensHoch_)};
+}
+
+QSize Schuetzensuchfeld::minimumSizeHint() const {
+    return QLineEdit::minimumSizeHint().boundedTo({kMindestbreite, hoechstensHoch_});
 }
 
 void Schuetzensuchfeld::Suchen(const QString& text) {
@@ -88,7 +111,7 @@ bool Schuetzensuchfeld::ListeOffen() const {
 void Schuetzensuchfeld::Platzieren() {
     const QWidget* fenster = liste_->parentWidget();
     const QPoint unten = mapTo(fenster, QPoint(width(), height()));
-    const int breite = std::min(std::max(width(), kMindestbreite), fenster->width());
+    const int breite = std::min(std::max(width(), kListenbreite), fenster->width());
     const int x = std::clamp(unten.x() - breite, 0, fenster->width() - breite);
     const int zeilen = std::min(liste_->count(), kSichtbareZeilen);
     const int hoehe = std::min(zeilen * liste_->sizeHintForRow(0) + 2 * liste_->frameWidth(),

@@ -31,6 +31,14 @@ public:
     // The shooters are read anew at the next search: the working database was replaced.
     void VerzeichnisVerwerfen();
 
+    // The field sits in the corner of a menu bar whose menus take `menuebreite` pixels and are
+    // `hoehe` pixels high: it takes only the room beside them, so that no menu is pushed out of
+    // sight, and is never taller, so that the bar keeps its height.
+    void NebenMenues(int menuebreite, int hoehe);
+    // Wide enough for the placeholder text, where there is room.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
@@ -50,6 +58,8 @@ private:
     // Read on the first search, since most sessions never search.
     std::optional<Schuetzenverzeichnis> verzeichnis_;
     std::vector<Suchtreffer> treffer_;
+    int menuebreite_ = 0;
+    int hoechstensHoch_ = QWIDGETSIZE_MAX;
     // Belongs to the window, over whose widgets it lies.
     QPointer<QListWidget> liste_;
 };

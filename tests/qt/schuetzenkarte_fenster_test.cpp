@@ -87,9 +87,10 @@ TEST_F(Kartenfenster, ZeigtJeDisziplinMannschaftenErgebnisseUndZusammenfassung) 
               QStringList({"1|05.11.2026|SV Tell II|Bezirksliga|360.5|ja|360.50|1|1"}));
     for (const auto* tabelle : tabellen) {
         EXPECT_EQ(tabelle->editTriggers(), QAbstractItemView::NoEditTriggers);
-        // As tall as its rows: the window scrolls, not the table.
-        EXPECT_GE(tabelle->sizeHint().height(), tabelle->horizontalHeader()->sizeHint().height() +
-                                                    tabelle->verticalHeader()->length());
+        // Every row and column in sight: the window scrolls, not the table.
+        EXPECT_GE(tabelle->height(), tabelle->horizontalHeader()->sizeHint().height() +
+                                         tabelle->verticalHeader()->length());
+        EXPECT_GE(tabelle->width(), tabelle->horizontalHeader()->length());
     }
 }
 

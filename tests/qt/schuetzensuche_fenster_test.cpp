@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -85,6 +86,29 @@ TEST_F(Schuetzensuche, TippenZeigtTrefferOhneGrossschreibungUndUmlaute) {
     EXPECT_EQ(Treffer().size(), 2);
     Tippen("12");
     EXPECT_EQ(Treffer().front(), "Müller, Hans – SV Tell – Passnummer 12");
+}
+
+// The field shares the menu bar with the menus, down to the narrowest window, and leaves the
+// bar as high as the menus alone make it: the controls below stay where they are.
+TEST_F(Schuetzensuche, FeldStehtNebenDenMenuesOhneEtwasZuVerschieben) {
+    auto* leiste = fenster->menuBar();
+    EXPECT_GE(feld->width(), feld->fontMetrics().horizontalAdvance(feld->placeholderText()));
+    const int breiteste = fenster->width();
+    for (const int breite : {breiteste, fenster->minimumWidth()}) {
+        fenster->resize(breite, fenster->height());
+        QCoreApplication::processEvents();
+        for (auto* menue : leiste->actions())
+            EXPECT_FALSE(leiste->actionGeometry(menue).isEmpty())
+                << menue->text().toStdString() << " bei " << breite;
+        EXPECT_GT(feld->x(), leiste->actionGeometry(leiste->actions().back()).right()) << breite;
+        EXPECT_LE(feld->x() + feld->width(), leiste->width()) << breite;
+    }
+    const int kopfleisteMitFeld = fenster->centralWidget()->y();
+    leiste->setCornerWidget(nullptr);
+    delete feld;
+    fenster->resize(fenster->width() + 1, fenster->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fenster->centralWidget()->y(), kopfleisteMitFeld);
 }
 
 TEST_F(Schuetzensuche, LeeresFeldUndEscapeZeigenKeineListe) {
