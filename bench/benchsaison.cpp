@@ -5,9 +5,8 @@
 #include "zustand/programmstart.h"
 
 #include <stdexcept>
-#include <string>
-
 #include <stdlib.h>
+#include <string>
 
 namespace zsf::bench {
 namespace {

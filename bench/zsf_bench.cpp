@@ -5,7 +5,7 @@
 // Prints one line per case with the median of its repetitions.
 
 #include "app/cli/auswahl.h"
-#include "auswertung/schuetzensuche.h"
+#include "auswertungsfaelle.h"
 #include "benchsaison.h"
 #include "clipboard/zwischenspeicher.h"
 #include "faelle.h"
@@ -152,23 +152,6 @@ void Start(benchmark::State& state, Benchsaison& saison, std::optional<long long
     }
 }
 
-// The shooter search: reading the shooters once, as the window does when the search field
-// opens, and one keystroke (a term growing letter by letter, as typed).
-void Suchverzeichnis(benchmark::State& state, Benchsaison& saison) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Schuetzenverzeichnis(saison.zustand().db));
-}
-
-void Suchen(benchmark::State& state, Benchsaison& saison) {
-    const Schuetzenverzeichnis verzeichnis(saison.zustand().db);
-    const std::string eingabe = "m\xFCller, hans";
-    std::size_t laenge = 0;
-    for (auto _ : state) {
-        laenge = laenge % eingabe.size() + 1;
-        benchmark::DoNotOptimize(verzeichnis.Suchen(eingabe.substr(0, laenge), 50));
-    }
-}
-
 void Registrieren(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond);
 }
@@ -232,6 +215,7 @@ int main(int argc, char** argv) {
                       auchGross});
     faelle.push_back({"suche/verzeichnis", Suchverzeichnis, kleine});
     faelle.push_back({"suche/tastendruck", Suchen, kleine});
+    faelle.push_back({"schuetzenkarte", Schuetzenkarte, kleine});
     for (int wiederholung = 0; wiederholung < kWiederholungen; ++wiederholung)
         for (const auto& fall : faelle)
             for (const int groesse : fall.groessen)

@@ -1,7 +1,6 @@
 #include "auswertung/kartenplaetze.h"
 
 #include "standings/aktive_schuetzen.h"
-#include "standings/ranglistenergebnisse.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,14 +11,16 @@ namespace {
 // The ranking lists a shooter with an average of at least one whole ring (10 tenths).
 constexpr double kMindestschnitt = 10;
 
-// The averages after each round over the results above 0 of rounds up to it; nothing where the
-// ranking would not list them.
-std::vector<std::optional<float>> Schnitte(const std::vector<Ranglistenergebnis>& ergebnisse,
-                                           const std::vector<int>& runden) {
-    std::vector<std::optional<float>> schnitte(runden.size());
+// The averages after each round over the results above 0 of rounds up to it, nothing before
+// the first, into `schnitte`, which the many shooters of a ranking share.
+void Schnitte(std::vector<Ranglistenergebnis> ergebnisse, const std::vector<int>& runden,
+              std::vector<std::optional<float>>& schnitte) {
+    std::sort(ergebnisse.begin(), ergebnisse.end(),
+              [](const auto& a, const auto& b) { return a.ergnr < b.ergnr; });
+    schnitte.assign(runden.size(), std::nullopt);
     std::int64_t summe = 0;
     std::int32_t anzahl = 0;
-    auto e = ergebnisse.begin(); // by ascending round
+    auto e = ergebnisse.begin();
     for (std::size_t r = 0; r < runden.size(); ++r) {
         for (; e != ergebnisse.end() && e->ergnr <= runden[r]; ++e)
             if (e->ringerg > 0) {
@@ -29,7 +30,6 @@ std::vector<std::optional<float>> Schnitte(const std::vector<Ranglistenergebnis>
         if (summe > 0 && anzahl > 0)
             schnitte[r] = static_cast<float>(static_cast<double>(summe) / anzahl);
     }
-    return schnitte;
 }
 
 bool Gelistet(const std::optional<float>& schnitt) {
@@ -38,10 +38,11 @@ bool Gelistet(const std::optional<float>& schnitt) {
 
 } // namespace
 
-Kartenplaetze::Kartenplaetze(const AktiveSchuetzen& aktive, Ranglistenergebnisse& ergebnisse,
+Kartenplaetze::Kartenplaetze(const AktiveSchuetzen& aktive, const Ergebnisquelle& ergebnisse,
                              long passnr, const std::string& name, const std::vector<int>& runden)
     : runden_(runden), schnitte_(runden.size()), plaetze_(runden.size()) {
-    const auto eigene = Schnitte(ergebnisse.Fuer(passnr), runden_);
+    std::vector<std::optional<float>> eigene, andere;
+    Schnitte(ergebnisse(passnr), runden_, eigene);
     for (std::size_t r = 0; r < runden_.size(); ++r)
         schnitte_[r] = eigene[r].value_or(0);
 
@@ -55,7 +56,10 @@ Kartenplaetze::Kartenplaetze(const AktiveSchuetzen& aktive, Ranglistenergebnisse
 
     std::vector<int> besser(runden_.size(), 0);
     for (int s = 0; s < aktive.zeilen.Zeilen(); ++s) {
-        const auto andere = Schnitte(ergebnisse.Fuer(aktive.zeilen.Int(s, 0)), runden_);
+        auto ihre = ergebnisse(aktive.zeilen.Int(s, 0));
+        if (ihre.empty())
+            continue;
+        Schnitte(std::move(ihre), runden_, andere);
         for (std::size_t r = 0; r < runden_.size(); ++r)
             if (Gelistet(andere[r]) && Gelistet(eigene[r]) && *andere[r] > *eigene[r])
                 ++besser[r];

@@ -1,13 +1,17 @@
 #pragma once
 
-#include <optional>
+#include "standings/ranglistenergebnisse.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace zsf {
 
-class Ranglistenergebnisse;
 struct AktiveSchuetzen;
+
+// The results of a shooter (by pass number) as the ranking reads them.
+using Ergebnisquelle = std::function<std::vector<Ranglistenergebnis>(long passnr)>;
 
 // Where one shooter stands in an individual ranking by average (at least 1 result, at least 1
 // ring) after each of several rounds, from one pass over the ranking's shooters: the place of
@@ -16,7 +20,7 @@ class Kartenplaetze {
 public:
     // `runden` ascending. The shooter is the active pair of pass number and name; one who is
     // not active has no place.
-    Kartenplaetze(const AktiveSchuetzen& aktive, Ranglistenergebnisse& ergebnisse, long passnr,
+    Kartenplaetze(const AktiveSchuetzen& aktive, const Ergebnisquelle& ergebnisse, long passnr,
                   const std::string& name, const std::vector<int>& runden);
 
     // The place after the round (one of `runden`), 0 when the shooter is not in the list.

@@ -1,5 +1,6 @@
 #include "auswertung/schuetzenkarte.h"
 
+#include "auswertung/ergebnisbestand.h"
 #include "auswertung/kartenplaetze.h"
 #include "standings/aktive_schuetzen.h"
 #include "standings/anzahl_durchgaenge.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace zsf {
@@ -45,23 +47,36 @@ std::string OhneEndleerzeichen(std::string text) {
 }
 
 // The shooter's distinct results in the discipline by round: in every club, or in one.
-Abfrageergebnis EigeneErgebnisse(const Datenbank& db, long long passnr, int disznr,
-                                 std::optional<long long> nurVerein) {
+Abfrageergebnis EigeneErgebnisse(const Datenbank& db, const Schuetzenkarte& karte, int disznr,
+                                 bool nurVerein) {
     static const std::string kAbfrage =
         "SELECT DISTINCT Ergnr, Ringerg, Mschflag, Vrnr, Mschnr, Mschklnr FROM Schuetzenerg "
         "WHERE Schnr=? AND Disznr=? ";
-    return nurVerein ? db.Abfragen(kAbfrage + "AND Vrnr=? ORDER BY Ergnr;",
-                                   Zahlparameter(passnr, disznr, *nurVerein))
-                     : db.Abfragen(kAbfrage + "ORDER BY Ergnr;", Zahlparameter(passnr, disznr));
+    return nurVerein
+               ? db.Abfragen(kAbfrage + "AND Vrnr=? ORDER BY Ergnr;",
+                             Zahlparameter(karte.passnr, disznr, karte.vrnr))
+               : db.Abfragen(kAbfrage + "ORDER BY Ergnr;", Zahlparameter(karte.passnr, disznr));
 }
 
 std::vector<int> Runden(const std::set<int>& runden) {
     return {runden.begin(), runden.end()};
 }
 
+// The results of a class (0: of all classes) as the ranking reads them: from the results read in
+// one pass where there are such, otherwise through the class's own query.
+Ergebnisquelle Quelle(const Datenbank& db, const std::optional<Ergebnisbestand>& bestand,
+                      int disznr, int mklnr) {
+    if (bestand)
+        return
+            [&bestand, disznr, mklnr](long passnr) { return bestand->Fuer(disznr, mklnr, passnr); };
+    return [r = std::make_shared<Ranglistenergebnisse>(db, disznr, mklnr)](long passnr) {
+        return r->Fuer(passnr);
+    };
+}
+
 Kartendisziplin DisziplinErstellen(Datenbank& db, const AktiveSchuetzen& aktive,
-                                   const Schuetzenkarte& karte, int disznr,
-                                   std::optional<long long> nurVerein) {
+                                   const std::optional<Ergebnisbestand>& bestand,
+                                   const Schuetzenkarte& karte, int disznr, bool nurVerein) {
     Kartendisziplin d{.disznr = disznr};
     const auto disziplin =
         db.Abfragen("SELECT Bezeichnung, Zehntelflag FROM Disznamen WHERE Nr=? ORDER BY rowid;",
@@ -69,7 +84,7 @@ Kartendisziplin DisziplinErstellen(Datenbank& db, const AktiveSchuetzen& aktive,
     d.bezeichnung = disziplin.Leer() ? Sprintf("Disziplin %d", disznr) : disziplin.Text(0, 0);
     d.zehntel = !disziplin.Leer() && disziplin.Zahl(0, 1) > 0;
 
-    const auto e = EigeneErgebnisse(db, karte.passnr, disznr, nurVerein);
+    const auto e = EigeneErgebnisse(db, karte, disznr, nurVerein);
     std::set<int> alleRunden;
     std::map<int, std::set<int>> rundenJeKlasse; // limited to the rounds the tab offers
     std::map<int, Klasse> klassen;
@@ -84,13 +99,12 @@ Kartendisziplin DisziplinErstellen(Datenbank& db, const AktiveSchuetzen& aktive,
     }
 
     const long passnr = static_cast<long>(static_cast<int>(karte.passnr));
-    Ranglistenergebnisse alleKlassen(db, disznr, 0);
-    const Kartenplaetze gesamt(aktive, alleKlassen, passnr, karte.name, Runden(alleRunden));
+    const Kartenplaetze gesamt(aktive, Quelle(db, bestand, disznr, 0), passnr, karte.name,
+                               Runden(alleRunden));
     std::map<int, Kartenplaetze> jeKlasse;
-    for (const auto& [mklnr, runden] : rundenJeKlasse) {
-        Ranglistenergebnisse klasse(db, disznr, mklnr);
-        jeKlasse.try_emplace(mklnr, aktive, klasse, passnr, karte.name, Runden(runden));
-    }
+    for (const auto& [mklnr, runden] : rundenJeKlasse)
+        jeKlasse.try_emplace(mklnr, aktive, Quelle(db, bestand, disznr, mklnr), passnr, karte.name,
+                             Runden(runden));
 
     std::int64_t summe = 0;
     for (int i = 0; i < e.Zeilen(); ++i) {
@@ -135,7 +149,7 @@ std::string Vereinsname(const Datenbank& db, long long vrnr) {
 } // namespace
 
 Kartenanfrage SchuetzenkarteErstellen(Datenbank& db, long long passnr,
-                                      std::optional<long long> vrnr, int disznr) {
+                                      std::optional<long long> vrnr, std::optional<int> disznr) {
     Lesetransaktion transaktion(db);
     const auto zeilen = db.Abfragen(
         "SELECT VrNr, Name, AktivFlag = '1' FROM Schuetzen WHERE Passnr=? ORDER BY rowid;",
@@ -171,17 +185,21 @@ Kartenanfrage SchuetzenkarteErstellen(Datenbank& db, long long passnr,
     karte.verein = Vereinsname(db, karte.vrnr);
 
     // A pass number of more than one club: only the results shot for this one.
-    const auto nurVerein = vereine.size() > 1 ? std::optional(karte.vrnr) : std::nullopt;
+    const bool nurVerein = vereine.size() > 1;
     const auto disziplinen =
-        disznr > 0 ? db.Abfragen("SELECT DISTINCT Disznr FROM Schuetzenerg WHERE Schnr=? AND "
-                                 "Disznr=? ;",
-                                 Zahlparameter(passnr, disznr))
-                   : db.Abfragen("SELECT DISTINCT Disznr FROM Schuetzenerg WHERE Schnr=? ORDER "
-                                 "BY Disznr;",
-                                 Zahlparameter(passnr));
+        disznr ? db.Abfragen("SELECT DISTINCT Disznr FROM Schuetzenerg WHERE Schnr=? AND "
+                             "Disznr=? ;",
+                             Zahlparameter(passnr, *disznr))
+               : db.Abfragen("SELECT DISTINCT Disznr FROM Schuetzenerg WHERE Schnr=? ORDER "
+                             "BY Disznr;",
+                             Zahlparameter(passnr));
+    std::set<long long> disziplinnummern;
+    for (int i = 0; i < disziplinen.Zeilen(); ++i)
+        disziplinnummern.insert(disziplinen.Int(i, 0));
+    const auto bestand = Ergebnisbestand::Lesen(db, disziplinnummern);
     const auto aktive = AlleAktivenSchuetzen(db);
     for (int i = 0; i < disziplinen.Zeilen(); ++i) {
-        auto d = DisziplinErstellen(db, *aktive, karte, disziplinen.Int(i, 0), nurVerein);
+        auto d = DisziplinErstellen(db, *aktive, bestand, karte, disziplinen.Int(i, 0), nurVerein);
         if (!d.ergebnisse.empty())
             karte.disziplinen.push_back(std::move(d));
     }

@@ -61,10 +61,11 @@ struct Kartenanfrage {
 };
 
 // The card of the shooter with the pass number, in the club `vrnr` (needed only when the pass
-// number belongs to more than one club), for every discipline or only `disznr` (> 0).
+// number belongs to more than one club), for every discipline or only `disznr`.
 // Reads in one read transaction; dates of birth and gender are not read.
 Kartenanfrage SchuetzenkarteErstellen(Datenbank& db, long long passnr,
-                                      std::optional<long long> vrnr, int disznr = 0);
+                                      std::optional<long long> vrnr,
+                                      std::optional<int> disznr = std::nullopt);
 
 // Ring values as the views show them: "372.5" with tenths, otherwise whole rings ("372").
 std::string KartenRingtext(std::int32_t ringe, bool zehntel);

@@ -27,7 +27,7 @@ std::vector<std::string> Woerter(std::string_view text) {
     return woerter;
 }
 
-bool AlleEnthalten(const std::vector<std::string>& woerter, const std::string& text) {
+bool AlleEnthalten(const std::vector<std::string>& woerter, std::string_view text) {
     return std::all_of(woerter.begin(), woerter.end(),
                        [&](const std::string& w) { return text.find(w) != std::string::npos; });
 }
@@ -36,10 +36,13 @@ bool AlleEnthalten(const std::vector<std::string>& woerter, const std::string& t
 
 Schuetzenverzeichnis::Schuetzenverzeichnis(const Datenbank& db) {
     // A club's name is that of its last row, as the views show it.
-    std::unordered_map<long long, std::string> vereine;
+    // Each with its search form.
+    std::unordered_map<long long, std::pair<std::string, std::string>> vereine;
     const auto vereinszeilen = db.Abfragen("SELECT Nummer, Name FROM Vereine_gau ;");
-    for (int r = 0; r < vereinszeilen.Zeilen(); ++r)
-        vereine[vereinszeilen.Zahl(r, 0)] = vereinszeilen.Text(r, 1);
+    for (int r = 0; r < vereinszeilen.Zeilen(); ++r) {
+        auto name = vereinszeilen.Text(r, 1);
+        vereine[vereinszeilen.Zahl(r, 0)] = {name, Suchform(name)};
+    }
 
     const auto schuetzen =
         db.Abfragen("SELECT DISTINCT Passnr, VrNr, Name, AktivFlag FROM Schuetzen ;");
@@ -50,11 +53,21 @@ Schuetzenverzeichnis::Schuetzenverzeichnis(const Datenbank& db) {
         e.treffer.vrnr = schuetzen.Zahl(r, 1);
         e.treffer.name = schuetzen.Text(r, 2);
         e.treffer.aktiv = schuetzen.Text(r, 3) == "1";
+        std::string vereinsform;
         if (const auto verein = vereine.find(e.treffer.vrnr); verein != vereine.end())
-            e.treffer.verein = verein->second;
+            std::tie(e.treffer.verein, vereinsform) = verein->second;
         e.passnr = schuetzen.Text(r, 0);
         e.name = Suchform(e.treffer.name);
-        e.alles = e.name + ' ' + Suchform(e.treffer.verein) + ' ' + e.passnr;
+        anfaenge_.push_back(alles_.size());
+        alles_ += e.name;
+        alles_ += ' ';
+        alles_ += vereinsform;
+        alles_ += ' ';
+        alles_ += Suchform(e.passnr);
+        // A line feed in a name would split the shooter's text: it becomes a blank.
+        std::replace(alles_.begin() + static_cast<std::ptrdiff_t>(anfaenge_.back()), alles_.end(),
+                     '\n', ' ');
+        alles_ += '\n';
         eintraege_.push_back(std::move(e));
     }
 }
@@ -74,12 +87,19 @@ std::vector<Suchtreffer> Schuetzenverzeichnis::Suchen(std::string_view begriff,
         }
     };
     std::vector<Fund> gefunden;
-    for (const auto& e : eintraege_) {
-        // The name stands at the start of `alles`: most shooters are passed after one look.
+    // Every shooter whose text holds the first word; the others are passed without a look.
+    const std::string_view texte = alles_;
+    const auto& erstes = woerter.front();
+    for (auto stelle = texte.find(erstes); stelle != std::string_view::npos;) {
+        const auto i = static_cast<std::size_t>(
+            std::upper_bound(anfaenge_.begin(), anfaenge_.end(), stelle) - anfaenge_.begin() - 1);
+        const auto ende = texte.find('\n', anfaenge_[i]);
+        const auto& e = eintraege_[i];
         if (!ganz.empty() && e.passnr == ganz)
             gefunden.push_back({0, &e});
-        else if (AlleEnthalten(woerter, e.alles))
+        else if (AlleEnthalten(woerter, texte.substr(anfaenge_[i], ende - anfaenge_[i])))
             gefunden.push_back({AlleEnthalten(woerter, e.name) ? 1 : 2, &e});
+        stelle = texte.find(erstes, ende + 1);
     }
     const auto vorne =
         gefunden.begin() + static_cast<std::ptrdiff_t>(std::min(hoechstens, gefunden.size()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,12 @@ private:
         Suchtreffer treffer;
         std::string passnr; // as stored
         std::string name;   // in search form
-        std::string alles;  // name, club and pass number in search form
     };
     std::vector<Eintrag> eintraege_;
+    // Name, club and pass number of every shooter in search form, one after the other, each
+    // ended by a line feed, so that a word is looked for in one pass over them all.
+    std::string alles_;
+    std::vector<std::size_t> anfaenge_; // where each shooter's text starts in `alles_`
 };
 
 } // namespace zsf

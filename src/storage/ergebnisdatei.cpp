@@ -7,6 +7,7 @@
 #include "storage/schreibsperre.h"
 #include "storage/sichere_datei.h"
 #include "storage/tabellen.h"
+#include "storage/vergleichsbasis.h"
 #include "storage/wettkampfdatenablage.h"
 #include "zustand/programmzustand.h"
 
@@ -295,11 +296,18 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
     if (const char* warum = BildUebernehmen(bild, leer, wettkampfdaten, purgefehler))
         return verworfen(warum);
 
+    // The working database becomes the comparison base when it holds a season.
+    Basiswechsel basiswechsel(z.zsfl_intdat.dbpfad,
+                              z.db.Offen() &&
+                                  !z.db.Abfragen("SELECT 1 FROM Disznamen LIMIT 1;").Leer());
     std::error_code ec;
     z.db.Schliessen();
+    basiswechsel.Vorbereiten();
     std::filesystem::rename(bild, z.zsfl_intdat.dbpfad, ec);
     const bool ersetzt = !ec;
-    if (!ersetzt)
+    if (ersetzt)
+        basiswechsel.Abschliessen();
+    else
         std::filesystem::remove(bild, ec);
     z.db.Oeffnen(z.zsfl_intdat.dbpfad);
     if (!ersetzt)

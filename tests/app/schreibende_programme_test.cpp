@@ -1,5 +1,6 @@
 #include "storage/datenbank.h"
 #include "storage/ergebnisdatei.h"
+#include "storage/vergleichsbasis.h"
 #include "storage/wettkampfdatenablage.h"
 #include "support/sperrhalter.h"
 #include "support/testzustand.h"
@@ -46,6 +47,19 @@ protected:
         test::TestZustand einzeln;
         EXPECT_TRUE(ErgebnisdateiEinlesen(einzeln.z, datei));
         return einzeln.z.db.Abfragen("SELECT count(*) FROM Schuetzenerg;").Zahl(0, 0);
+    }
+
+    // The data dates of the working database and of its comparison base ("" without one).
+    std::pair<std::string, std::string> Paar() {
+        const auto datenstand = [](const std::filesystem::path& pfad) {
+            Datenbank db;
+            if (!db.Oeffnen(pfad, true))
+                return std::string("?");
+            const auto satz = AbgelegteWettkampfdaten(db);
+            return satz ? satz->datenstand() : std::string("?");
+        };
+        const auto basis = VergleichsbasisFinden(dir / "Zsfleitung.db");
+        return {datenstand(dir / "Zsfleitung.db"), basis ? datenstand(*basis) : ""};
     }
 
     // Runs "zsf einlesen" of `name` and kills it after `frist`; false when it ended before.
@@ -108,8 +122,9 @@ TEST_F(SchreibendeProgramme, GleichzeitigeEinlesungenHinterlassenGenauEineGanz) 
     KeineResteImVerzeichnis();
 }
 
-// An import killed at any moment leaves the working database whole, the old one or the new;
-// the next import clears away what the killed one left and succeeds.
+// An import killed at any moment leaves the working database whole, the old one or the new,
+// with the base that belongs to it; the next import clears away what the killed one left and
+// succeeds.
 TEST_F(SchreibendeProgramme, GetoeteteEinlesungLaesstEineGanzeDatenbank) {
     const std::map<std::string, int> ergebnisse = {
         {"01.10.2026", Saisondatei("alt.zsf", 1, "01.10.2026")},
@@ -123,7 +138,13 @@ TEST_F(SchreibendeProgramme, GetoeteteEinlesungLaesstEineGanzeDatenbank) {
     int getoetet = 0;
     for (int achtel = 0; achtel < 8; ++achtel) {
         ASSERT_EQ(std::system(Einlesen(achtel % 2 ? "neu.zsf" : "alt.zsf").c_str()), 0);
-        getoetet += EinlesenUndToeten(achtel % 2 ? "alt.zsf" : "neu.zsf", dauer * achtel / 8);
+        const auto vorher = Paar();
+        const auto getoetetes = achtel % 2 ? "alt.zsf" : "neu.zsf";
+        getoetet += EinlesenUndToeten(getoetetes, dauer * achtel / 8);
+        const auto nachher = Paar();
+        const std::string eingelesen = achtel % 2 ? "01.10.2026" : "31.12.2099";
+        EXPECT_TRUE(nachher == vorher || nachher == std::make_pair(eingelesen, vorher.first))
+            << achtel << ": " << nachher.first << " / " << nachher.second;
         Datenbank db;
         ASSERT_TRUE(db.Oeffnen(dir / "Zsfleitung.db", true)) << achtel;
         EXPECT_EQ(db.Abfragen("PRAGMA integrity_check;").Text(0, 0), "ok") << achtel;

@@ -10,8 +10,8 @@ namespace zsf {
 namespace {
 
 // Luftgewehr (whole rings): "Kreisliga" over 3 rounds, "Bezirksliga" over 2. Anna and Berta tie
-// after round 1; Berta's damaged -1 of round 2 counts for nothing; Carl misses round 2; Dora shoots a
-// round beyond her class's rounds; Anna substitutes once in the other class; Emil is not active;
+// after round 1; Berta's damaged -1 of round 2 counts for nothing; Carl misses round 2; Dora shoots
+// a round beyond her class's rounds; Anna substitutes once in the other class; Emil is not active;
 // Fritz's half ring keeps him out of the ranking; pass 17 belongs to both clubs.
 void Saison(test::Saisonbauer& s) {
     s.Disziplin(1, "Luftgewehr", "2026/27", 4)
@@ -53,9 +53,12 @@ class Schuetzenkarte : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto datei = t.verzeichnis / "saison.zsf";
-        test::ErgebnisdateiBauen(datei, Saison, "Kreis Nord");
+        test::ErgebnisdateiBauen(
+            datei, [this](test::Saisonbauer& s) { Bauen(s); }, "Kreis Nord");
         ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, datei));
     }
+
+    virtual void Bauen(test::Saisonbauer& s) { Saison(s); }
 
     zsf::Schuetzenkarte Karte(long long passnr, std::optional<long long> vrnr = std::nullopt) {
         auto anfrage = SchuetzenkarteErstellen(t.z.db, passnr, vrnr);
@@ -82,29 +85,49 @@ protected:
         return {};
     }
 
+    // Every card's places and averages after each of its rounds against the ranking itself.
+    void PlaetzeWieDieRanglistePruefen() {
+        const std::pair<long long, std::optional<long long>> schuetzen[] = {
+            {11, {}}, {12, {}}, {13, {}}, {14, {}}, {15, {}}, {16, {}}, {17, 1}, {17, 2}};
+        const int durchgaenge[] = {0, 3, 2}; // by class
+        for (const auto& [passnr, vrnr] : schuetzen) {
+            const auto karte = Karte(passnr, vrnr);
+            ASSERT_EQ(karte.disziplinen.size(), 1u);
+            for (const auto& e : karte.disziplinen[0].ergebnisse) {
+                const int mklnr = e.klasse == "Kreisliga" ? 1 : 2;
+                const auto gesamt = RangInDerListe(0, e.durchgang, passnr, karte.name);
+                const auto klasse = RangInDerListe(mklnr, std::min(e.durchgang, durchgaenge[mklnr]),
+                                                   passnr, karte.name);
+                const auto ort = karte.name + " DG " + std::to_string(e.durchgang);
+                EXPECT_EQ(e.platz_gesamt, gesamt.platz) << ort;
+                EXPECT_EQ(e.platz_klasse, klasse.platz) << ort;
+                if (gesamt.platz > 0) {
+                    EXPECT_EQ(e.schnitt, gesamt.schnitt) << ort;
+                }
+            }
+        }
+    }
+
     test::TestZustand t;
 };
 
 TEST_F(Schuetzenkarte, PlaetzeUndSchnitteWieDieRanglisteNachJedemDurchgang) {
-    const std::pair<long long, std::optional<long long>> schuetzen[] = {
-        {11, {}}, {12, {}}, {13, {}}, {14, {}}, {15, {}}, {16, {}}, {17, 1}, {17, 2}};
-    const int durchgaenge[] = {0, 3, 2}; // by class
-    for (const auto& [passnr, vrnr] : schuetzen) {
-        const auto karte = Karte(passnr, vrnr);
-        ASSERT_EQ(karte.disziplinen.size(), 1u);
-        for (const auto& e : karte.disziplinen[0].ergebnisse) {
-            const int mklnr = e.klasse == "Kreisliga" ? 1 : 2;
-            const auto gesamt = RangInDerListe(0, e.durchgang, passnr, karte.name);
-            const auto klasse = RangInDerListe(mklnr, std::min(e.durchgang, durchgaenge[mklnr]),
-                                               passnr, karte.name);
-            const auto ort = karte.name + " DG " + std::to_string(e.durchgang);
-            EXPECT_EQ(e.platz_gesamt, gesamt.platz) << ort;
-            EXPECT_EQ(e.platz_klasse, klasse.platz) << ort;
-            if (gesamt.platz > 0) {
-                EXPECT_EQ(e.schnitt, gesamt.schnitt) << ort;
-            }
-        }
+    PlaetzeWieDieRanglistePruefen();
+}
+
+// A ring value with a fraction is read by the rankings as the whole rings before it; the card
+// then reads the results as they do.
+class SchuetzenkarteMitKommazahl : public Schuetzenkarte {
+protected:
+    void Bauen(test::Saisonbauer& s) override {
+        Saison(s);
+        s.Sql("INSERT INTO Schuetzenerg VALUES (13, 1, 3712.5, 2, 1, 1, 2, 1);");
     }
+};
+
+TEST_F(SchuetzenkarteMitKommazahl, PlaetzeUndSchnitteWieDieRangliste) {
+    PlaetzeWieDieRanglistePruefen();
+    EXPECT_EQ(Karte(13).disziplinen.at(0).ergebnisse.at(1).ringe, 3712);
 }
 
 TEST_F(Schuetzenkarte, ErgebnisseMannschaftenUndZusammenfassung) {
@@ -151,7 +174,7 @@ TEST_F(Schuetzenkarte, KeineKarteSondernEinSatz) {
         EXPECT_EQ(anfrage.fehler, meldungen[i]);
     }
     EXPECT_TRUE(Karte(11).disziplinen.size() == 1 &&
-                SchuetzenkarteErstellen(t.z.db, 11, {}, 2).karte->disziplinen.empty());
+                SchuetzenkarteErstellen(t.z.db, 11, {}, 0).karte->disziplinen.empty());
 }
 
 TEST_F(Schuetzenkarte, TextMitKopfUndFusszeile) {

@@ -48,7 +48,9 @@ int SchuetzeBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe, const PdfSchrei
         return ausgabe.Fehler(Cp1252("Im Arbeitsverzeichnis sind keine Daten eingelesen."));
     const auto anfrage = SchuetzenkarteErstellen(
         z.db, passnr, aufruf.optionen.count("--verein") ? std::optional(*verein) : std::nullopt,
-        static_cast<int>(std::max(0LL, std::min(*disziplin, 2147483647LL))));
+        aufruf.optionen.count("--disziplin") ? std::optional(static_cast<int>(std::clamp<long long>(
+                                                   *disziplin, -2147483648LL, 2147483647LL)))
+                                             : std::nullopt);
     if (!anfrage.karte)
         return ausgabe.Fehler(anfrage.fehler);
 

@@ -19,6 +19,8 @@ int SucheBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
     KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
     Programmzustand z(kopflos.plattform());
     ProgrammNurLesendStarten(z, aufruf.verzeichnis);
+    if (!z.db.Offen())
+        return ausgabe.Fehler(Cp1252("Im Arbeitsverzeichnis sind keine Daten eingelesen."));
     const auto treffer =
         Schuetzenverzeichnis(z.db).Suchen(Cp1252(begriff), std::numeric_limits<std::size_t>::max());
     if (treffer.empty())

@@ -1,0 +1,39 @@
+#include "auswertungsfaelle.h"
+
+#include "auswertung/schuetzenkarte.h"
+#include "auswertung/schuetzensuche.h"
+#include "benchsaison.h"
+
+#include <string>
+
+namespace zsf::bench {
+
+void Suchverzeichnis(benchmark::State& state, Benchsaison& saison) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Schuetzenverzeichnis(saison.zustand().db));
+}
+
+void Suchen(benchmark::State& state, Benchsaison& saison) {
+    const Schuetzenverzeichnis verzeichnis(saison.zustand().db);
+    const std::string eingabe = "m\xFCller, hans";
+    std::size_t laenge = 0;
+    for (auto _ : state) {
+        laenge = laenge % eingabe.size() + 1;
+        benchmark::DoNotOptimize(verzeichnis.Suchen(eingabe.substr(0, laenge), 50));
+    }
+}
+
+void Schuetzenkarte(benchmark::State& state, Benchsaison& saison) {
+    auto& db = saison.zustand().db;
+    const auto schuetze = db.Abfragen("SELECT Schnr, Vrnr FROM Schuetzenerg GROUP BY Schnr, Vrnr "
+                                      "ORDER BY COUNT(*) DESC, Schnr LIMIT 1;");
+    if (schuetze.Leer()) {
+        state.SkipWithError("keine Ergebnisse");
+        return;
+    }
+    for (auto _ : state)
+        if (!SchuetzenkarteErstellen(db, schuetze.Zahl(0, 0), schuetze.Zahl(0, 1)).karte)
+            state.SkipWithError("keine Karte");
+}
+
+} // namespace zsf::bench

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+namespace zsf::bench {
+
+class Benchsaison;
+
+// The shooter search: reading the shooters once, as the window does when the search field
+// opens, and one keystroke (a term growing letter by letter, as typed).
+void Suchverzeichnis(benchmark::State& state, Benchsaison& saison);
+void Suchen(benchmark::State& state, Benchsaison& saison);
+
+// The card of the shooter with the most results, every discipline, as the card window opens it.
+void Schuetzenkarte(benchmark::State& state, Benchsaison& saison);
+
+} // namespace zsf::bench

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "standings/ranglistenergebnisse.h"
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace zsf {
+
+// The shooter results of some disciplines read in one pass over the table, handed out as the
+// rankings by average read them (`Ranglistenergebnisse`): far cheaper than reading through the
+// discipline's index when most of the discipline is needed.
+class Ergebnisbestand {
+public:
+    // Nothing when the results hold a value the rankings would read otherwise than as the whole
+    // number it stands for (a fraction, a text): those are left to `Ranglistenergebnisse`.
+    static std::optional<Ergebnisbestand> Lesen(const Datenbank& db,
+                                                const std::set<long long>& disziplinen);
+
+    // The shooter's distinct results in the discipline, in every class when `mklnr` is 0 or
+    // less, otherwise in that class, by ascending round.
+    std::vector<Ranglistenergebnis> Fuer(int disznr, int mklnr, long passnr) const;
+
+private:
+    struct Zeile {
+        long long ergnr, vrnr, ringerg, mschnr;
+        std::optional<long long> mschklnr; // none: the row belongs to no class
+        std::uint32_t naechste;            // the shooter's row before it, kKeine at the first
+    };
+    static constexpr std::uint32_t kKeine = 0xFFFFFFFF;
+    struct Schluessel {
+        long long disznr, schnr;
+        bool operator==(const Schluessel&) const = default;
+    };
+    struct Streuung {
+        std::size_t operator()(const Schluessel& s) const {
+            return std::hash<long long>()(s.disznr * 1000003 + s.schnr);
+        }
+    };
+    std::vector<Zeile> zeilen_;
+    std::unordered_map<Schluessel, std::uint32_t, Streuung> letzte_; // last row of each shooter
+};
+
+} // namespace zsf
