@@ -6,8 +6,10 @@
 #include "print/drucken_befehl.h"
 #include "qt/bindungen.h"
 #include "qt/farbschema.h"
+#include "qt/fehlerabfang.h"
 #include "qt/hoehenpanel.h"
 #include "qt/qtext.h"
+#include "qt/schuetzensuchfeld.h"
 #include "qt/seitenleiste.h"
 #include "storage/dateibefehle.h"
 #include "views/rahmen.h"
@@ -164,17 +166,13 @@ void Hauptfenster::Platzieren() {
 }
 
 void Hauptfenster::Behandeln(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        // An escaped error is shown and the program goes on.
-        z_.plattform.meldungen.Zeigen(e.what(), "Fehler", Meldungssymbol::Fehler,
-                                      Meldungsknoepfe::Ok);
-    }
+    FehlerAbfangen(z_.plattform.meldungen, handler);
     Abgleichen();
 }
 
 void Hauptfenster::NachDemEinlesen(Befehlsausgang ausgang) {
+    // Read anew after every import that ran, whatever came of it; that costs one read.
+    schuetzensuche_->VerzeichnisVerwerfen();
     if (ausgang == Befehlsausgang::Abgebrochen)
         return;
     z_.Form1.PageControl1.ActivePageIndex = 0;
@@ -228,7 +226,7 @@ void Hauptfenster::MenueAnlegen() {
     const auto& f = z_.Form1;
     const auto oben = MitZugriffstasten({f.Date1.Caption, f.OhneBeschriftung.Caption,
                                          f.DruckenF61.Caption, f.ZwischenspeicherF41.Caption,
-                                         f.Einstellungen1.Caption, f.Info1.Caption});
+                                         f.Einstellungen1.Caption, f.Info1.Caption, "Auswertung"});
     const auto dateimenue =
         MitZugriffstasten({f.Datenbankffnen1.Caption, f.DownloadF21.Caption,
                            f.Datenspeichernunter1.Caption, f.Programmbeenden1.Caption});
@@ -254,6 +252,7 @@ void Hauptfenster::MenueAnlegen() {
     schrift1_ = Menuepunkt(einstellungen, f.Schrift1, "Schrift1", einstellungsmenue[0]);
     url1_ = Menuepunkt(einstellungen, f.URL1, "URL1", einstellungsmenue[1]);
     info1_ = Menuepunkt(leiste, f.Info1, "Info1", oben[5]);
+    AuswertungAnlegen(oben[6]);
 
     connect(datenbankffnen1_, &QAction::triggered, this,
             [this] { Behandeln([&] { NachDemEinlesen(Datenbankffnen1Click(z_)); }); });

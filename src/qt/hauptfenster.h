@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,7 +26,9 @@ struct ListView;
 class Ergebnisliste;
 class Hoehenpanel;
 class Radiogruppe;
+class Schuetzensuchfeld;
 class Seitenleiste;
+struct Suchtreffer;
 
 // The main window: shows the form model `Form1` of the program state and calls the core's
 // handlers when the user acts, then shows the model again. Every widget carries the name of its
@@ -58,6 +61,12 @@ protected:
 
 private:
     void MenueAnlegen();
+    // The menu "Auswertung" after the documented ones, and the search field in the corner of
+    // the menu bar.
+    void AuswertungAnlegen(const std::string& beschriftung);
+    void SuchfeldFokussieren();
+    // Opens the card of the hit in a window of its own, or says why there is none.
+    void SchuetzenkarteOeffnen(const Suchtreffer& treffer);
     // Keys of the whole window: Ctrl+Tab and Ctrl+Shift+Tab switch tabs.
     void TastenAnlegen();
     // Tab walks each left panel from top to bottom, then into the tab's list(s).
@@ -93,6 +102,7 @@ private:
     QAction *datenbankffnen1_ = nullptr, *downloadF21_ = nullptr, *datenspeichernunter1_ = nullptr,
             *programmbeenden1_ = nullptr, *druckenF61_ = nullptr, *zwischenspeicherF41_ = nullptr,
             *schrift1_ = nullptr, *url1_ = nullptr, *info1_ = nullptr;
+    Schuetzensuchfeld* schuetzensuche_ = nullptr;
 
     Radiogruppe* radioGroup1_ = nullptr;
     QLabel* label3_ = nullptr;

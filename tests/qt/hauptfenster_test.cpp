@@ -110,7 +110,7 @@ TEST_F(Fenster, BedienelementeDerReiterRufenIhreHandler) {
     // The minimum-rings edit refuses letters and applies its value when it loses the focus.
     t.z.Form1.PageControl1.ActivePageIndex = 2;
     fenster.Abgleichen();
-    auto* edit = fenster.findChild<QLineEdit*>();
+    auto* edit = fenster.findChild<QLineEdit*>("EditMinErgRinge");
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, "1x5");

@@ -1,0 +1,74 @@
+#include "auswertung/schuetzenkarte.h"
+#include "qt/fehlerabfang.h"
+#include "qt/hauptfenster.h"
+#include "qt/qtext.h"
+#include "qt/schuetzenkarte_fenster.h"
+#include "qt/schuetzensuchfeld.h"
+#include "storage/cp1252.h"
+#include "views/zugriffstasten.h"
+#include "zustand/programmzustand.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+#include <vector>
+
+namespace zsf {
+
+void Hauptfenster::AuswertungAnlegen(const std::string& beschriftung) {
+    auto* menue = menuBar()->addMenu(QText(beschriftung));
+    menue->setObjectName("Auswertung");
+
+    struct Punkt {
+        std::string beschriftung; // Windows-1252
+        const char* name;
+        QKeySequence taste;
+        std::function<void()> befehl;
+    };
+    const std::vector<Punkt> punkte = {
+        {Cp1252("Schütze suchen..."), "SchuetzeSuchen", QKeySequence(Qt::CTRL | Qt::Key_F),
+         [this] { SuchfeldFokussieren(); }},
+    };
+    std::vector<std::string> beschriftungen;
+    for (const auto& punkt : punkte)
+        beschriftungen.push_back(punkt.beschriftung);
+    const auto mitTasten = MitZugriffstasten(beschriftungen);
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+        auto* aktion = menue->addAction(QText(mitTasten[i]));
+        aktion->setObjectName(punkte[i].name);
+        aktion->setShortcut(punkte[i].taste);
+        aktion->setShortcutContext(Qt::WindowShortcut);
+        connect(aktion, &QAction::triggered, this, punkte[i].befehl);
+    }
+
+    schuetzensuche_ = new Schuetzensuchfeld(
+        z_.db, [this](const Suchtreffer& treffer) { SchuetzenkarteOeffnen(treffer); });
+    // The menus alone, measured before the field joins them.
+    const QSize menues = menuBar()->sizeHint();
+    schuetzensuche_->NebenMenues(menues.width(),
+                                 menuBar()->actionGeometry(menuBar()->actions().front()).height());
+    menuBar()->setCornerWidget(schuetzensuche_, Qt::TopRightCorner);
+}
+
+void Hauptfenster::SuchfeldFokussieren() {
+    schuetzensuche_->setFocus(Qt::ShortcutFocusReason);
+    schuetzensuche_->selectAll();
+}
+
+void Hauptfenster::SchuetzenkarteOeffnen(const Suchtreffer& treffer) {
+    FehlerAbfangen(z_.plattform.meldungen, [&] {
+        auto anfrage = SchuetzenkarteErstellen(z_.db, treffer.passnr, treffer.vrnr);
+        if (!anfrage.karte) {
+            z_.plattform.meldungen.Zeigen(anfrage.fehler, "Fehler", Meldungssymbol::Fehler,
+                                          Meldungsknoepfe::Ok);
+            return;
+        }
+        auto* fenster = new SchuetzenkarteFenster(z_, std::move(*anfrage.karte), this);
+        fenster->show();
+        fenster->activateWindow();
+    });
+}
+
+} // namespace zsf

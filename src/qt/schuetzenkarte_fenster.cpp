@@ -1,0 +1,185 @@
+#include "qt/schuetzenkarte_fenster.h"
+
+#include "auswertung/schuetzenkarte_drucken.h"
+#include "auswertung/schuetzenkarte_text.h"
+#include "qt/fehlerabfang.h"
+#include "qt/qtext.h"
+#include "zustand/programmzustand.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <iterator>
+
+namespace zsf {
+namespace {
+
+struct Spalte {
+    const char* kopf;
+    Qt::Alignment ausrichtung;
+};
+const Spalte kSpalten[] = {
+    {"DG", Qt::AlignRight},      {"Datum", Qt::AlignLeft},         {"Mannschaft", Qt::AlignLeft},
+    {"Klasse", Qt::AlignLeft},   {"Ringe", Qt::AlignRight},        {"Wertung", Qt::AlignHCenter},
+    {"Schnitt", Qt::AlignRight}, {"Platz gesamt", Qt::AlignRight}, {"Platz Klasse", Qt::AlignRight},
+};
+constexpr int kSpaltenzahl = static_cast<int>(std::size(kSpalten));
+
+QString Zusammenfassung(const Kartendisziplin& d) {
+    if (d.anzahl == 0)
+        return "Keine Ergebnisse.";
+    return QString("Bestes: %1  Schlechtestes: %2  Schnitt: %3 (%4)")
+        .arg(QText(KartenRingtext(d.bestes, d.zehntel)),
+             QText(KartenRingtext(d.schlechtestes, d.zehntel)), QText(KartenSchnitttext(d.schnitt)),
+             QText(KartenAnzahltext(d.anzahl)));
+}
+
+QLabel* Zeile(const QString& text, const char* name, bool fett = false, double groesser = 1.0) {
+    auto* zeile = new QLabel(text);
+    zeile->setObjectName(name);
+    zeile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont schrift = zeile->font();
+    schrift.setBold(fett);
+    schrift.setPointSizeF(schrift.pointSizeF() * groesser);
+    zeile->setFont(schrift);
+    return zeile;
+}
+
+// The results of one discipline as a read-only table just the size of its rows and columns.
+QTableWidget* Ergebnistabelle(const Kartendisziplin& d) {
+    auto* tabelle = new QTableWidget(static_cast<int>(d.ergebnisse.size()), kSpaltenzahl);
+    tabelle->setObjectName("Ergebnisse");
+    QStringList koepfe;
+    for (const auto& spalte : kSpalten)
+        koepfe << spalte.kopf;
+    tabelle->setHorizontalHeaderLabels(koepfe);
+    tabelle->verticalHeader()->hide();
+    tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+        const auto& e = d.ergebnisse[static_cast<std::size_t>(zeile)];
+        const QString zellen[kSpaltenzahl] = {QString::number(e.durchgang),
+                                              QText(e.datum),
+                                              QText(e.mannschaft),
+                                              QText(e.klasse),
+                                              QText(KartenRingtext(e.ringe, d.zehntel)),
+                                              e.mannschaftswertung ? "ja" : "nein",
+                                              QText(KartenSchnitttext(e.schnitt)),
+                                              QText(KartenPlatztext(e.platz_gesamt)),
+                                              QText(KartenPlatztext(e.platz_klasse))};
+        for (int spalte = 0; spalte < kSpaltenzahl; ++spalte) {
+            auto* zelle = new QTableWidgetItem(zellen[spalte]);
+            zelle->setTextAlignment(kSpalten[spalte].ausrichtung | Qt::AlignVCenter);
+            tabelle->setItem(zeile, spalte, zelle);
+        }
+    }
+    tabelle->resizeColumnsToContents();
+    tabelle->resizeRowsToContents();
+    const int rahmen = 2 * tabelle->frameWidth();
+    tabelle->setFixedSize(tabelle->horizontalHeader()->length() + rahmen,
+                          tabelle->horizontalHeader()->sizeHint().height() +
+                              tabelle->verticalHeader()->length() + rahmen);
+    return tabelle;
+}
+
+} // namespace
+
+SchuetzenkarteFenster::SchuetzenkarteFenster(const Programmzustand& z, Schuetzenkarte karte,
+                                             QWidget* eltern)
+    : QWidget(eltern, Qt::Window), z_(z), karte_(std::move(karte)) {
+    setObjectName("SchuetzenkarteFenster");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8("Schützenkarte – ") + QText(karte_.name));
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(KopfAnlegen());
+    auto* rollbereich = new QScrollArea;
+    rollbereich->setWidgetResizable(true);
+    rollbereich->setFrameShape(QFrame::NoFrame);
+    auto* inhalt = InhaltAnlegen();
+    rollbereich->setWidget(inhalt);
+    spalte->addWidget(rollbereich, 1);
+
+    // F4 and F6 of this window, apart from those of the main window.
+    const auto taste = [this](Qt::Key key, void (SchuetzenkarteFenster::*befehl)()) {
+        auto* kurz = new QShortcut(QKeySequence(key), this);
+        kurz->setContext(Qt::WindowShortcut);
+        connect(kurz, &QShortcut::activated, this, befehl);
+    };
+    taste(Qt::Key_F4, &SchuetzenkarteFenster::Kopieren);
+    taste(Qt::Key_F6, &SchuetzenkarteFenster::Drucken);
+
+    QSize groesse = inhalt->sizeHint() + QSize(48, 120);
+    if (const QScreen* bildschirm = screen())
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size() * 0.9);
+    resize(groesse.expandedTo(QSize(480, 320)));
+}
+
+QWidget* SchuetzenkarteFenster::KopfAnlegen() {
+    auto* kopf = new QWidget;
+    auto* zeile = new QHBoxLayout(kopf);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    auto* angaben = new QVBoxLayout;
+    angaben->addWidget(Zeile(QText(karte_.name), "Name", true, 1.4));
+    angaben->addWidget(Zeile("Verein: " + QText(karte_.verein), "Verein"));
+    angaben->addWidget(Zeile("Passnummer: " + QString::number(karte_.passnr), "Passnummer"));
+    if (!karte_.aktiv)
+        angaben->addWidget(Zeile("nicht aktiv", "NichtAktiv", true));
+    zeile->addLayout(angaben, 1);
+
+    auto* knoepfe = new QVBoxLayout;
+    auto* kopieren = new QPushButton("Zwischenspeicher F4");
+    kopieren->setObjectName("Zwischenspeicher");
+    connect(kopieren, &QPushButton::clicked, this, &SchuetzenkarteFenster::Kopieren);
+    auto* drucken = new QPushButton("Drucken F6");
+    drucken->setObjectName("Drucken");
+    connect(drucken, &QPushButton::clicked, this, &SchuetzenkarteFenster::Drucken);
+    knoepfe->addWidget(kopieren);
+    knoepfe->addWidget(drucken);
+    knoepfe->addStretch(1);
+    zeile->addLayout(knoepfe);
+    return kopf;
+}
+
+QWidget* SchuetzenkarteFenster::InhaltAnlegen() {
+    auto* inhalt = new QWidget;
+    auto* spalte = new QVBoxLayout(inhalt);
+    if (karte_.disziplinen.empty())
+        spalte->addWidget(Zeile("Keine Ergebnisse.", "Zusammenfassung"));
+    for (const auto& d : karte_.disziplinen) {
+        spalte->addSpacing(8);
+        spalte->addWidget(Zeile(QText(d.bezeichnung), "Disziplin", true, 1.2));
+        QStringList mannschaften;
+        for (const auto& mannschaft : d.mannschaften)
+            mannschaften << "Mannschaft: " + QText(mannschaft);
+        if (!mannschaften.isEmpty())
+            spalte->addWidget(Zeile(mannschaften.join('\n'), "Mannschaften"));
+        spalte->addWidget(Ergebnistabelle(d));
+        spalte->addWidget(Zeile(Zusammenfassung(d), "Zusammenfassung"));
+    }
+    spalte->addStretch(1);
+    return inhalt;
+}
+
+void SchuetzenkarteFenster::Kopieren() {
+    FehlerAbfangen(z_.plattform.meldungen,
+                   [&] { z_.plattform.zwischenablage.TextSetzen(SchuetzenkarteText(z_, karte_)); });
+}
+
+void SchuetzenkarteFenster::Drucken() {
+    FehlerAbfangen(z_.plattform.meldungen, [&] {
+        if (auto* d = z_.plattform.druckdialog.Zeigen())
+            SchuetzenkarteDrucken(z_, *d, karte_);
+    });
+}
+
+} // namespace zsf
