@@ -9,6 +9,7 @@
 #include "qt/fehlerabfang.h"
 #include "qt/hoehenpanel.h"
 #include "qt/qtext.h"
+#include "qt/schuetzenkarte_fenster.h"
 #include "qt/schuetzensuchfeld.h"
 #include "qt/seitenleiste.h"
 #include "storage/dateibefehle.h"
@@ -175,6 +176,10 @@ void Hauptfenster::NachDemEinlesen(Befehlsausgang ausgang) {
     schuetzensuche_->VerzeichnisVerwerfen();
     if (ausgang == Befehlsausgang::Abgebrochen)
         return;
+    // A card shows the data it was made of, which are gone now.
+    if (ausgang == Befehlsausgang::Erfolg)
+        for (auto* karte : findChildren<SchuetzenkarteFenster*>(Qt::FindDirectChildrenOnly))
+            karte->close();
     z_.Form1.PageControl1.ActivePageIndex = 0;
     Abgleichen();
     DisziplinAnzeigen(z_, z_.stammdaten.disznr);

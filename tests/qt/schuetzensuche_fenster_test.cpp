@@ -222,6 +222,9 @@ TEST_F(Schuetzensuche, StrgFUndMenuepunktFuehrenInsFeldMitGewaehltemText) {
 }
 
 TEST_F(Schuetzensuche, NachDemEinlesenFindetSieDieSchuetzenDerNeuenDatei) {
+    Tippen("hans");
+    QTest::keyClick(feld, Qt::Key_Return);
+    ASSERT_EQ(Karten().size(), 1);
     Tippen("muller");
     ASSERT_EQ(Treffer().size(), 2);
     test::ErgebnisdateiBauen(t.verzeichnis / "neu.zsf", [](test::Saisonbauer& s) {
@@ -230,6 +233,8 @@ TEST_F(Schuetzensuche, NachDemEinlesenFindetSieDieSchuetzenDerNeuenDatei) {
     fenster->DateiOeffnen(t.verzeichnis / "neu.zsf");
     ASSERT_EQ(t.aufzeichnung.boxen().size(), 2u); // the warning and the success
     EXPECT_FALSE(ListeOffen());
+    // The card of the replaced data is closed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Karten().empty(); }));
 
     Tippen("muller");
     EXPECT_FALSE(ListeOffen());
