@@ -2,6 +2,7 @@
 
 #include "auswertung/schuetzenkarte.h"
 #include "auswertung/schuetzensuche.h"
+#include "auswertung/vergleich.h"
 #include "benchsaison.h"
 
 #include <string>
@@ -34,6 +35,23 @@ void Schuetzenkarte(benchmark::State& state, Benchsaison& saison) {
     for (auto _ : state)
         if (!SchuetzenkarteErstellen(db, schuetze.Zahl(0, 0), schuetze.Zahl(0, 1)).karte)
             state.SkipWithError("keine Karte");
+}
+
+void Vergleichen(benchmark::State& state, Benchsaison& saison) {
+    auto& neu = saison.zustand().db;
+    const auto basis = saison.verzeichnis() / "vergleichsbasis.db";
+    std::filesystem::copy_file(saison.zustand().zsfl_intdat.dbpfad, basis,
+                               std::filesystem::copy_options::overwrite_existing);
+    Datenbank alt;
+    if (!alt.Oeffnen(basis) ||
+        !alt.Ausfuehren("DELETE FROM Schuetzenerg WHERE Ergnr=(SELECT max(Ergnr) FROM Mscherg); "
+                        "DELETE FROM Mscherg WHERE Ergnr=(SELECT max(Ergnr) FROM Mscherg);")) {
+        state.SkipWithError("keine Vergleichsbasis");
+        return;
+    }
+    for (auto _ : state)
+        if (!DatenbankenVergleichen(alt, neu).fehler.empty())
+            state.SkipWithError("kein Vergleich");
 }
 
 } // namespace zsf::bench

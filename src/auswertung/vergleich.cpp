@@ -33,12 +33,13 @@ long long Zahl(const Abfragezeile& z, int spalte) {
     }
 }
 
-// The rows of a table by key, the first row of each key only, ascending by key.
-template <std::size_t N> struct Bestand {
+// The rows of a table by key, the first row of each key only, ascending by key; `W` holds the
+// values of a row.
+template <std::size_t N, typename W = std::array<long long, 0>> struct Bestand {
     using Schluessel = std::array<long long, N>;
     struct Zeile {
         Schluessel schluessel;
-        std::vector<std::string> werte;
+        W werte;
     };
     std::vector<Zeile> zeilen;
 
@@ -50,19 +51,37 @@ template <std::size_t N> struct Bestand {
     }
 };
 
-// Reads `sql`: the first N columns form the key, the rest are the values (as text). Rows that
-// `zaehlt` refuses are left out. False when the query fails.
-template <std::size_t N>
-bool Lesen(const Datenbank& db, const std::string& sql, int werte, Bestand<N>& bestand,
-           const std::function<bool(const Abfragezeile&)>& zaehlt = {}) {
+// The values after the key: numbers, or texts.
+template <std::size_t M>
+void WerteLesen(const Abfragezeile& z, int ab, std::array<long long, M>& werte) {
+    for (std::size_t i = 0; i < M; ++i)
+        werte[i] = Zahl(z, ab + static_cast<int>(i));
+}
+template <std::size_t M>
+void WerteLesen(const Abfragezeile& z, int ab, std::array<std::string, M>& werte) {
+    for (std::size_t i = 0; i < M; ++i)
+        werte[i] = z.Text(ab + static_cast<int>(i));
+}
+
+// Reads `sql`: the first N columns form the key, the rest are the values. Rows that `zaehlt`
+// refuses are left out. False when the query fails.
+template <std::size_t N, typename W>
+bool Lesen(const Datenbank& db, const std::string& sql, Bestand<N, W>& bestand,
+           const std::function<bool(const Abfragezeile&)>& zaehlt = {},
+           const char* grosseTabelle = nullptr) {
+    // The rows of a large table are counted first: growing the list as they come would copy it
+    // over and over.
+    if (grosseTabelle != nullptr)
+        bestand.zeilen.reserve(static_cast<std::size_t>(std::max(
+            0LL,
+            db.Abfragen(std::string("SELECT count(*) FROM ") + grosseTabelle + ";").Zahl(0, 0))));
     const bool gelesen = db.ZeilenDurchgehen(sql, {}, [&](const Abfragezeile& z) {
         if (zaehlt && !zaehlt(z))
             return;
-        typename Bestand<N>::Zeile zeile;
+        typename Bestand<N, W>::Zeile zeile;
         for (std::size_t i = 0; i < N; ++i)
             zeile.schluessel[i] = Zahl(z, static_cast<int>(i));
-        for (int i = 0; i < werte; ++i)
-            zeile.werte.emplace_back(z.Text(static_cast<int>(N) + i));
+        WerteLesen(z, static_cast<int>(N), zeile.werte);
         bestand.zeilen.push_back(std::move(zeile));
     });
     std::stable_sort(bestand.zeilen.begin(), bestand.zeilen.end(),
@@ -75,9 +94,9 @@ bool Lesen(const Datenbank& db, const std::string& sql, int werte, Bestand<N>& b
 }
 
 // Walks the keys of both, ascending: `paar` gets the row before and now, either may be null.
-template <std::size_t N, typename F>
-void Abgleichen(const Bestand<N>& alt, const Bestand<N>& neu, F paar) {
-    using Zeile = typename Bestand<N>::Zeile;
+template <std::size_t N, typename W, typename F>
+void Abgleichen(const Bestand<N, W>& alt, const Bestand<N, W>& neu, F paar) {
+    using Zeile = typename Bestand<N, W>::Zeile;
     constexpr const Zeile* kKeine = nullptr;
     auto a = alt.zeilen.begin(), n = neu.zeilen.begin();
     while (a != alt.zeilen.end() || n != neu.zeilen.end()) {
@@ -102,44 +121,45 @@ bool IstNull(const Abfragezeile& z, int spalte) {
 
 // One state of the results, as far as the comparison reads it.
 struct Stand {
+    using Text = std::array<std::string, 1>;
     Datenbank* db = nullptr;
-    Bestand<1> disziplinen;           // Nr -> Bezeichnung, Saisonname, Zehntelflag
-    Bestand<2> klassen;               // Disznr, Nr -> Klname
-    Bestand<2> schuetzen;             // Passnr, VrNr -> Name
-    Bestand<1> vereine;               // Nummer -> Name (the last row: read backwards)
-    Bestand<4> mannschaften;          // Disznr, Mklnr, Vrnr, Rmschnr
-    Bestand<7> paarungen;             // Disznr, Mklnr, Kampfnr, home and guest team
-    Bestand<3> termine;               // Disznr, Mklnr, Nr_in_klasse -> Termin
-    Bestand<5> mannschaftsergebnisse; // Disznr, Mklnr, Vrnr, Rmschnr, Ergnr -> rings, points
-    Bestand<4> ergebnisse;            // Disznr, Mschklnr, Schnr, Ergnr -> Ringerg, Vrnr
+    Bestand<1, std::array<std::string, 3>> disziplinen; // Nr -> Bezeichnung, Saisonname, Zehntel
+    Bestand<2, Text> klassen;                           // Disznr, Nr -> Klname
+    Bestand<2, Text> schuetzen;                         // Passnr, VrNr -> Name
+    Bestand<1, Text> vereine; // Nummer -> Name (of the last row: read backwards)
+    Bestand<4> mannschaften;  // Disznr, Mklnr, Vrnr, Rmschnr
+    Bestand<7> paarungen;     // Disznr, Mklnr, Kampfnr, home and guest team
+    Bestand<3, Text> termine; // Disznr, Mklnr, Nr_in_klasse -> Termin
+    // Disznr, Mklnr, Vrnr, Rmschnr, Ergnr -> Ringerg, Pluspunkte, Minuspunkte
+    Bestand<5, std::array<long long, 3>> mannschaftsergebnisse;
+    // Disznr, Mschklnr, Schnr, Ergnr -> Ringerg, Vrnr
+    Bestand<4, std::array<long long, 2>> ergebnisse;
     std::string datenstand;
 
     bool LesenAus(Datenbank& quelle) {
         db = &quelle;
-        Lesetransaktion transaktion(quelle);
         const auto nichtNull = [](int spalte) {
             return [spalte](const Abfragezeile& z) { return !IstNull(z, spalte); };
         };
         const bool gelesen =
-            Lesen(quelle, "SELECT Nr, Bezeichnung, Saisonname, Zehntelflag FROM Disznamen;", 3,
+            Lesen(quelle, "SELECT Nr, Bezeichnung, Saisonname, Zehntelflag FROM Disznamen;",
                   disziplinen) &&
-            Lesen(quelle, "SELECT Disznr, Nr, Klname FROM Mschklassen;", 1, klassen) &&
-            Lesen(quelle, "SELECT Passnr, VrNr, Name FROM Schuetzen;", 1, schuetzen) &&
-            Lesen(quelle, "SELECT Nummer, Name FROM Vereine_gau ORDER BY rowid DESC;", 1,
-                  vereine) &&
-            Lesen(quelle, "SELECT Disznr, Mklnr, Vrnr, Rmschnr FROM Msch_in_klassen;", 0,
+            Lesen(quelle, "SELECT Disznr, Nr, Klname FROM Mschklassen;", klassen) &&
+            Lesen(quelle, "SELECT Passnr, VrNr, Name FROM Schuetzen;", schuetzen) &&
+            Lesen(quelle, "SELECT Nummer, Name FROM Vereine_gau ORDER BY rowid DESC;", vereine) &&
+            Lesen(quelle, "SELECT Disznr, Mklnr, Vrnr, Rmschnr FROM Msch_in_klassen;",
                   mannschaften) &&
             Lesen(quelle,
                   "SELECT Disznr, Mklnr, Kampfnr, Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr "
                   "FROM Gegner;",
-                  0, paarungen) &&
-            Lesen(quelle, "SELECT Disznr, Mklnr, Nr_in_klasse, Termin FROM Termine;", 1, termine) &&
+                  paarungen) &&
+            Lesen(quelle, "SELECT Disznr, Mklnr, Nr_in_klasse, Termin FROM Termine;", termine) &&
             Lesen(quelle,
                   "SELECT Disznr, Mklnr, Vrnr, Rmschnr, Ergnr, Ringerg, Pluspunkte, Minuspunkte "
                   "FROM Mscherg;",
-                  3, mannschaftsergebnisse, nichtNull(5)) &&
+                  mannschaftsergebnisse, nichtNull(5), "Mscherg") &&
             Lesen(quelle, "SELECT Disznr, Mschklnr, Schnr, Ergnr, Ringerg, Vrnr FROM Schuetzenerg;",
-                  2, ergebnisse, nichtNull(4));
+                  ergebnisse, nichtNull(4), "Schuetzenerg");
         const auto satz = AbgelegteWettkampfdaten(quelle);
         datenstand = satz ? satz->datenstand() : "";
         return gelesen;
@@ -183,8 +203,8 @@ public:
 private:
     void Melden(Aenderung a) { v_.aenderungen.push_back(std::move(a)); }
 
-    std::string Ringe(long long disznr, const std::string& ringe) const {
-        return KartenRingtext(static_cast<std::int32_t>(AtolWert(ringe)), neu_.Zehntel(disznr));
+    std::string Ringe(long long disznr, long long ringe) const {
+        return KartenRingtext(static_cast<std::int32_t>(ringe), neu_.Zehntel(disznr));
     }
 
     void Schuetzen() {
@@ -238,8 +258,8 @@ private:
         });
     }
 
-    std::string Mannschaftswert(long long disznr, const std::vector<std::string>& w) const {
-        return Ringe(disznr, w[0]) + Sprintf(" (%lld:%lld)", AtolWert(w[1]), AtolWert(w[2]));
+    std::string Mannschaftswert(long long disznr, const std::array<long long, 3>& w) const {
+        return Ringe(disznr, w[0]) + Sprintf(" (%lld:%lld)", w[1], w[2]);
     }
 
     void Mannschaftsergebnisse() {
@@ -262,22 +282,22 @@ private:
     }
 
     void Ergebnisse() {
-        Abgleichen(
-            alt_.ergebnisse, neu_.ergebnisse, [&](const auto& k, const auto* a, const auto* n) {
-                if (a && n && AtolWert(a->werte[0]) == AtolWert(n->werte[0]))
-                    return;
-                const auto* zeile = n ? n : a;
-                Aenderung e{.art = Art(a, n),
-                            .disznr = static_cast<int>(k[0]),
-                            .mklnr = static_cast<int>(k[1]),
-                            .durchgang = static_cast<int>(k[3]),
-                            .wer = (n ? neu_ : alt_).Schuetze(k[2], AtolWert(zeile->werte[1]))};
-                if (a)
-                    e.alt = Ringe(k[0], a->werte[0]);
-                if (n)
-                    e.neu = Ringe(k[0], n->werte[0]);
-                Melden(std::move(e));
-            });
+        Abgleichen(alt_.ergebnisse, neu_.ergebnisse,
+                   [&](const auto& k, const auto* a, const auto* n) {
+                       if (a && n && a->werte[0] == n->werte[0])
+                           return;
+                       const auto* zeile = n ? n : a;
+                       Aenderung e{.art = Art(a, n),
+                                   .disznr = static_cast<int>(k[0]),
+                                   .mklnr = static_cast<int>(k[1]),
+                                   .durchgang = static_cast<int>(k[3]),
+                                   .wer = (n ? neu_ : alt_).Schuetze(k[2], zeile->werte[1])};
+                       if (a)
+                           e.alt = Ringe(k[0], a->werte[0]);
+                       if (n)
+                           e.neu = Ringe(k[0], n->werte[0]);
+                       Melden(std::move(e));
+                   });
     }
 
     template <typename Z> static Aenderungsart Art(const Z* a, const Z* n) {
@@ -297,50 +317,41 @@ private:
         return runden;
     }
 
-    // The table of each class after its latest round with results.
-    static MschTabellen Tabellen(const Stand& s, int disznr) {
-        MschTabellen tabellen;
-        std::map<int, MschTabellen> jeRunde;
-        for (const auto& [mklnr, runde] : LetzteRunden(s, disznr)) {
-            auto [berechnet, neu] = jeRunde.try_emplace(runde);
-            if (neu)
-                berechnet->second = MschTabellenRechnen(*s.db, runde - 1, disznr);
-            if (const auto t = berechnet->second.find(mklnr); t != berechnet->second.end())
-                tabellen[mklnr] = t->second;
-        }
-        return tabellen;
-    }
-
-    // Teams that changed their place in a class's table, and a new leader.
+    // Teams that changed their place in the table of their class, each table after the class's
+    // latest round with results, and a new leader.
     void Tabellen(int disznr) {
-        const auto vorher = Tabellen(alt_, disznr), jetzt = Tabellen(neu_, disznr);
-        for (const auto& [mklnr, tabelle] : jetzt) {
-            const auto alte = vorher.find(mklnr);
-            if (alte == vorher.end())
+        const auto runden = LetzteRunden(alt_, disznr), jetzt = LetzteRunden(neu_, disznr);
+        Tabellenverlauf vorher(*alt_.db, disznr), nachher(*neu_.db, disznr);
+        for (const auto& [mklnr, runde] : jetzt) {
+            const auto alteRunde = runden.find(mklnr);
+            if (alteRunde == runden.end())
+                continue;
+            const auto alte = vorher.Nach(mklnr, alteRunde->second - 1);
+            const auto tabelle = nachher.Nach(mklnr, runde - 1);
+            if (alte.empty())
                 continue;
             for (std::size_t p = 0; p < tabelle.size(); ++p) {
                 const auto& t = tabelle[p];
-                const auto war = std::find_if(alte->second.begin(), alte->second.end(),
-                                              [&t](const _mschtabellen& a) {
-                                                  return a.vrnr == t.vrnr && a.rmschnr == t.rmschnr;
-                                              });
-                if (war == alte->second.end())
+                const auto war =
+                    std::find_if(alte.begin(), alte.end(), [&t](const _mschtabellen& a) {
+                        return a.vrnr == t.vrnr && a.rmschnr == t.rmschnr;
+                    });
+                if (war == alte.end())
                     continue;
-                const auto platzVorher = static_cast<std::size_t>(war - alte->second.begin());
-                const auto wer = neu_.Mannschaft(t.vrnr, t.rmschnr);
+                const auto platzVorher = static_cast<std::size_t>(war - alte.begin());
                 if (p == 0 && platzVorher != 0)
                     Melden({.art = Aenderungsart::NeuerTabellenfuehrer,
                             .disznr = disznr,
                             .mklnr = mklnr,
                             .mannschaft = true,
-                            .wer = wer,
-                            .alt = neu_.Mannschaft(alte->second[0].vrnr, alte->second[0].rmschnr)});
+                            .wer = neu_.Mannschaft(t.vrnr, t.rmschnr),
+                            .alt = neu_.Mannschaft(alte[0].vrnr, alte[0].rmschnr)});
                 if (p != platzVorher)
                     Melden({.art = Aenderungsart::Tabellenplatz,
                             .disznr = disznr,
                             .mklnr = mklnr,
                             .mannschaft = true,
-                            .wer = wer,
+                            .wer = neu_.Mannschaft(t.vrnr, t.rmschnr),
                             .alt = std::to_string(platzVorher + 1),
                             .neu = std::to_string(p + 1),
                             .punkte = t.pluspunkte - war->pluspunkte});
@@ -401,6 +412,7 @@ Vergleich DatenbankenVergleichen(Datenbank& alt, Datenbank& neu) {
         v.fehler = Cp1252("Im Arbeitsverzeichnis sind keine Daten eingelesen.");
         return v;
     }
+    Lesetransaktion lesenAlt(alt), lesenNeu(neu);
     Stand vorher, jetzt;
     if (!vorher.LesenAus(alt)) {
         v.fehler = Cp1252("Die Vergleichsbasis ist beschädigt.");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 namespace zsf {
 namespace {
@@ -71,14 +72,11 @@ bool StehtVor(const _mschtabellen& a, const _mschtabellen& b) {
     return a.ringe > b.ringe;
 }
 
-// `ergebnisse` gives a team's match results by its key (Mklnr, Vrnr, Rmschnr).
+// The table of the class's teams (`mannschaften`: Vrnr, Rmschnr in start order).
 template <typename Ergebnisse>
-std::vector<_mschtabellen> KlassentabelleBerechnen(const Datenbank& db, Ergebnisse ergebnisse,
-                                                   int mklnr, const std::string& klname, int disznr,
-                                                   std::int64_t rundengrenze) {
-    const auto mannschaften = db.Abfragen("SELECT Vrnr, Rmschnr FROM Msch_in_klassen  WHERE "
-                                          "Mklnr = ? AND Disznr=? ORDER BY Pos_in_mklnr;",
-                                          Zahlparameter(mklnr, disznr));
+std::vector<_mschtabellen> KlassentabelleAus(const Abfrageergebnis& mannschaften,
+                                             Ergebnisse ergebnisse, int mklnr,
+                                             const std::string& klname, std::int64_t rundengrenze) {
     std::vector<_mschtabellen> tabelle;
     for (int m = 0; m < mannschaften.Zeilen(); ++m) {
         _mschtabellen zeile{.mklnr = mklnr,
@@ -91,6 +89,17 @@ std::vector<_mschtabellen> KlassentabelleBerechnen(const Datenbank& db, Ergebnis
     }
     std::stable_sort(tabelle.begin(), tabelle.end(), StehtVor);
     return tabelle;
+}
+
+// `ergebnisse` gives a team's match results by its key (Mklnr, Vrnr, Rmschnr).
+template <typename Ergebnisse>
+std::vector<_mschtabellen> KlassentabelleBerechnen(const Datenbank& db, Ergebnisse ergebnisse,
+                                                   int mklnr, const std::string& klname, int disznr,
+                                                   std::int64_t rundengrenze) {
+    const auto mannschaften = db.Abfragen("SELECT Vrnr, Rmschnr FROM Msch_in_klassen  WHERE "
+                                          "Mklnr = ? AND Disznr=? ORDER BY Pos_in_mklnr;",
+                                          Zahlparameter(mklnr, disznr));
+    return KlassentabelleAus(mannschaften, ergebnisse, mklnr, klname, rundengrenze);
 }
 
 } // namespace
@@ -136,6 +145,43 @@ void MschTabelleBerechnen(Programmzustand& z, int mklnr, int kampfindex, int dis
     z.msch_tabellen[mklnr] = KlassentabelleBerechnen(
         z.db, [&](const Gruppenschluessel& m) { return ErgebnisseAbfragen(z.db, disznr, m); },
         mklnr, klassen.Text(zeile, 1), disznr, std::int64_t{kampfindex} + 2);
+}
+
+struct Tabellenverlauf::Daten {
+    Daten(Datenbank& db, int disznr)
+        : db(db), disznr(disznr), ergebnisse(Mannschaftsergebnisse(db, disznr)) {}
+    Datenbank& db;
+    int disznr;
+    Gruppenlesung ergebnisse;
+    std::map<int, std::string> klassen; // number -> the name of its later row
+    std::map<int, Abfrageergebnis> mannschaften;
+};
+
+Tabellenverlauf::Tabellenverlauf(Datenbank& db, int disznr)
+    : d_(std::make_unique<Daten>(db, disznr)) {
+    const auto klassen =
+        AbfragenUndBehalten(db, "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
+                            Zahlparameter(disznr));
+    for (int k = 0; k < klassen.Zeilen(); ++k)
+        d_->klassen[klassen.Int(k, 0)] = klassen.Text(k, 1);
+}
+
+Tabellenverlauf::~Tabellenverlauf() = default;
+
+std::vector<_mschtabellen> Tabellenverlauf::Nach(int mklnr, int kampfindex) {
+    const auto klasse = d_->klassen.find(mklnr);
+    if (klasse == d_->klassen.end())
+        return {};
+    Lesetransaktion transaktion(d_->db);
+    auto [mannschaften, neu] = d_->mannschaften.try_emplace(mklnr);
+    if (neu)
+        mannschaften->second = d_->db.Abfragen("SELECT Vrnr, Rmschnr FROM Msch_in_klassen  WHERE "
+                                               "Mklnr = ? AND Disznr=? ORDER BY Pos_in_mklnr;",
+                                               Zahlparameter(mklnr, d_->disznr));
+    return KlassentabelleAus(
+        mannschaften->second,
+        [this](const Gruppenschluessel& m) { return d_->ergebnisse.Fuer(m[0], m[1], m[2]); }, mklnr,
+        klasse->second, std::int64_t{kampfindex} + 2);
 }
 
 } // namespace zsf

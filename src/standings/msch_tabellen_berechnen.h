@@ -2,6 +2,9 @@
 
 #include "standings/mschtabellen.h"
 
+#include <memory>
+#include <vector>
+
 namespace zsf {
 
 class Datenbank;
@@ -17,5 +20,24 @@ MschTabellen MschTabellenRechnen(Datenbank& db, int kampfindex, int disznr);
 // The same for class `mklnr` alone: `msch_tabellen` then holds the table that
 // MschTabellenBerechnen gives that class, and no other.
 void MschTabelleBerechnen(Programmzustand& z, int mklnr, int kampfindex, int disznr);
+
+// The tables of the classes of one discipline after any round, each equal to the table that
+// MschTabellenBerechnen gives the class: the team results are read once for all rounds, the
+// teams of a class once.
+class Tabellenverlauf {
+public:
+    Tabellenverlauf(Datenbank& db, int disznr);
+    ~Tabellenverlauf();
+    Tabellenverlauf(const Tabellenverlauf&) = delete;
+    Tabellenverlauf& operator=(const Tabellenverlauf&) = delete;
+
+    // The class's table over rounds 1 to kampfindex + 1; empty for a class the discipline does
+    // not define.
+    std::vector<_mschtabellen> Nach(int mklnr, int kampfindex);
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d_;
+};
 
 } // namespace zsf
