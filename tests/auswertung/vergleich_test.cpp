@@ -1,0 +1,142 @@
+#include "auswertung/vergleich.h"
+#include "auswertung/vergleich_text.h"
+#include "storage/ergebnisdatei.h"
+#include "support/testzustand.h"
+
+#include <gtest/gtest.h>
+
+namespace zsf {
+namespace {
+
+// Two clubs with a team each in "Kreisliga"; after round 1 SV Tell leads.
+void Vorher(test::Saisonbauer& s) {
+    s.Disziplin(0, "Luftgewehr", "2026/27")
+        .Verein(1, "SV Tell")
+        .Verein(2, "SG Nord")
+        .Schuetze(11, 1, "Tell, Anna")
+        .Schuetze(12, 1, "Tell, Berta")
+        .Schuetze(21, 2, "Nord, Ida")
+        .Klasse(0, 1, "Kreisliga", 3)
+        .Termin(0, 1, 1, "01.10.2026")
+        .Termin(0, 1, 2, "15.10.2026")
+        .Mannschaft(0, 1, 1, 1, 1)
+        .Mannschaft(0, 1, 2, 2, 1)
+        .Paarung(0, 1, 1, 1, 1, 2, 1)
+        .Paarung(0, 1, 2, 2, 1, 1, 1)
+        .Mschergebnis(0, 1, 1, 1, 1, 15000, 2, 0)
+        .Mschergebnis(0, 1, 2, 1, 1, 14000, 0, 2)
+        .Schuetzenergebnis(0, 11, 1, 3800, 1, 1, 1)
+        .Schuetzenergebnis(0, 12, 1, 3750, 1, 1, 1)
+        .Schuetzenergebnis(0, 21, 1, 3700, 1, 2, 1)
+        .Schuetzenergebnis(0, 21, 1, 9990, 1, 2, 1); // a duplicate the views do not read
+}
+
+// Round 2 came in, two results of round 1 were corrected, one removed, a date moved, a shooter
+// and a pairing were added; SG Nord now leads.
+void Nachher(test::Saisonbauer& s) {
+    s.Disziplin(0, "Luftgewehr", "2026/27")
+        .Verein(1, "SV Tell")
+        .Verein(2, "SG Nord")
+        .Schuetze(11, 1, "Tell, Anna")
+        .Schuetze(12, 1, "Tell, Berta")
+        .Schuetze(13, 1, "Tell, Carl")
+        .Schuetze(21, 2, "Nord, Ida")
+        .Klasse(0, 1, "Kreisliga", 3)
+        .Termin(0, 1, 1, "01.10.2026")
+        .Termin(0, 1, 2, "22.10.2026")
+        .Mannschaft(0, 1, 1, 1, 1)
+        .Mannschaft(0, 1, 2, 2, 1)
+        .Paarung(0, 1, 1, 1, 1, 2, 1)
+        .Paarung(0, 1, 2, 2, 1, 1, 1)
+        .Paarung(0, 1, 3, 1, 1, 2, 1)
+        .Mschergebnis(0, 1, 1, 1, 1, 15000, 2, 0)
+        .Mschergebnis(0, 1, 2, 1, 1, 14100, 0, 2)
+        .Mschergebnis(0, 1, 1, 1, 2, 14500, 0, 2)
+        .Mschergebnis(0, 1, 2, 1, 2, 16000, 2, 0)
+        .Schuetzenergebnis(0, 11, 1, 3850, 1, 1, 1)
+        .Schuetzenergebnis(0, 21, 1, 3700, 1, 2, 1)
+        .Schuetzenergebnis(0, 21, 1, 8880, 1, 2, 1)
+        .Schuetzenergebnis(0, 11, 2, 3600, 1, 1, 1)
+        .Schuetzenergebnis(0, 21, 2, 3720, 1, 2, 1);
+}
+
+class Vergleichen : public ::testing::Test {
+protected:
+    void Einlesen(test::TestZustand& z, const std::function<void(test::Saisonbauer&)>& saison,
+                  const std::string& datenstand) {
+        const auto datei = z.verzeichnis / "saison.zsf";
+        test::ErgebnisdateiBauen(datei, saison, "Kreis Nord", datenstand);
+        ASSERT_TRUE(ErgebnisdateiEinlesen(z.z, datei));
+    }
+    std::string Text(bool utf8 = true) {
+        return VergleichText(DatenbankenVergleichen(alt.z.db, neu.z.db), "Kreis Nord", utf8);
+    }
+
+    test::TestZustand alt, neu;
+};
+
+TEST_F(Vergleichen, JedeAenderungMitAltemUndNeuemWert) {
+    Einlesen(alt, Vorher, "01.12.2026");
+    Einlesen(neu, Nachher, "08.12.2026");
+    EXPECT_EQ(Text(), "Kreis Nord\r\n"
+                      "Was ist neu? Datenstand 08.12.2026, verglichen mit 01.12.2026\r\n"
+                      "\r\n"
+                      "Schützen\r\n"
+                      "Neuer Schütze: Tell, Carl (13, SV Tell)\r\n"
+                      "\r\n"
+                      "Zielstaffel Luftgewehr 2026/27\r\n"
+                      "Klasse Kreisliga\r\n"
+                      "Korrektur Durchgang 1: SG Nord I: 1400 (0:2) → 1410 (0:2)\r\n"
+                      "Korrektur Durchgang 1: Tell, Anna (11, SV Tell): 380 → 385\r\n"
+                      "Neu Durchgang 2: SV Tell I: 1450 (0:2)\r\n"
+                      "Neu Durchgang 2: SG Nord I: 1600 (2:0)\r\n"
+                      "Neu Durchgang 2: Tell, Anna (11, SV Tell): 360\r\n"
+                      "Neu Durchgang 2: Nord, Ida (21, SG Nord): 372\r\n"
+                      "Entfernt Durchgang 1: Tell, Berta (12, SV Tell): 375\r\n"
+                      "Neue Paarung Durchgang 3: SV Tell I - SG Nord I\r\n"
+                      "Termin Durchgang 2: 15.10.2026 → 22.10.2026\r\n"
+                      "Tabelle: SG Nord I: Platz 2 → 1 ↑ (+2 Punkte)\r\n"
+                      "Tabelle: SV Tell I: Platz 1 → 2 ↓ (+0 Punkte)\r\n"
+                      "Neuer Tabellenführer: SG Nord I (vorher SV Tell I)\r\n");
+    const auto roh = Text(false);
+    EXPECT_NE(roh.find("Sch\xFCtzen\r\n"), std::string::npos);
+    EXPECT_NE(roh.find("Platz 2 -> 1 ^ (+2 Punkte)"), std::string::npos);
+}
+
+TEST_F(Vergleichen, GleicheStaendeOhneAenderung) {
+    Einlesen(alt, Vorher, "01.12.2026");
+    Einlesen(neu, Vorher, "01.12.2026");
+    EXPECT_EQ(Text(), "Kreis Nord\r\nWas ist neu? Datenstand 01.12.2026, verglichen mit "
+                      "01.12.2026\r\n\r\nKeine Änderungen.\r\n");
+}
+
+TEST_F(Vergleichen, UnvergleichbareBasisNurMitEinemSatz) {
+    Einlesen(neu, Nachher, "08.12.2026");
+    const std::pair<std::function<void()>, std::string> faelle[] = {
+        {[&] {
+             Einlesen(
+                 alt, [](test::Saisonbauer& s) { s.Disziplin(0, "Luftgewehr", "2025/26"); },
+                 "01.12.2025");
+         },
+         "Die Vergleichsbasis gehört zu einer anderen Saison.\r\n"},
+        {[&] {
+             alt.z.db.Schliessen();
+             test::DateiSchreiben(alt.z.zsfl_intdat.dbpfad, std::string(4096, 'x'));
+             alt.z.db.Oeffnen(alt.z.zsfl_intdat.dbpfad, true);
+         },
+         "Die Vergleichsbasis ist beschädigt.\r\n"},
+        {[&] {
+             alt.z.db.Schliessen();
+             std::filesystem::remove(alt.z.zsfl_intdat.dbpfad);
+             alt.z.db.Oeffnen(alt.z.zsfl_intdat.dbpfad);
+             ASSERT_TRUE(alt.z.db.Ausfuehren("CREATE TABLE Fremd(a);"));
+         },
+         "Die Vergleichsbasis enthält keine Ergebnisse einer Saison.\r\n"}};
+    for (const auto& [basis, satz] : faelle) {
+        basis();
+        EXPECT_EQ(Text(), satz);
+    }
+}
+
+} // namespace
+} // namespace zsf
