@@ -49,12 +49,9 @@ TEST_F(ZsfVergleich, ArbeitsdatenGegenBasisOderZweiDateien) {
     const auto dateien =
         Zsf({"vergleich", (dir / Datei(3700)).string(), (dir / Datei(3750)).string()});
     EXPECT_EQ(dateien, std::make_tuple(0, text, std::string()));
-    EXPECT_EQ(
-        std::get<1>(Zsf({"vergleich", (dir / Datei(3750)).string(), (dir / Datei(3750)).string()}))
-            .find("Keine Änderungen."),
-        std::get<1>(Zsf({"vergleich", (dir / Datei(3750)).string(), (dir / Datei(3750)).string()}))
-                .size() -
-            std::string("Keine Änderungen.\r\n").size());
+    const auto gleich =
+        std::get<1>(Zsf({"vergleich", (dir / Datei(3750)).string(), (dir / Datei(3750)).string()}));
+    EXPECT_TRUE(gleich.ends_with("\r\n\r\nKeine Änderungen.\r\n")) << gleich;
     const auto raw = std::get<1>(Zsf({"--cp1252", "vergleich"}));
     EXPECT_NE(raw.find("370 -> 375"), std::string::npos);
 }
