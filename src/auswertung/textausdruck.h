@@ -9,7 +9,7 @@ struct Programmzustand;
 
 // Prints a plain text (Windows-1252, lines ending in "\r\n") in portrait, line by line, under
 // the title line and above the footer of the discipline, on as many pages as it needs, each
-// numbered "Blatt n von m". `titel` names the print job and heads the first page.
+// numbered "Blatt n von m". `titel` names the print job.
 void TextDrucken(const Programmzustand& z, Druckflaeche& d, const std::string& titel, int disznr,
                  const std::string& text);
 

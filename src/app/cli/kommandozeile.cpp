@@ -2,6 +2,7 @@
 
 #include "app/cli/ansicht.h"
 #include "app/cli/befehle.h"
+#include "app/cli/berichtbefehl.h"
 #include "app/cli/downloadbefehl.h"
 #include "app/cli/drucken.h"
 #include "app/cli/schuetzenkarte_befehl.h"
@@ -33,6 +34,8 @@ const char* const kGebrauch =
     "                                                Schützenkarte als Text oder PDF\n"
     "  vergleich [ALT.zsf NEU.zsf]                   Was ist neu? (sonst gegenüber der "
     "letzten Einlesung)\n"
+    "  bericht [--disziplin N] [--durchgang R]       Rundenbericht (sonst des letzten "
+    "Durchgangs)\n"
     "Auswahl: --disziplin N  --tab 0..4  --anzeige M  --durchgang R  --klasse NAME\n"
     "         --verein NR  --filter F  --min-erg N  --min-ringe N\n"
     "Optionen: -C VERZEICHNIS  Arbeitsverzeichnis (sonst das aktuelle)\n"
@@ -69,10 +72,12 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
                                                      : SchuetzeBefehl(a, o, pdf);
     };
     const std::map<std::string, Befehl> befehle = {
-        {"beispiel", BeispielBefehl}, {"einlesen", EinlesenBefehl},  {"speichern", SpeichernBefehl},
-        {"download", DownloadBefehl}, {"info", InfoBefehl},          {"ansicht", AnsichtBefehl},
-        {"text", TextBefehl},         {"drucken", drucken},          {"suche", SucheBefehl},
-        {"schuetze", schuetze},       {"vergleich", VergleichBefehl}};
+        {"beispiel", BeispielBefehl},   {"einlesen", EinlesenBefehl},
+        {"speichern", SpeichernBefehl}, {"download", DownloadBefehl},
+        {"info", InfoBefehl},           {"ansicht", AnsichtBefehl},
+        {"text", TextBefehl},           {"drucken", drucken},
+        {"suche", SucheBefehl},         {"schuetze", schuetze},
+        {"vergleich", VergleichBefehl}, {"bericht", BerichtBefehl}};
     const auto befehl = befehle.find(aufruf->befehl);
     if (befehl == befehle.end()) {
         ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));
