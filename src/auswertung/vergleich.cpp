@@ -63,7 +63,8 @@ void WerteLesen(const Abfragezeile& z, int ab, std::array<std::string, M>& werte
         werte[i] = z.Text(ab + static_cast<int>(i));
 }
 
-// Reads `sql`: the first N columns form the key, the rest are the values. Rows that `zaehlt`
+// Reads `sql`, in the order of the table: the first N columns form the key, the rest are the
+// values. Rows that `zaehlt`
 // refuses are left out. False when the query fails.
 template <std::size_t N, typename W>
 bool Lesen(const Datenbank& db, const std::string& sql, Bestand<N, W>& bestand,
@@ -142,10 +143,11 @@ struct Stand {
             return [spalte](const Abfragezeile& z) { return !IstNull(z, spalte); };
         };
         const bool gelesen =
-            Lesen(quelle, "SELECT Nr, Bezeichnung, Saisonname, Zehntelflag FROM Disznamen;",
+            Lesen(quelle,
+                  "SELECT Nr, Bezeichnung, Saisonname, Zehntelflag FROM Disznamen ORDER BY rowid;",
                   disziplinen) &&
-            Lesen(quelle, "SELECT Disznr, Nr, Klname FROM Mschklassen;", klassen) &&
-            Lesen(quelle, "SELECT Passnr, VrNr, Name FROM Schuetzen;", schuetzen) &&
+            Lesen(quelle, "SELECT Disznr, Nr, Klname FROM Mschklassen ORDER BY rowid;", klassen) &&
+            Lesen(quelle, "SELECT Passnr, VrNr, Name FROM Schuetzen ORDER BY rowid;", schuetzen) &&
             Lesen(quelle, "SELECT Nummer, Name FROM Vereine_gau ORDER BY rowid DESC;", vereine) &&
             Lesen(quelle, "SELECT Disznr, Mklnr, Vrnr, Rmschnr FROM Msch_in_klassen;",
                   mannschaften) &&
@@ -153,12 +155,15 @@ struct Stand {
                   "SELECT Disznr, Mklnr, Kampfnr, Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr "
                   "FROM Gegner;",
                   paarungen) &&
-            Lesen(quelle, "SELECT Disznr, Mklnr, Nr_in_klasse, Termin FROM Termine;", termine) &&
+            Lesen(quelle, "SELECT Disznr, Mklnr, Nr_in_klasse, Termin FROM Termine ORDER BY rowid;",
+                  termine) &&
             Lesen(quelle,
                   "SELECT Disznr, Mklnr, Vrnr, Rmschnr, Ergnr, Ringerg, Pluspunkte, Minuspunkte "
-                  "FROM Mscherg;",
+                  "FROM Mscherg ORDER BY rowid;",
                   mannschaftsergebnisse, nichtNull(5), "Mscherg") &&
-            Lesen(quelle, "SELECT Disznr, Mschklnr, Schnr, Ergnr, Ringerg, Vrnr FROM Schuetzenerg;",
+            Lesen(quelle,
+                  "SELECT Disznr, Mschklnr, Schnr, Ergnr, Ringerg, Vrnr FROM Schuetzenerg ORDER BY "
+                  "rowid;",
                   ergebnisse, nichtNull(4), "Schuetzenerg");
         const auto satz = AbgelegteWettkampfdaten(quelle);
         datenstand = satz ? satz->datenstand() : "";
