@@ -35,13 +35,13 @@ public:
                 if (r < klasse.runden.size())
                     for (const Paarung& p : klasse.runden[r])
                         if (p.heim != kFrei && p.gast != kFrei)
-                            Begegnung(p, static_cast<int>(r) + 1, klasse.schuetzenProMannschaft);
+                            Begegnung(p, static_cast<int>(r) + 1, klasse);
     }
 
 private:
-    void Begegnung(const Paarung& p, int runde, int wertung) {
-        const int heim = Antreten(p.heim, runde, wertung);
-        const int gast = Antreten(p.gast, runde, wertung);
+    void Begegnung(const Paarung& p, int runde, const Klasse& klasse) {
+        const int heim = Antreten(p.heim, runde, klasse);
+        const int gast = Antreten(p.gast, runde, klasse);
         const int heimpunkte = heim > gast ? 2 : heim == gast ? 1 : 0;
         Eintragen(p.heim, runde, heim, heimpunkte);
         Eintragen(p.gast, runde, gast, 2 - heimpunkte);
@@ -58,8 +58,12 @@ private:
                zuletztAngetreten_[static_cast<std::size_t>(s)] != runde;
     }
 
-    // The team's shooters of the round with their scores; returns the team score.
-    int Antreten(int m, int runde, int wertung) {
+    // The team's shooters of the round with their scores; returns the team score, the best
+    // `schuetzenProMannschaft` scores. Where the class takes the best of its team shooters
+    // (sortflag), every shooter of the line-up is one; otherwise the shooters whose scores count
+    // are the team shooters, the others shoot beside the team.
+    int Antreten(int m, int runde, const Klasse& klasse) {
+        const int wertung = klasse.schuetzenProMannschaft;
         const Mannschaft& mannschaft = d_.mannschaften[static_cast<std::size_t>(m)];
         std::vector<int> anwesend;
         for (const auto& platz : mannschaft.kader)
@@ -85,29 +89,29 @@ private:
         zufall_.Mischen(kandidaten);
         kandidaten.resize(std::min(kandidaten.size(), fehlen));
 
+        // Members first, then the substitutes from the reserve, each with the flag set below.
         std::vector<Schuetzenergebnis> aufstellung;
         for (const int s : anwesend)
             aufstellung.push_back({s, m, runde, Ergebnis(s), 1});
         for (const int s : kandidaten)
-            aufstellung.push_back({s, m, runde, Ergebnis(s), 0});
+            aufstellung.push_back({s, m, runde, Ergebnis(s), 1});
         if (aufstellung.size() > static_cast<std::size_t>(wertung) && zufall_.Prozent(3))
             aufstellung[static_cast<std::size_t>(zufall_.Bis(static_cast<int>(aufstellung.size())))]
                 .ringe = 0;
 
-        std::stable_sort(aufstellung.begin(), aufstellung.end(), [](const auto& a, const auto& b) {
-            return a.mschflag != b.mschflag ? a.mschflag > b.mschflag : a.ringe > b.ringe;
-        });
-        std::vector<int> ringe;
-        for (const auto& e : aufstellung) {
+        // Best first; the team score is the sum of the best `wertung`.
+        std::stable_sort(aufstellung.begin(), aufstellung.end(),
+                         [](const auto& a, const auto& b) { return a.ringe > b.ringe; });
+        int summe = 0;
+        for (std::size_t i = 0; i < aufstellung.size(); ++i) {
+            auto& e = aufstellung[i];
+            const bool zaehlt = i < static_cast<std::size_t>(wertung);
+            if (zaehlt)
+                summe += e.ringe;
+            e.mschflag = klasse.sortflag > 0 || zaehlt ? 1 : 0;
             zuletztAngetreten_[static_cast<std::size_t>(e.schuetze)] = runde;
-            ringe.push_back(e.ringe);
             d_.schuetzenergebnisse.push_back(e);
         }
-        std::sort(ringe.begin(), ringe.end(), std::greater<>());
-        ringe.resize(std::min(ringe.size(), static_cast<std::size_t>(wertung)));
-        int summe = 0;
-        for (const int r : ringe)
-            summe += r;
         return summe;
     }
 

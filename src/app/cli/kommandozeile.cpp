@@ -5,6 +5,7 @@
 #include "app/cli/berichtbefehl.h"
 #include "app/cli/downloadbefehl.h"
 #include "app/cli/drucken.h"
+#include "app/cli/pruefbefehl.h"
 #include "app/cli/schuetzenkarte_befehl.h"
 #include "app/cli/suchbefehl.h"
 #include "app/cli/text.h"
@@ -36,6 +37,8 @@ const char* const kGebrauch =
     "letzten Einlesung)\n"
     "  bericht [--disziplin N] [--durchgang R]       Rundenbericht (sonst des letzten "
     "Durchgangs)\n"
+    "  pruefen [DATEI.zsf]                           Plausibilitätsprüfung (Status 3 bei "
+    "Fehlern)\n"
     "Auswahl: --disziplin N  --tab 0..4  --anzeige M  --durchgang R  --klasse NAME\n"
     "         --verein NR  --filter F  --min-erg N  --min-ringe N\n"
     "Optionen: -C VERZEICHNIS  Arbeitsverzeichnis (sonst das aktuelle)\n"
@@ -77,7 +80,8 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
         {"info", InfoBefehl},           {"ansicht", AnsichtBefehl},
         {"text", TextBefehl},           {"drucken", drucken},
         {"suche", SucheBefehl},         {"schuetze", schuetze},
-        {"vergleich", VergleichBefehl}, {"bericht", BerichtBefehl}};
+        {"vergleich", VergleichBefehl}, {"bericht", BerichtBefehl},
+        {"pruefen", PruefenBefehl}};
     const auto befehl = befehle.find(aufruf->befehl);
     if (befehl == befehle.end()) {
         ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));

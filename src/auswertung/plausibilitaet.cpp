@@ -1,0 +1,426 @@
+#include "auswertung/plausibilitaet.h"
+
+#include "auswertung/schuetzenkarte.h"
+#include "standings/mschname.h"
+#include "storage/cp1252.h"
+#include "storage/datenbank.h"
+#include "storage/lesetransaktion.h"
+#include "storage/sprintf.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace zsf {
+namespace {
+
+long long Zahl(const Abfragezeile& z, int spalte) {
+    switch (z.Art(spalte)) {
+    case Zellart::Ganzzahl:
+        return z.Ganzzahl(spalte);
+    case Zellart::Kommazahl:
+        return static_cast<long long>(z.Kommazahl(spalte));
+    case Zellart::Null:
+        return 0;
+    default:
+        return AtolWert(z.Text(spalte));
+    }
+}
+
+struct Klasse {
+    std::string name;
+    long long runden = 0;
+    long long wertung = 0; // the scoring count where the class has one
+    bool sortiert = false; // the best `wertung` results count, not all
+    long long hoechstens = 0;
+};
+
+struct Mannschaftsergebnis {
+    long long disznr, mklnr, vrnr, rmschnr, ergnr, ringe, plus;
+};
+
+struct Einzelergebnis {
+    long long disznr, mklnr, schnr, ergnr, ringe, vrnr, mschnr, flag;
+    auto Zeile() const { return std::tie(disznr, mklnr, schnr, ergnr, ringe, vrnr, mschnr, flag); }
+};
+
+struct Paarung {
+    long long disznr, mklnr, runde, hv, hm, gv, gm;
+};
+
+using Team = std::tuple<long long, long long, long long, long long>; // disc, class, club, team
+
+// What the checks read, once.
+struct Bestand {
+    std::map<long long, std::pair<std::string, bool>> disziplinen; // name, tenths
+    std::map<std::pair<long long, long long>, Klasse> klassen;
+    std::set<long long> vereine;
+    std::set<Team> mannschaften;
+    std::map<long long, std::string> schuetzen; // pass number -> first name
+    std::vector<Paarung> paarungen;
+    std::vector<Mannschaftsergebnis> mannschaftsergebnisse;
+    std::vector<Einzelergebnis> einzelergebnisse;
+
+    explicit Bestand(const Datenbank& db) {
+        const auto zeilen = [&db](const char* sql,
+                                  const std::function<void(const Abfragezeile&)>& f) {
+            db.ZeilenDurchgehen(sql, {}, f);
+        };
+        zeilen("SELECT Nr, Bezeichnung, Zehntelflag FROM Disznamen ORDER BY rowid;",
+               [&](const Abfragezeile& z) {
+                   disziplinen.try_emplace(Zahl(z, 0), std::string(z.Text(1)), Zahl(z, 2) > 0);
+               });
+        zeilen("SELECT Disznr, Nr, Klname, AnzahlTermine, SchuetzenproMannschaftUnsort, "
+               "SchuetzenproMannschaftSort, Sortflag, MaxSchuetzenproMannschaft FROM Mschklassen "
+               "ORDER BY rowid;",
+               [&](const Abfragezeile& z) {
+                   const bool sortiert = Zahl(z, 6) > 0;
+                   klassen.try_emplace({Zahl(z, 0), Zahl(z, 1)},
+                                       Klasse{std::string(z.Text(2)), Zahl(z, 3),
+                                              sortiert ? Zahl(z, 5) : Zahl(z, 4), sortiert,
+                                              Zahl(z, 7)});
+               });
+        zeilen("SELECT Nummer FROM Vereine_gau;",
+               [&](const Abfragezeile& z) { vereine.insert(Zahl(z, 0)); });
+        zeilen("SELECT Disznr, Mklnr, Vrnr, Rmschnr FROM Msch_in_klassen;",
+               [&](const Abfragezeile& z) {
+                   mannschaften.insert({Zahl(z, 0), Zahl(z, 1), Zahl(z, 2), Zahl(z, 3)});
+               });
+        zeilen("SELECT Passnr, Name FROM Schuetzen ORDER BY rowid;", [&](const Abfragezeile& z) {
+            schuetzen.try_emplace(Zahl(z, 0), std::string(z.Text(1)));
+        });
+        zeilen("SELECT Disznr, Mklnr, Kampfnr, Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM "
+               "Gegner ORDER BY rowid;",
+               [&](const Abfragezeile& z) {
+                   paarungen.push_back({Zahl(z, 0), Zahl(z, 1), Zahl(z, 2), Zahl(z, 3), Zahl(z, 4),
+                                        Zahl(z, 5), Zahl(z, 6)});
+               });
+        zeilen("SELECT Disznr, Mklnr, Vrnr, Rmschnr, Ergnr, Ringerg, Pluspunkte FROM Mscherg "
+               "ORDER BY rowid;",
+               [&](const Abfragezeile& z) {
+                   mannschaftsergebnisse.push_back({Zahl(z, 0), Zahl(z, 1), Zahl(z, 2), Zahl(z, 3),
+                                                    Zahl(z, 4), Zahl(z, 5), Zahl(z, 6)});
+               });
+        zeilen("SELECT Disznr, Mschklnr, Schnr, Ergnr, Ringerg, Vrnr, Mschnr, Mschflag FROM "
+               "Schuetzenerg ORDER BY rowid;",
+               [&](const Abfragezeile& z) {
+                   einzelergebnisse.push_back({Zahl(z, 0), Zahl(z, 1), Zahl(z, 2), Zahl(z, 3),
+                                               Zahl(z, 4), Zahl(z, 5), Zahl(z, 6), Zahl(z, 7)});
+               });
+    }
+};
+
+class Pruefung {
+public:
+    Pruefung(const Datenbank& db, const Bestand& b) : db_(db), b_(b) {}
+
+    std::vector<Befund> Alles() {
+        Mannschaftssummen();
+        Einzelergebnisse();
+        Mannschaftsergebnisse();
+        Paarungen();
+        return std::move(befunde_);
+    }
+
+private:
+    Befund& Melden(Schwere schwere, const char* art, long long disznr, long long mklnr,
+                   long long durchgang, std::string satz) {
+        Befund b{.schwere = schwere,
+                 .art = Cp1252(art),
+                 .disznr = static_cast<int>(disznr),
+                 .mklnr = static_cast<int>(mklnr),
+                 .durchgang = static_cast<int>(durchgang),
+                 .satz = Cp1252(satz)};
+        if (const auto d = b_.disziplinen.find(disznr); d != b_.disziplinen.end())
+            b.disziplin = d->second.first;
+        if (const auto k = b_.klassen.find({disznr, mklnr}); k != b_.klassen.end())
+            b.klasse = k->second.name;
+        befunde_.push_back(std::move(b));
+        return befunde_.back();
+    }
+
+    Befund& Schuetze(Befund& b, long long passnr, long long vrnr) const {
+        b.passnr = passnr;
+        if (const auto s = b_.schuetzen.find(passnr); s != b_.schuetzen.end())
+            b.name = s->second;
+        b.mannschaft = Verein(vrnr);
+        return b;
+    }
+
+    std::string Mannschaft(long long vrnr, long long rmschnr) const {
+        const auto name = MschName(db_, static_cast<int>(vrnr), static_cast<int>(rmschnr));
+        return name.empty() ? Sprintf("Verein %lld, Mannschaft %lld", vrnr, rmschnr) : name;
+    }
+    std::string Verein(long long vrnr) const {
+        const auto e =
+            db_.Abfragen("SELECT Name FROM Vereine_gau WHERE Nummer=? ORDER BY rowid DESC;",
+                         Zahlparameter(vrnr));
+        return e.Leer() ? Sprintf("Verein %lld", vrnr) : e.Text(0, 0);
+    }
+    std::string Ringe(long long disznr, long long ringe) const {
+        const auto d = b_.disziplinen.find(disznr);
+        return Utf8(KartenRingtext(static_cast<std::int32_t>(ringe),
+                                   d != b_.disziplinen.end() && d->second.second));
+    }
+    const Klasse* KlasseVon(long long disznr, long long mklnr) const {
+        const auto k = b_.klassen.find({disznr, mklnr});
+        return k == b_.klassen.end() ? nullptr : &k->second;
+    }
+
+    // Team results against the results their shooters shot for them.
+    void Mannschaftssummen() {
+        std::map<std::tuple<long long, long long, long long, long long, long long>,
+                 std::vector<long long>>
+            einzeln;
+        for (const auto& e : b_.einzelergebnisse)
+            if (e.flag == 1)
+                einzeln[{e.disznr, e.mklnr, e.vrnr, e.mschnr, e.ergnr}].push_back(e.ringe);
+        for (const auto& m : b_.mannschaftsergebnisse) {
+            const auto* klasse = KlasseVon(m.disznr, m.mklnr);
+            const auto e = einzeln.find({m.disznr, m.mklnr, m.vrnr, m.rmschnr, m.ergnr});
+            if (klasse == nullptr || e == einzeln.end())
+                continue;
+            auto ringe = e->second;
+            std::sort(ringe.begin(), ringe.end(), std::greater<>());
+            if (klasse->sortiert)
+                ringe.resize(std::min(ringe.size(),
+                                      static_cast<std::size_t>(std::max(0LL, klasse->wertung))));
+            long long summe = 0;
+            for (const auto r : ringe)
+                summe += r;
+            if (summe == m.ringe)
+                continue;
+            auto& b = Melden(Schwere::Fehler, "Mannschaftssumme", m.disznr, m.mklnr, m.ergnr,
+                             "Das Mannschaftsergebnis " + Ringe(m.disznr, m.ringe) +
+                                 " weicht von der Summe " +
+                                 (klasse->sortiert ? Sprintf("der besten %lld ", klasse->wertung)
+                                                   : std::string("der ")) +
+                                 "Einzelergebnisse " + Ringe(m.disznr, summe) + " ab.");
+            b.mannschaft = Mannschaft(m.vrnr, m.rmschnr);
+        }
+    }
+
+    void Einzelergebnisse() {
+        std::map<std::tuple<long long, long long, long long>, std::vector<const Einzelergebnis*>>
+            jeRunde;                                          // discipline, shooter, round
+        std::map<long long, std::vector<long long>> hoechste; // discipline -> two highest
+        for (const auto& e : b_.einzelergebnisse) {
+            jeRunde[{e.disznr, e.schnr, e.ergnr}].push_back(&e);
+            Werte(e.disznr, e.mklnr, e.ergnr, e.ringe,
+                  [&](Befund& b) { Schuetze(b, e.schnr, e.vrnr); });
+            Bezuege(e);
+            auto& h = hoechste[e.disznr];
+            h.push_back(e.ringe);
+            std::sort(h.begin(), h.end(), std::greater<>());
+            h.resize(std::min<std::size_t>(h.size(), 2));
+        }
+        for (const auto& [schluessel, ergebnisse] : jeRunde)
+            MehrfacheErgebnisse(ergebnisse);
+        for (const auto& e : b_.einzelergebnisse) {
+            const auto& h = hoechste[e.disznr];
+            // The highest result against the highest of all the others.
+            if (h.size() == 2 && e.ringe == h[0] && h[1] > 0 && e.ringe * 10 > h[1] * 11)
+                Schuetze(Melden(Schwere::Fehler, "Ausreißer", e.disznr, e.mklnr, e.ergnr,
+                                "Das Ergebnis " + Ringe(e.disznr, e.ringe) +
+                                    " liegt mehr als ein Zehntel über dem höchsten übrigen "
+                                    "Ergebnis der Disziplin, " +
+                                    Ringe(e.disznr, h[1]) + "."),
+                         e.schnr, e.vrnr);
+        }
+        ZuVieleSchuetzen();
+    }
+
+    // Rings below 0 or, in a discipline of whole rings, with tenths.
+    template <typename Zuordnen>
+    void Werte(long long disznr, long long mklnr, long long runde, long long ringe,
+               Zuordnen zuordnen) {
+        if (ringe < 0)
+            zuordnen(Melden(Schwere::Fehler, "Negative Ringe", disznr, mklnr, runde,
+                            "Das Ergebnis " + Ringe(disznr, ringe) + " ist negativ."));
+        const auto d = b_.disziplinen.find(disznr);
+        if (ringe % 10 != 0 && d != b_.disziplinen.end() && !d->second.second)
+            zuordnen(Melden(Schwere::Fehler, "Zehntel", disznr, mklnr, runde,
+                            Sprintf("Das Ergebnis %lld Zehntelringe hat Zehntel, die Disziplin "
+                                    "wertet aber ganze Ringe.",
+                                    ringe)));
+    }
+
+    // A result's class, round, club, team and shooter must be defined.
+    void Bezuege(const Einzelergebnis& e) {
+        const auto* klasse = KlasseVon(e.disznr, e.mklnr);
+        const auto melden = [&](const char* art, const std::string& satz) {
+            Schuetze(Melden(Schwere::Fehler, art, e.disznr, e.mklnr, e.ergnr, satz), e.schnr,
+                     e.vrnr);
+        };
+        if (klasse == nullptr)
+            melden("Unbekannte Klasse",
+                   Sprintf("Die Klasse %lld gibt es in der Disziplin nicht.", e.mklnr));
+        else if (e.ergnr < 1 || e.ergnr > klasse->runden)
+            melden("Durchgang außerhalb",
+                   Sprintf("Der Durchgang %lld liegt außerhalb der %lld Durchgänge der Klasse.",
+                           e.ergnr, klasse->runden));
+        if (b_.vereine.count(e.vrnr) == 0)
+            melden("Unbekannter Verein", Sprintf("Den Verein %lld gibt es nicht.", e.vrnr));
+        else if (e.flag == 1 && b_.mannschaften.count({e.disznr, e.mklnr, e.vrnr, e.mschnr}) == 0)
+            melden("Unbekannte Mannschaft", "Die Mannschaft " + Utf8(Mannschaft(e.vrnr, e.mschnr)) +
+                                                " ist in der Klasse nicht gemeldet.");
+        if (b_.schuetzen.count(e.schnr) == 0)
+            melden("Unbekannter Schütze",
+                   Sprintf("Einen Schützen mit der Passnummer %lld gibt es nicht.", e.schnr));
+    }
+
+    // One shooter, round and discipline: one team, and one result per class.
+    void MehrfacheErgebnisse(const std::vector<const Einzelergebnis*>& ergebnisse) {
+        if (ergebnisse.size() < 2)
+            return;
+        const auto& erstes = *ergebnisse.front();
+        std::set<std::pair<long long, long long>> teams;
+        for (const auto* e : ergebnisse)
+            teams.insert({e->vrnr, e->mschnr});
+        if (teams.size() > 1) {
+            std::string liste;
+            for (const auto& [vrnr, mschnr] : teams)
+                liste += (liste.empty() ? "" : " und ") + Utf8(Mannschaft(vrnr, mschnr));
+            Schuetze(Melden(Schwere::Fehler, "Zwei Mannschaften", erstes.disznr, erstes.mklnr,
+                            erstes.ergnr, "Der Schütze schießt im Durchgang für " + liste + "."),
+                     erstes.schnr, erstes.vrnr);
+        }
+        for (std::size_t i = 0; i < ergebnisse.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j) {
+                const auto& a = *ergebnisse[j];
+                const auto& b = *ergebnisse[i];
+                if (a.mklnr != b.mklnr)
+                    continue;
+                if (a.Zeile() == b.Zeile())
+                    Schuetze(Melden(Schwere::Hinweis, "Doppelte Zeile", b.disznr, b.mklnr, b.ergnr,
+                                    "Das Ergebnis " + Ringe(b.disznr, b.ringe) +
+                                        " steht zweimal gleich in der Datei."),
+                             b.schnr, b.vrnr);
+                else if (a.ringe != b.ringe)
+                    Schuetze(Melden(Schwere::Fehler, "Doppeltes Ergebnis", b.disznr, b.mklnr,
+                                    b.ergnr,
+                                    "Der Schütze hat im Durchgang zwei Ergebnisse: " +
+                                        Ringe(b.disznr, a.ringe) + " und " +
+                                        Ringe(b.disznr, b.ringe) + "."),
+                             b.schnr, b.vrnr);
+                else
+                    continue;
+                break;
+            }
+    }
+
+    void ZuVieleSchuetzen() {
+        std::map<std::tuple<long long, long long, long long, long long, long long>,
+                 std::set<long long>>
+            aufstellungen;
+        for (const auto& e : b_.einzelergebnisse)
+            aufstellungen[{e.disznr, e.mklnr, e.vrnr, e.mschnr, e.ergnr}].insert(e.schnr);
+        for (const auto& [s, schuetzen] : aufstellungen) {
+            const auto& [disznr, mklnr, vrnr, mschnr, runde] = s;
+            const auto* klasse = KlasseVon(disznr, mklnr);
+            if (klasse == nullptr || klasse->hoechstens <= 0 ||
+                static_cast<long long>(schuetzen.size()) <= klasse->hoechstens)
+                continue;
+            Melden(Schwere::Fehler, "Zu viele Schützen", disznr, mklnr, runde,
+                   Sprintf("%zu Schützen haben für die Mannschaft geschossen, erlaubt sind %lld.",
+                           schuetzen.size(), klasse->hoechstens))
+                .mannschaft = Mannschaft(vrnr, mschnr);
+        }
+    }
+
+    void Mannschaftsergebnisse() {
+        for (const auto& m : b_.mannschaftsergebnisse) {
+            const auto zuordnen = [&](Befund& b) { b.mannschaft = Mannschaft(m.vrnr, m.rmschnr); };
+            Werte(m.disznr, m.mklnr, m.ergnr, m.ringe, zuordnen);
+            const auto* klasse = KlasseVon(m.disznr, m.mklnr);
+            if (klasse == nullptr)
+                zuordnen(
+                    Melden(Schwere::Fehler, "Unbekannte Klasse", m.disznr, m.mklnr, m.ergnr,
+                           Sprintf("Die Klasse %lld gibt es in der Disziplin nicht.", m.mklnr)));
+            else if (m.ergnr < 1 || m.ergnr > klasse->runden)
+                zuordnen(Melden(Schwere::Fehler, "Durchgang außerhalb", m.disznr, m.mklnr, m.ergnr,
+                                Sprintf("Der Durchgang %lld liegt außerhalb der %lld Durchgänge "
+                                        "der Klasse.",
+                                        m.ergnr, klasse->runden)));
+            else if (b_.mannschaften.count({m.disznr, m.mklnr, m.vrnr, m.rmschnr}) == 0)
+                zuordnen(Melden(Schwere::Fehler, "Unbekannte Mannschaft", m.disznr, m.mklnr,
+                                m.ergnr, "Die Mannschaft ist in der Klasse nicht gemeldet."));
+        }
+    }
+
+    void Paarungen() {
+        // The first result of each team and round, and the latest round of each class.
+        std::map<std::tuple<long long, long long, long long, long long, long long>,
+                 const Mannschaftsergebnis*>
+            ergebnisse;
+        std::map<std::pair<long long, long long>, long long> letzte;
+        for (const auto& m : b_.mannschaftsergebnisse) {
+            ergebnisse.try_emplace({m.disznr, m.mklnr, m.vrnr, m.rmschnr, m.ergnr}, &m);
+            auto& l = letzte[{m.disznr, m.mklnr}];
+            l = std::max(l, m.ergnr);
+        }
+        std::set<std::tuple<long long, long long, long long, long long, long long>> gepaart;
+        for (const auto& p : b_.paarungen) {
+            if (p.hv <= 0 || p.gv <= 0)
+                continue;
+            gepaart.insert({p.disznr, p.mklnr, p.hv, p.hm, p.runde});
+            gepaart.insert({p.disznr, p.mklnr, p.gv, p.gm, p.runde});
+            const auto heim = ergebnisse.find({p.disznr, p.mklnr, p.hv, p.hm, p.runde});
+            const auto gast = ergebnisse.find({p.disznr, p.mklnr, p.gv, p.gm, p.runde});
+            const auto l = letzte.find({p.disznr, p.mklnr});
+            const bool spaeter = l != letzte.end() && l->second > p.runde;
+            for (const auto& [seite, vrnr, rmschnr] :
+                 {std::tuple{heim, p.hv, p.hm}, std::tuple{gast, p.gv, p.gm}})
+                if (seite == ergebnisse.end() && spaeter)
+                    Melden(Schwere::Fehler, "Ergebnis fehlt", p.disznr, p.mklnr, p.runde,
+                           "Zur Begegnung " + Utf8(Mannschaft(p.hv, p.hm)) + " - " +
+                               Utf8(Mannschaft(p.gv, p.gm)) +
+                               " fehlt das Ergebnis, obwohl spätere Durchgänge Ergebnisse haben.")
+                        .mannschaft = Mannschaft(vrnr, rmschnr);
+            if (heim == ergebnisse.end() || gast == ergebnisse.end())
+                continue;
+            const auto& h = *heim->second;
+            const auto& g = *gast->second;
+            if ((h.ringe > g.ringe && h.plus < g.plus) || (g.ringe > h.ringe && g.plus < h.plus))
+                Melden(Schwere::Fehler, "Punkte passen nicht", p.disznr, p.mklnr, p.runde,
+                       "In der Begegnung " + Utf8(Mannschaft(p.hv, p.hm)) + " - " +
+                           Utf8(Mannschaft(p.gv, p.gm)) +
+                           " bekommt die Mannschaft mit mehr "
+                           "Ringen weniger Punkte: " +
+                           Ringe(p.disznr, h.ringe) + " : " + Ringe(p.disznr, g.ringe) +
+                           Sprintf(", Punkte %lld : %lld.", h.plus, g.plus));
+        }
+        for (const auto& m : b_.mannschaftsergebnisse)
+            if (KlasseVon(m.disznr, m.mklnr) != nullptr &&
+                gepaart.count({m.disznr, m.mklnr, m.vrnr, m.rmschnr, m.ergnr}) == 0)
+                Melden(Schwere::Fehler, "Ohne Paarung", m.disznr, m.mklnr, m.ergnr,
+                       "Die Mannschaft hat ein Ergebnis, aber keine Begegnung im Durchgang.")
+                    .mannschaft = Mannschaft(m.vrnr, m.rmschnr);
+    }
+
+    const Datenbank& db_;
+    const Bestand& b_;
+    std::vector<Befund> befunde_;
+};
+
+} // namespace
+
+std::vector<Befund> PlausibilitaetPruefen(Datenbank& db) {
+    Lesetransaktion transaktion(db);
+    const Bestand bestand(db);
+    auto befunde = Pruefung(db, bestand).Alles();
+    std::stable_sort(befunde.begin(), befunde.end(), [](const Befund& a, const Befund& b) {
+        return std::make_tuple(a.schwere, a.disznr, a.mklnr, a.durchgang) <
+               std::make_tuple(b.schwere, b.disznr, b.mklnr, b.durchgang);
+    });
+    return befunde;
+}
+
+int AnzahlFehler(const std::vector<Befund>& befunde) {
+    return static_cast<int>(std::count_if(befunde.begin(), befunde.end(), [](const Befund& b) {
+        return b.schwere == Schwere::Fehler;
+    }));
+}
+
+} // namespace zsf
