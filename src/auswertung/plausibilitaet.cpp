@@ -168,20 +168,23 @@ private:
         return k == b_.klassen.end() ? nullptr : &k->second;
     }
 
-    // Team results against the results their shooters shot for them.
+    // Team results against the results their shooters shot for them; a row written twice
+    // counts once, as the line-ups show it.
     void Mannschaftssummen() {
         std::map<std::tuple<long long, long long, long long, long long, long long>,
-                 std::vector<long long>>
-            einzeln;
+                 std::set<std::pair<long long, long long>>>
+            einzeln; // team and round -> shooter and rings
         for (const auto& e : b_.einzelergebnisse)
             if (e.flag == 1)
-                einzeln[{e.disznr, e.mklnr, e.vrnr, e.mschnr, e.ergnr}].push_back(e.ringe);
+                einzeln[{e.disznr, e.mklnr, e.vrnr, e.mschnr, e.ergnr}].insert({e.schnr, e.ringe});
         for (const auto& m : b_.mannschaftsergebnisse) {
             const auto* klasse = KlasseVon(m.disznr, m.mklnr);
             const auto e = einzeln.find({m.disznr, m.mklnr, m.vrnr, m.rmschnr, m.ergnr});
             if (klasse == nullptr || e == einzeln.end())
                 continue;
-            auto ringe = e->second;
+            std::vector<long long> ringe;
+            for (const auto& [schnr, r] : e->second)
+                ringe.push_back(r);
             std::sort(ringe.begin(), ringe.end(), std::greater<>());
             if (klasse->sortiert)
                 ringe.resize(std::min(ringe.size(),
@@ -290,7 +293,8 @@ private:
             for (std::size_t j = 0; j < i; ++j) {
                 const auto& a = *ergebnisse[j];
                 const auto& b = *ergebnisse[i];
-                if (a.mklnr != b.mklnr)
+                // Two teams are told above.
+                if (a.mklnr != b.mklnr || a.vrnr != b.vrnr || a.mschnr != b.mschnr)
                     continue;
                 if (a.Zeile() == b.Zeile())
                     Schuetze(Melden(Schwere::Hinweis, "Doppelte Zeile", b.disznr, b.mklnr, b.ergnr,

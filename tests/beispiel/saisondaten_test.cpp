@@ -1,3 +1,4 @@
+#include "auswertung/plausibilitaet.h"
 #include "beispiel/beispielsaison.h"
 #include "storage/ergebnisdatei.h"
 #include "support/testzustand.h"
@@ -190,6 +191,13 @@ TEST_F(SaisondatenTest, MannschaftsergebnisIstSummeDerBestenWertungen) {
             summe += r;
         EXPECT_EQ(msch.Int(i, 5), summe) << "Zeile " << i;
     }
+}
+
+// Not one of the plausibility checks finds an error; the team shooters (Mschflag 1) are the
+// ones whose scores make the team score.
+TEST_F(SaisondatenTest, OhneUnstimmigkeiten) {
+    const auto befunde = PlausibilitaetPruefen(zustand_->z.db);
+    EXPECT_EQ(AnzahlFehler(befunde), 0) << (befunde.empty() ? "" : befunde.front().satz);
 }
 
 TEST_F(SaisondatenTest, PunkteDerPaarungenPassenZuDenRingen) {
