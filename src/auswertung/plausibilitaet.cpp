@@ -427,4 +427,12 @@ int AnzahlFehler(const std::vector<Befund>& befunde) {
     }));
 }
 
+std::string UnstimmigkeitenZeile(Datenbank& db) {
+    const int fehler = AnzahlFehler(PlausibilitaetPruefen(db));
+    if (fehler == 0)
+        return "";
+    return Cp1252(Sprintf("Die Datei enthält %d %s (Auswertung > Plausibilität).", fehler,
+                          fehler == 1 ? "Unstimmigkeit" : "Unstimmigkeiten"));
+}
+
 } // namespace zsf

@@ -1,5 +1,6 @@
 #include "download/downloadbefehl.h"
 
+#include "auswertung/plausibilitaet.h"
 #include "download/tzsfdownloadboxdlg.h"
 #include "storage/cp1252.h"
 #include "storage/ergebnisdatei.h"
@@ -24,11 +25,12 @@ Befehlsausgang DownloadF21Click(Programmzustand& z) {
                            Meldungsknoepfe::Ok, grund);
         return Befehlsausgang::Fehler;
     }
-    p.meldungen.Zeigen(
-        Cp1252("Download erfolgreich beendet !\nDie aktuellen Zielstaffel-Ergebnisse "
-               "\nkönnen nun ohne Internet-Verbindung angezeigt, ausgedruckt\noder "
-               "im Windows-Zwischenspeicher abgelegt werden.\n           "),
-        "Meldung", Meldungssymbol::Information, Meldungsknoepfe::Ok);
+    auto meldung = Cp1252("Download erfolgreich beendet !\nDie aktuellen Zielstaffel-Ergebnisse "
+                          "\nkönnen nun ohne Internet-Verbindung angezeigt, ausgedruckt\noder "
+                          "im Windows-Zwischenspeicher abgelegt werden.\n           ");
+    if (const auto unstimmig = UnstimmigkeitenZeile(z.db); !unstimmig.empty())
+        meldung += "\n" + unstimmig;
+    p.meldungen.Zeigen(meldung, "Meldung", Meldungssymbol::Information, Meldungsknoepfe::Ok);
     NullergebnisseLoeschen(z);
     return Befehlsausgang::Erfolg;
 }

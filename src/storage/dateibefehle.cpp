@@ -1,5 +1,6 @@
 #include "storage/dateibefehle.h"
 
+#include "auswertung/plausibilitaet.h"
 #include "storage/cp1252.h"
 #include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
@@ -41,8 +42,10 @@ Befehlsausgang ErgebnisdateiOeffnen(Programmzustand& z, const std::filesystem::p
                            Meldungsknoepfe::Ok, PfadText(pfad) + ": " + grund);
         return Befehlsausgang::Fehler;
     }
-    p.meldungen.Zeigen(Sprintf("Datei\n%s\nerfolgreich eingelesen!\n", PfadText(pfad).c_str()),
-                       "Info", Meldungssymbol::Information, Meldungsknoepfe::Ok);
+    auto meldung = Sprintf("Datei\n%s\nerfolgreich eingelesen!\n", PfadText(pfad).c_str());
+    if (const auto unstimmig = UnstimmigkeitenZeile(z.db); !unstimmig.empty())
+        meldung += unstimmig + "\n";
+    p.meldungen.Zeigen(meldung, "Info", Meldungssymbol::Information, Meldungsknoepfe::Ok);
     return Befehlsausgang::Erfolg;
 }
 

@@ -153,6 +153,12 @@ TEST(Plausibilitaet, KommandozeileMitStatusDrei) {
     EXPECT_EQ(std::get<0>(zsf({"pruefen"})), 1);
     ASSERT_EQ(std::get<0>(zsf({"einlesen", gut.string()})), 0);
     EXPECT_EQ(std::get<0>(zsf({"pruefen"})), 0);
+    // The success box of an import names the errors.
+    const auto [status, box, fehler] = zsf({"einlesen", schlecht.string()});
+    EXPECT_EQ(box, "Datei\n" + schlecht.string() +
+                       "\nerfolgreich eingelesen!\nDie Datei enthält 1 Unstimmigkeit "
+                       "(Auswertung > Plausibilität).\n");
+    EXPECT_EQ(std::get<0>(zsf({"pruefen"})), 3);
     EXPECT_EQ(std::get<2>(zsf({"pruefen", (dir / "fehlt.zsf").string()})),
               (dir / "fehlt.zsf").string() + ": Datei nicht gefunden\n");
 }
