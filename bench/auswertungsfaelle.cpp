@@ -1,5 +1,6 @@
 #include "auswertungsfaelle.h"
 
+#include "auswertung/plausibilitaet.h"
 #include "auswertung/schuetzenkarte.h"
 #include "auswertung/schuetzensuche.h"
 #include "auswertung/vergleich.h"
@@ -52,6 +53,12 @@ void Vergleichen(benchmark::State& state, Benchsaison& saison) {
     for (auto _ : state)
         if (!DatenbankenVergleichen(alt, neu).fehler.empty())
             state.SkipWithError("kein Vergleich");
+}
+
+void Pruefen(benchmark::State& state, Benchsaison& saison) {
+    for (auto _ : state)
+        if (AnzahlFehler(PlausibilitaetPruefen(saison.zustand().db)) != 0)
+            state.SkipWithError("Fehler in der Beispielsaison");
 }
 
 } // namespace zsf::bench

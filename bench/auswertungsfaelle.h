@@ -17,4 +17,7 @@ void Schuetzenkarte(benchmark::State& state, Benchsaison& saison);
 // What changed from the season without its last round to the whole season.
 void Vergleichen(benchmark::State& state, Benchsaison& saison);
 
+// All plausibility checks of the season.
+void Pruefen(benchmark::State& state, Benchsaison& saison);
+
 } // namespace zsf::bench

@@ -217,6 +217,7 @@ int main(int argc, char** argv) {
     faelle.push_back({"suche/tastendruck", Suchen, kleine});
     faelle.push_back({"schuetzenkarte", Schuetzenkarte, kleine});
     faelle.push_back({"vergleich", Vergleichen, kleine});
+    faelle.push_back({"pruefen", Pruefen, kleine});
     for (int wiederholung = 0; wiederholung < kWiederholungen; ++wiederholung)
         for (const auto& fall : faelle)
             for (const int groesse : fall.groessen)
