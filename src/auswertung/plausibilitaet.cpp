@@ -8,8 +8,10 @@
 #include "storage/sprintf.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
+#include <span>
 #include <tuple>
 
 namespace zsf {
@@ -116,7 +118,7 @@ public:
     Pruefung(const Datenbank& db, const Bestand& b) : db_(db), b_(b) {}
 
     std::vector<Befund> Alles() {
-        Mannschaftssummen();
+        Aufstellungen();
         Einzelergebnisse();
         Mannschaftsergebnisse();
         Paarungen();
@@ -168,23 +170,68 @@ private:
         return k == b_.klassen.end() ? nullptr : &k->second;
     }
 
-    // Team results against the results their shooters shot for them; a row written twice
-    // counts once, as the line-ups show it.
-    void Mannschaftssummen() {
-        std::map<std::tuple<long long, long long, long long, long long, long long>,
-                 std::set<std::pair<long long, long long>>>
-            einzeln; // team and round -> shooter and rings
+    using Fuenf = std::tuple<long long, long long, long long, long long, long long>;
+    static Fuenf Aufstellung(const Einzelergebnis& e) {
+        return {e.disznr, e.mklnr, e.vrnr, e.mschnr, e.ergnr};
+    }
+
+    // The results in the order of `schluessel`, and a call of `gruppe` for every run of them
+    // with the same `art`.
+    template <typename Schluessel>
+    std::vector<const Einzelergebnis*> Geordnet(Schluessel schluessel) const {
+        std::vector<const Einzelergebnis*> geordnet;
+        geordnet.reserve(b_.einzelergebnisse.size());
         for (const auto& e : b_.einzelergebnisse)
-            if (e.flag == 1)
-                einzeln[{e.disznr, e.mklnr, e.vrnr, e.mschnr, e.ergnr}].insert({e.schnr, e.ringe});
-        for (const auto& m : b_.mannschaftsergebnisse) {
-            const auto* klasse = KlasseVon(m.disznr, m.mklnr);
-            const auto e = einzeln.find({m.disznr, m.mklnr, m.vrnr, m.rmschnr, m.ergnr});
-            if (klasse == nullptr || e == einzeln.end())
-                continue;
+            geordnet.push_back(&e);
+        std::stable_sort(geordnet.begin(), geordnet.end(), [&](const auto* a, const auto* b) {
+            return schluessel(*a) < schluessel(*b);
+        });
+        return geordnet;
+    }
+    template <typename Art, typename Gruppe>
+    static void Gruppen(const std::vector<const Einzelergebnis*>& geordnet, Art art,
+                        Gruppe gruppe) {
+        for (auto anfang = geordnet.begin(); anfang != geordnet.end();) {
+            auto ende = anfang;
+            while (ende != geordnet.end() && art(**ende) == art(**anfang))
+                ++ende;
+            gruppe(std::span<const Einzelergebnis* const>(&*anfang,
+                                                          static_cast<std::size_t>(ende - anfang)));
+            anfang = ende;
+        }
+    }
+
+    // Per team and round the sum its team shooters make (a row written twice counts once, as
+    // the line-ups show it), then team results against it, and line-ups larger than allowed.
+    void Aufstellungen() {
+        const auto geordnet = Geordnet([](const Einzelergebnis& e) {
+            return std::tuple_cat(Aufstellung(e), std::tuple(e.schnr, e.ringe, e.flag));
+        });
+        std::vector<std::pair<Fuenf, long long>> summen;
+        Gruppen(geordnet, Aufstellung, [&](std::span<const Einzelergebnis* const> gruppe) {
+            const auto& erstes = *gruppe.front();
+            const auto* klasse = KlasseVon(erstes.disznr, erstes.mklnr);
             std::vector<long long> ringe;
-            for (const auto& [schnr, r] : e->second)
-                ringe.push_back(r);
+            std::size_t schuetzen = 0;
+            for (std::size_t i = 0; i < gruppe.size(); ++i) {
+                const auto& e = *gruppe[i];
+                const bool neuerSchuetze = i == 0 || gruppe[i - 1]->schnr != e.schnr;
+                schuetzen += neuerSchuetze ? 1 : 0;
+                if (e.flag == 1 && (i == 0 || gruppe[i - 1]->schnr != e.schnr ||
+                                    gruppe[i - 1]->ringe != e.ringe || gruppe[i - 1]->flag != 1))
+                    ringe.push_back(e.ringe);
+            }
+            if (klasse == nullptr)
+                return;
+            if (klasse->hoechstens > 0 && static_cast<long long>(schuetzen) > klasse->hoechstens)
+                Melden(Schwere::Fehler, "Zu viele Schützen", erstes.disznr, erstes.mklnr,
+                       erstes.ergnr,
+                       Sprintf("%zu Schützen haben für die Mannschaft geschossen, erlaubt sind "
+                               "%lld.",
+                               schuetzen, klasse->hoechstens))
+                    .mannschaft = Mannschaft(erstes.vrnr, erstes.mschnr);
+            if (ringe.empty())
+                return;
             std::sort(ringe.begin(), ringe.end(), std::greater<>());
             if (klasse->sortiert)
                 ringe.resize(std::min(ringe.size(),
@@ -192,46 +239,57 @@ private:
             long long summe = 0;
             for (const auto r : ringe)
                 summe += r;
-            if (summe == m.ringe)
+            summen.emplace_back(Aufstellung(erstes), summe);
+        });
+        for (const auto& m : b_.mannschaftsergebnisse) {
+            const Fuenf schluessel{m.disznr, m.mklnr, m.vrnr, m.rmschnr, m.ergnr};
+            const auto s = std::lower_bound(
+                summen.begin(), summen.end(), schluessel,
+                [](const auto& eintrag, const Fuenf& k) { return eintrag.first < k; });
+            if (s == summen.end() || s->first != schluessel || s->second == m.ringe)
                 continue;
+            const auto* klasse = KlasseVon(m.disznr, m.mklnr);
             auto& b = Melden(Schwere::Fehler, "Mannschaftssumme", m.disznr, m.mklnr, m.ergnr,
                              "Das Mannschaftsergebnis " + Ringe(m.disznr, m.ringe) +
                                  " weicht von der Summe " +
                                  (klasse->sortiert ? Sprintf("der besten %lld ", klasse->wertung)
                                                    : std::string("der ")) +
-                                 "Einzelergebnisse " + Ringe(m.disznr, summe) + " ab.");
+                                 "Einzelergebnisse " + Ringe(m.disznr, s->second) + " ab.");
             b.mannschaft = Mannschaft(m.vrnr, m.rmschnr);
         }
     }
 
     void Einzelergebnisse() {
-        std::map<std::tuple<long long, long long, long long>, std::vector<const Einzelergebnis*>>
-            jeRunde;                                          // discipline, shooter, round
-        std::map<long long, std::vector<long long>> hoechste; // discipline -> two highest
+        // Per discipline the highest result and the highest of the others.
+        std::map<long long, std::pair<long long, long long>> hoechste;
         for (const auto& e : b_.einzelergebnisse) {
-            jeRunde[{e.disznr, e.schnr, e.ergnr}].push_back(&e);
             Werte(e.disznr, e.mklnr, e.ergnr, e.ringe,
                   [&](Befund& b) { Schuetze(b, e.schnr, e.vrnr); });
             Bezuege(e);
-            auto& h = hoechste[e.disznr];
-            h.push_back(e.ringe);
-            std::sort(h.begin(), h.end(), std::greater<>());
-            h.resize(std::min<std::size_t>(h.size(), 2));
+            auto [h, neu] =
+                hoechste.try_emplace(e.disznr, e.ringe, std::numeric_limits<long long>::min());
+            if (neu)
+                continue;
+            if (e.ringe > h->second.first)
+                h->second = {e.ringe, h->second.first};
+            else if (e.ringe > h->second.second)
+                h->second.second = e.ringe;
         }
-        for (const auto& [schluessel, ergebnisse] : jeRunde)
-            MehrfacheErgebnisse(ergebnisse);
+        const auto jeRunde = [](const Einzelergebnis& e) {
+            return std::tuple(e.disznr, e.schnr, e.ergnr);
+        };
+        Gruppen(Geordnet(jeRunde), jeRunde,
+                [&](std::span<const Einzelergebnis* const> g) { MehrfacheErgebnisse(g); });
         for (const auto& e : b_.einzelergebnisse) {
-            const auto& h = hoechste[e.disznr];
-            // The highest result against the highest of all the others.
-            if (h.size() == 2 && e.ringe == h[0] && h[1] > 0 && e.ringe * 10 > h[1] * 11)
+            const auto [erster, zweiter] = hoechste.at(e.disznr);
+            if (e.ringe == erster && zweiter > 0 && e.ringe * 10 > zweiter * 11)
                 Schuetze(Melden(Schwere::Fehler, "Ausreißer", e.disznr, e.mklnr, e.ergnr,
                                 "Das Ergebnis " + Ringe(e.disznr, e.ringe) +
                                     " liegt mehr als ein Zehntel über dem höchsten übrigen "
                                     "Ergebnis der Disziplin, " +
-                                    Ringe(e.disznr, h[1]) + "."),
+                                    Ringe(e.disznr, zweiter) + "."),
                          e.schnr, e.vrnr);
         }
-        ZuVieleSchuetzen();
     }
 
     // Rings below 0 or, in a discipline of whole rings, with tenths.
@@ -274,7 +332,7 @@ private:
     }
 
     // One shooter, round and discipline: one team, and one result per class.
-    void MehrfacheErgebnisse(const std::vector<const Einzelergebnis*>& ergebnisse) {
+    void MehrfacheErgebnisse(std::span<const Einzelergebnis* const> ergebnisse) {
         if (ergebnisse.size() < 2)
             return;
         const auto& erstes = *ergebnisse.front();
@@ -312,25 +370,6 @@ private:
                     continue;
                 break;
             }
-    }
-
-    void ZuVieleSchuetzen() {
-        std::map<std::tuple<long long, long long, long long, long long, long long>,
-                 std::set<long long>>
-            aufstellungen;
-        for (const auto& e : b_.einzelergebnisse)
-            aufstellungen[{e.disznr, e.mklnr, e.vrnr, e.mschnr, e.ergnr}].insert(e.schnr);
-        for (const auto& [s, schuetzen] : aufstellungen) {
-            const auto& [disznr, mklnr, vrnr, mschnr, runde] = s;
-            const auto* klasse = KlasseVon(disznr, mklnr);
-            if (klasse == nullptr || klasse->hoechstens <= 0 ||
-                static_cast<long long>(schuetzen.size()) <= klasse->hoechstens)
-                continue;
-            Melden(Schwere::Fehler, "Zu viele Schützen", disznr, mklnr, runde,
-                   Sprintf("%zu Schützen haben für die Mannschaft geschossen, erlaubt sind %lld.",
-                           schuetzen.size(), klasse->hoechstens))
-                .mannschaft = Mannschaft(vrnr, mschnr);
-        }
     }
 
     void Mannschaftsergebnisse() {
