@@ -1,5 +1,7 @@
+#include "auswertung/klassenverlauf.h"
 #include "auswertung/plausibilitaet.h"
 #include "beispiel/beispielsaison.h"
+#include "standings/msch_tabellen_berechnen.h"
 #include "storage/ergebnisdatei.h"
 #include "support/testzustand.h"
 
@@ -198,6 +200,39 @@ TEST_F(SaisondatenTest, MannschaftsergebnisIstSummeDerBestenWertungen) {
 TEST_F(SaisondatenTest, OhneUnstimmigkeiten) {
     const auto befunde = PlausibilitaetPruefen(zustand_->z.db);
     EXPECT_EQ(AnzahlFehler(befunde), 0) << (befunde.empty() ? "" : befunde.front().satz);
+}
+
+// The course of every class after each round is the team table of that round.
+TEST_F(SaisondatenTest, TabellenverlaufIstDieTabelleJedesDurchgangs) {
+    auto& z = zustand_->z;
+    const auto klassen =
+        Abfragen("SELECT Disznr, Nr, Klname FROM Mschklassen ORDER BY Disznr, Nr;");
+    std::map<std::pair<int, int>, Klassenverlauf> verlaeufe;
+    for (int k = 0; k < klassen.Zeilen(); ++k) {
+        auto v = KlassenverlaufBerechnen(z.db, klassen.Int(k, 0), klassen.Text(k, 2));
+        ASSERT_TRUE(v);
+        verlaeufe.emplace(std::pair(klassen.Int(k, 0), klassen.Int(k, 1)), std::move(*v));
+    }
+    for (const int disznr : {0, 1, 2, 3})
+        for (int runde = 1; runde <= 14; ++runde) {
+            MschTabellenBerechnen(z, runde - 1, disznr);
+            for (const auto& [mklnr, tabelle] : z.msch_tabellen) {
+                const auto& v = verlaeufe.at({disznr, mklnr});
+                if (runde > v.runden)
+                    continue;
+                for (std::size_t p = 0; p < tabelle.size(); ++p) {
+                    const auto& t = tabelle[p];
+                    const auto m = std::find_if(
+                        v.mannschaften.begin(), v.mannschaften.end(),
+                        [&t](const auto& m) { return m.vrnr == t.vrnr && m.rmschnr == t.rmschnr; });
+                    ASSERT_NE(m, v.mannschaften.end());
+                    const auto& s = m->staende.at(static_cast<std::size_t>(runde - 1));
+                    EXPECT_EQ(s.platz, static_cast<int>(p) + 1) << disznr << "/" << mklnr;
+                    EXPECT_EQ(std::tie(s.pluspunkte, s.minuspunkte, s.ringe, s.ringschnitt),
+                              std::tie(t.pluspunkte, t.minuspunkte, t.ringe, t.ringschnitt));
+                }
+            }
+        }
 }
 
 TEST_F(SaisondatenTest, PunkteDerPaarungenPassenZuDenRingen) {

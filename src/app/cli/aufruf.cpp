@@ -14,6 +14,9 @@ const std::set<std::string> kWertoptionen = {"--groesse", "--seed",      "--disz
                                              "--anzeige", "--durchgang", "--klasse",    "--verein",
                                              "--filter",  "--min-erg",   "--min-ringe", "--pdf"};
 
+// Options without a value, kept with the empty text.
+const std::set<std::string> kSchalter = {"--text", "--ringschnitt"};
+
 } // namespace
 
 std::optional<Aufruf> AufrufLesen(const std::vector<std::string>& argumente, std::string& fehler) {
@@ -36,6 +39,8 @@ std::optional<Aufruf> AufrufLesen(const std::vector<std::string>& argumente, std
             aufruf.version = true;
         } else if (brauchtWert) {
             aufruf.optionen[arg] = argumente[++i];
+        } else if (kSchalter.count(arg) > 0) {
+            aufruf.optionen[arg] = "";
         } else if (arg.rfind("--", 0) == 0) {
             fehler = Cp1252("Unbekannte Option: " + arg);
             return std::nullopt;

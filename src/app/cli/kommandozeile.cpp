@@ -10,6 +10,7 @@
 #include "app/cli/suchbefehl.h"
 #include "app/cli/text.h"
 #include "app/cli/vergleichsbefehl.h"
+#include "app/cli/verlaufsbefehl.h"
 #include "storage/cp1252.h"
 
 #include <map>
@@ -39,6 +40,7 @@ const char* const kGebrauch =
     "Durchgangs)\n"
     "  pruefen [DATEI.zsf]                           Plausibilitätsprüfung (Status 3 bei "
     "Fehlern)\n"
+    "  verlauf [--disziplin N] --klasse NAME --text  Tabellenverlauf einer Klasse als Zahlen\n"
     "Auswahl: --disziplin N  --tab 0..4  --anzeige M  --durchgang R  --klasse NAME\n"
     "         --verein NR  --filter F  --min-erg N  --min-ringe N\n"
     "Optionen: -C VERZEICHNIS  Arbeitsverzeichnis (sonst das aktuelle)\n"
@@ -81,7 +83,7 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
         {"text", TextBefehl},           {"drucken", drucken},
         {"suche", SucheBefehl},         {"schuetze", schuetze},
         {"vergleich", VergleichBefehl}, {"bericht", BerichtBefehl},
-        {"pruefen", PruefenBefehl}};
+        {"pruefen", PruefenBefehl},     {"verlauf", VerlaufBefehl}};
     const auto befehl = befehle.find(aufruf->befehl);
     if (befehl == befehle.end()) {
         ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));
