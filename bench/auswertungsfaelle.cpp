@@ -1,10 +1,12 @@
 #include "auswertungsfaelle.h"
 
+#include "auswertung/klassenverlauf.h"
 #include "auswertung/plausibilitaet.h"
 #include "auswertung/schuetzenkarte.h"
 #include "auswertung/schuetzensuche.h"
 #include "auswertung/vergleich.h"
 #include "benchsaison.h"
+#include "faelle.h"
 
 #include <string>
 
@@ -59,6 +61,14 @@ void Pruefen(benchmark::State& state, Benchsaison& saison) {
     for (auto _ : state)
         if (AnzahlFehler(PlausibilitaetPruefen(saison.zustand().db)) != 0)
             state.SkipWithError("Fehler in der Beispielsaison");
+}
+
+void Tabellenverlauf(benchmark::State& state, Benchsaison& saison) {
+    auto& z = saison.zustand();
+    const auto klasse = GroessteKlasse(z);
+    for (auto _ : state)
+        if (!KlassenverlaufBerechnen(z.db, 0, klasse))
+            state.SkipWithError("keine Klasse");
 }
 
 } // namespace zsf::bench

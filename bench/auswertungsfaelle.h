@@ -20,4 +20,7 @@ void Vergleichen(benchmark::State& state, Benchsaison& saison);
 // All plausibility checks of the season.
 void Pruefen(benchmark::State& state, Benchsaison& saison);
 
+// The table course of the largest class.
+void Tabellenverlauf(benchmark::State& state, Benchsaison& saison);
+
 } // namespace zsf::bench

@@ -51,13 +51,6 @@ long long RundeAllerKlassen(const Programmzustand& z, const ComboBox& durchgaeng
 // The largest class and club of the first discipline, by the number of shooter results: they
 // are about equally large in seasons of every size, where the first class or club in the list
 // may be of any size.
-std::string GroessteKlasse(const Programmzustand& z) {
-    return z.db
-        .Abfragen("SELECT Klname FROM Mschklassen k WHERE Disznr=0 ORDER BY (SELECT count(*) "
-                  "FROM Schuetzenerg WHERE Disznr=0 AND Mschklnr=k.Nr) DESC LIMIT 1;")
-        .Text(0, 0);
-}
-
 long long GroessterVerein(const Programmzustand& z) {
     return z.db
         .Abfragen("SELECT Vrnr FROM Schuetzenerg WHERE Disznr=0 GROUP BY Vrnr ORDER BY count(*) "
@@ -72,6 +65,13 @@ void Treffen(Programmzustand& z, const Auswahl& auswahl) {
 }
 
 } // namespace
+
+std::string GroessteKlasse(const Programmzustand& z) {
+    return z.db
+        .Abfragen("SELECT Klname FROM Mschklassen k WHERE Disznr=0 ORDER BY (SELECT count(*) "
+                  "FROM Schuetzenerg WHERE Disznr=0 AND Mschklnr=k.Nr) DESC LIMIT 1;")
+        .Text(0, 0);
+}
 
 std::string Fall::Name() const {
     std::string name = Sprintf("tab%d/anzeige%d", tab, anzeige);

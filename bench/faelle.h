@@ -34,4 +34,7 @@ void FallEinstellen(Programmzustand& z, const Fall& fall);
 // Builds the case's view again, as selecting its round once more does.
 void AnsichtAufbauen(Programmzustand& z, const Fall& fall);
 
+// The name of the class of discipline 0 with the most shooter results.
+std::string GroessteKlasse(const Programmzustand& z);
+
 } // namespace zsf::bench

@@ -218,6 +218,7 @@ int main(int argc, char** argv) {
     faelle.push_back({"schuetzenkarte", Schuetzenkarte, kleine});
     faelle.push_back({"vergleich", Vergleichen, kleine});
     faelle.push_back({"pruefen", Pruefen, kleine});
+    faelle.push_back({"tabellenverlauf", Tabellenverlauf, kleine});
     for (int wiederholung = 0; wiederholung < kWiederholungen; ++wiederholung)
         for (const auto& fall : faelle)
             for (const int groesse : fall.groessen)
