@@ -230,7 +230,9 @@ private:
                                "%lld.",
                                schuetzen, klasse->hoechstens))
                     .mannschaft = Mannschaft(erstes.vrnr, erstes.mschnr);
-            if (ringe.empty())
+            // A line-up recorded with fewer team shooters than the class counts says nothing
+            // about its sum.
+            if (ringe.empty() || static_cast<long long>(ringe.size()) < klasse->wertung)
                 return;
             std::sort(ringe.begin(), ringe.end(), std::greater<>());
             if (klasse->sortiert)
@@ -283,7 +285,7 @@ private:
         for (const auto& e : b_.einzelergebnisse) {
             const auto [erster, zweiter] = hoechste.at(e.disznr);
             if (e.ringe == erster && zweiter > 0 && e.ringe * 10 > zweiter * 11)
-                Schuetze(Melden(Schwere::Fehler, "Ausreißer", e.disznr, e.mklnr, e.ergnr,
+                Schuetze(Melden(Schwere::Hinweis, "Ausreißer", e.disznr, e.mklnr, e.ergnr,
                                 "Das Ergebnis " + Ringe(e.disznr, e.ringe) +
                                     " liegt mehr als ein Zehntel über dem höchsten übrigen "
                                     "Ergebnis der Disziplin, " +
@@ -307,12 +309,13 @@ private:
                                     ringe)));
     }
 
-    // A result's class, round, club, team and shooter must be defined.
+    // A result's class, round, club, team and shooter must be defined. A round beyond the class
+    // contradicts it; what is not defined at all only misses in the views.
     void Bezuege(const Einzelergebnis& e) {
         const auto* klasse = KlasseVon(e.disznr, e.mklnr);
-        const auto melden = [&](const char* art, const std::string& satz) {
-            Schuetze(Melden(Schwere::Fehler, art, e.disznr, e.mklnr, e.ergnr, satz), e.schnr,
-                     e.vrnr);
+        const auto melden = [&](const char* art, const std::string& satz,
+                                Schwere schwere = Schwere::Hinweis) {
+            Schuetze(Melden(schwere, art, e.disznr, e.mklnr, e.ergnr, satz), e.schnr, e.vrnr);
         };
         if (klasse == nullptr)
             melden("Unbekannte Klasse",
@@ -320,7 +323,8 @@ private:
         else if (e.ergnr < 1 || e.ergnr > klasse->runden)
             melden("Durchgang außerhalb",
                    Sprintf("Der Durchgang %lld liegt außerhalb der %lld Durchgänge der Klasse.",
-                           e.ergnr, klasse->runden));
+                           e.ergnr, klasse->runden),
+                   Schwere::Fehler);
         if (b_.vereine.count(e.vrnr) == 0)
             melden("Unbekannter Verein", Sprintf("Den Verein %lld gibt es nicht.", e.vrnr));
         else if (e.flag == 1 && b_.mannschaften.count({e.disznr, e.mklnr, e.vrnr, e.mschnr}) == 0)
@@ -379,7 +383,7 @@ private:
             const auto* klasse = KlasseVon(m.disznr, m.mklnr);
             if (klasse == nullptr)
                 zuordnen(
-                    Melden(Schwere::Fehler, "Unbekannte Klasse", m.disznr, m.mklnr, m.ergnr,
+                    Melden(Schwere::Hinweis, "Unbekannte Klasse", m.disznr, m.mklnr, m.ergnr,
                            Sprintf("Die Klasse %lld gibt es in der Disziplin nicht.", m.mklnr)));
             else if (m.ergnr < 1 || m.ergnr > klasse->runden)
                 zuordnen(Melden(Schwere::Fehler, "Durchgang außerhalb", m.disznr, m.mklnr, m.ergnr,
@@ -387,7 +391,7 @@ private:
                                         "der Klasse.",
                                         m.ergnr, klasse->runden)));
             else if (b_.mannschaften.count({m.disznr, m.mklnr, m.vrnr, m.rmschnr}) == 0)
-                zuordnen(Melden(Schwere::Fehler, "Unbekannte Mannschaft", m.disznr, m.mklnr,
+                zuordnen(Melden(Schwere::Hinweis, "Unbekannte Mannschaft", m.disznr, m.mklnr,
                                 m.ergnr, "Die Mannschaft ist in der Klasse nicht gemeldet."));
         }
     }
@@ -437,7 +441,7 @@ private:
         for (const auto& m : b_.mannschaftsergebnisse)
             if (KlasseVon(m.disznr, m.mklnr) != nullptr &&
                 gepaart.count({m.disznr, m.mklnr, m.vrnr, m.rmschnr, m.ergnr}) == 0)
-                Melden(Schwere::Fehler, "Ohne Paarung", m.disznr, m.mklnr, m.ergnr,
+                Melden(Schwere::Hinweis, "Ohne Paarung", m.disznr, m.mklnr, m.ergnr,
                        "Die Mannschaft hat ein Ergebnis, aber keine Begegnung im Durchgang.")
                     .mannschaft = Mannschaft(m.vrnr, m.rmschnr);
     }
