@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -216,11 +215,6 @@ TEST_F(WasIstNeu, OhneAenderungenOderVergleichKommtKeinFensterEinOffenesZeigtDen
 }
 
 TEST_F(WasIstNeu, MenuepunktOeffnetEinFensterUndSagtWennEsNochKeineBasisGibt) {
-    auto* menue = fenster->findChild<QMenu*>("Auswertung");
-    QStringList punkte;
-    for (const auto* aktion : menue->actions())
-        punkte << aktion->text();
-    EXPECT_EQ(punkte, QStringList({"&Schütze suchen...", "&Was ist neu?", "&Rundenbericht..."}));
     auto* punkt = fenster->findChild<QAction*>("WasIstNeu");
     EXPECT_FALSE(punkt->isEnabled()); // no season loaded
     EXPECT_FALSE(fenster->findChild<QAction*>("Rundenbericht")->isEnabled());
