@@ -68,7 +68,9 @@ private:
     void SuchfeldFokussieren();
     // Opens the card of the hit in a window of its own, or says why there is none.
     void SchuetzenkarteOeffnen(const Suchtreffer& treffer);
-    // Shows the comparison in the one window "Was ist neu?", opened or brought to the front.
+    // Compares the working data with their base and shows the comparison in the one window
+    // "Was ist neu?", opened or brought to the front.
+    void WasIstNeuOeffnen();
     void WasIstNeuZeigen(Vergleich v);
     // The window "Rundenbericht" on the selected discipline, opened or brought to the front.
     void RundenberichtOeffnen();

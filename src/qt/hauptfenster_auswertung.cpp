@@ -33,14 +33,7 @@ void Hauptfenster::AuswertungAnlegen(const std::string& beschriftung) {
     const std::vector<Punkt> punkte = {
         {Cp1252("Schütze suchen..."), "SchuetzeSuchen", QKeySequence(Qt::CTRL | Qt::Key_F),
          [this] { SuchfeldFokussieren(); }},
-        {"Was ist neu?",
-         "WasIstNeu",
-         {},
-         [this] {
-             FehlerAbfangen(z_.plattform.meldungen,
-                            [&] { WasIstNeuZeigen(MitVergleichsbasisVergleichen(z_)); });
-         },
-         true},
+        {"Was ist neu?", "WasIstNeu", {}, [this] { WasIstNeuOeffnen(); }, true},
         {"Rundenbericht...", "Rundenbericht", {}, [this] { RundenberichtOeffnen(); }, true},
     };
     std::vector<std::string> beschriftungen;
@@ -83,6 +76,11 @@ void Hauptfenster::SchuetzenkarteOeffnen(const Suchtreffer& treffer) {
         fenster->show();
         fenster->activateWindow();
     });
+}
+
+void Hauptfenster::WasIstNeuOeffnen() {
+    FehlerAbfangen(z_.plattform.meldungen,
+                   [&] { WasIstNeuZeigen(MitVergleichsbasisVergleichen(z_)); });
 }
 
 void Hauptfenster::WasIstNeuZeigen(Vergleich v) {
