@@ -38,16 +38,19 @@ double Kontrast(const QColor& a, const QColor& b) {
 Farbschema FarbschemaFuer(const QPalette& palette) {
     const QColor fenster = palette.color(QPalette::Window);
     const QColor fenstertext = palette.color(QPalette::WindowText);
-    if (fenstertext.lightnessF() <= fenster.lightnessF())
-        return {QColor(0xF0F0F0), QColor(0xE0E0E0), QColor(0xF0F0F0), QColor(0x808080)};
-
     const QColor text = palette.color(QPalette::Text);
+    const QColor listengrund = palette.color(QPalette::Base);
+    if (fenstertext.lightnessF() <= fenster.lightnessF())
+        return {QColor(0xF0F0F0), QColor(0xE0E0E0), QColor(0xF0F0F0), QColor(0x808080),
+                Abgesetzt(QColor(0xB03000), listengrund, text)};
+
     const QColor schwarz(Qt::black);
     Farbschema farben;
-    farben.listenhintergrund = Abgesetzt(palette.color(QPalette::Base), text, schwarz);
+    farben.listenhintergrund = Abgesetzt(listengrund, text, schwarz);
     farben.geradeZeile = Abgesetzt(palette.color(QPalette::AlternateBase), text, schwarz);
     farben.ungeradeZeile = farben.listenhintergrund;
     farben.leiterzeile = Abgesetzt(palette.color(QPalette::PlaceholderText), fenster, fenstertext);
+    farben.warnung = Abgesetzt(QColor(0xFF9050), listengrund, text);
     return farben;
 }
 

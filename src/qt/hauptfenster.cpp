@@ -9,9 +9,11 @@
 #include "qt/fehlerabfang.h"
 #include "qt/hoehenpanel.h"
 #include "qt/qtext.h"
+#include "qt/rundenbericht_fenster.h"
 #include "qt/schuetzenkarte_fenster.h"
 #include "qt/schuetzensuchfeld.h"
 #include "qt/seitenleiste.h"
+#include "qt/was_ist_neu_fenster.h"
 #include "storage/dateibefehle.h"
 #include "views/rahmen.h"
 #include "views/zugriffstasten.h"
@@ -176,13 +178,24 @@ void Hauptfenster::NachDemEinlesen(Befehlsausgang ausgang) {
     schuetzensuche_->VerzeichnisVerwerfen();
     if (ausgang == Befehlsausgang::Abgebrochen)
         return;
-    // A card shows the data it was made of, which are gone now.
-    if (ausgang == Befehlsausgang::Erfolg)
+    // A card or a round report shows the data it was made of, which are gone now.
+    if (ausgang == Befehlsausgang::Erfolg) {
         for (auto* karte : findChildren<SchuetzenkarteFenster*>(Qt::FindDirectChildrenOnly))
             karte->close();
+        for (auto* bericht : findChildren<RundenberichtFenster*>(Qt::FindDirectChildrenOnly))
+            bericht->close();
+    }
     z_.Form1.PageControl1.ActivePageIndex = 0;
     Abgleichen();
     DisziplinAnzeigen(z_, z_.stammdaten.disznr);
+    if (ausgang != Befehlsausgang::Erfolg)
+        return;
+    // What the new data bring. The window opens by itself only when they bring something: one
+    // after every import would be in the way. One that is open shows the new comparison.
+    auto v = MitVergleichsbasisVergleichen(z_);
+    if ((v.fehler.empty() && !v.aenderungen.empty()) ||
+        findChild<WasIstNeuFenster*>(QString(), Qt::FindDirectChildrenOnly) != nullptr)
+        WasIstNeuZeigen(std::move(v));
 }
 
 // Not while a box or dialog is open: it belongs to a command that has not ended yet.
@@ -436,6 +449,8 @@ void Hauptfenster::Abgleichen() {
     datenspeichernunter1_->setEnabled(f.Datenspeichernunter1.Enabled);
     druckenF61_->setEnabled(f.DruckenF61.Enabled);
     zwischenspeicherF41_->setEnabled(f.ZwischenspeicherF41.Enabled);
+    for (auto* punkt : auswertungMitDaten_)
+        punkt->setEnabled(f.DruckenF61.Enabled);
 
     radioGroup1_->Zeigen(f.RadioGroup1);
     Zeigen(label3_, f.Label3);

@@ -29,6 +29,7 @@ class Radiogruppe;
 class Schuetzensuchfeld;
 class Seitenleiste;
 struct Suchtreffer;
+struct Vergleich;
 
 // The main window: shows the form model `Form1` of the program state and calls the core's
 // handlers when the user acts, then shows the model again. Every widget carries the name of its
@@ -67,6 +68,12 @@ private:
     void SuchfeldFokussieren();
     // Opens the card of the hit in a window of its own, or says why there is none.
     void SchuetzenkarteOeffnen(const Suchtreffer& treffer);
+    // Compares the working data with their base and shows the comparison in the one window
+    // "Was ist neu?", opened or brought to the front.
+    void WasIstNeuOeffnen();
+    void WasIstNeuZeigen(Vergleich v);
+    // The window "Rundenbericht" on the selected discipline, opened or brought to the front.
+    void RundenberichtOeffnen();
     // Keys of the whole window: Ctrl+Tab and Ctrl+Shift+Tab switch tabs.
     void TastenAnlegen();
     // Tab walks each left panel from top to bottom, then into the tab's list(s).
@@ -103,6 +110,7 @@ private:
             *programmbeenden1_ = nullptr, *druckenF61_ = nullptr, *zwischenspeicherF41_ = nullptr,
             *schrift1_ = nullptr, *url1_ = nullptr, *info1_ = nullptr;
     Schuetzensuchfeld* schuetzensuche_ = nullptr;
+    std::vector<QAction*> auswertungMitDaten_; // items of "Auswertung" that need a season
 
     Radiogruppe* radioGroup1_ = nullptr;
     QLabel* label3_ = nullptr;

@@ -2,8 +2,10 @@
 #include "qt/fehlerabfang.h"
 #include "qt/hauptfenster.h"
 #include "qt/qtext.h"
+#include "qt/rundenbericht_fenster.h"
 #include "qt/schuetzenkarte_fenster.h"
 #include "qt/schuetzensuchfeld.h"
+#include "qt/was_ist_neu_fenster.h"
 #include "storage/cp1252.h"
 #include "views/zugriffstasten.h"
 #include "zustand/programmzustand.h"
@@ -26,10 +28,13 @@ void Hauptfenster::AuswertungAnlegen(const std::string& beschriftung) {
         const char* name;
         QKeySequence taste;
         std::function<void()> befehl;
+        bool mitDaten = false; // only once a season is loaded
     };
     const std::vector<Punkt> punkte = {
         {Cp1252("Schütze suchen..."), "SchuetzeSuchen", QKeySequence(Qt::CTRL | Qt::Key_F),
          [this] { SuchfeldFokussieren(); }},
+        {"Was ist neu?", "WasIstNeu", {}, [this] { WasIstNeuOeffnen(); }, true},
+        {"Rundenbericht...", "Rundenbericht", {}, [this] { RundenberichtOeffnen(); }, true},
     };
     std::vector<std::string> beschriftungen;
     for (const auto& punkt : punkte)
@@ -41,6 +46,8 @@ void Hauptfenster::AuswertungAnlegen(const std::string& beschriftung) {
         aktion->setShortcut(punkte[i].taste);
         aktion->setShortcutContext(Qt::WindowShortcut);
         connect(aktion, &QAction::triggered, this, punkte[i].befehl);
+        if (punkte[i].mitDaten)
+            auswertungMitDaten_.push_back(aktion);
     }
 
     schuetzensuche_ = new Schuetzensuchfeld(
@@ -67,6 +74,32 @@ void Hauptfenster::SchuetzenkarteOeffnen(const Suchtreffer& treffer) {
         }
         auto* fenster = new SchuetzenkarteFenster(z_, std::move(*anfrage.karte), this);
         fenster->show();
+        fenster->activateWindow();
+    });
+}
+
+void Hauptfenster::WasIstNeuOeffnen() {
+    FehlerAbfangen(z_.plattform.meldungen,
+                   [&] { WasIstNeuZeigen(MitVergleichsbasisVergleichen(z_)); });
+}
+
+void Hauptfenster::WasIstNeuZeigen(Vergleich v) {
+    auto* fenster = findChild<WasIstNeuFenster*>(QString(), Qt::FindDirectChildrenOnly);
+    if (fenster == nullptr)
+        fenster = new WasIstNeuFenster(z_, this);
+    fenster->Zeigen(std::move(v));
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
+void Hauptfenster::RundenberichtOeffnen() {
+    FehlerAbfangen(z_.plattform.meldungen, [&] {
+        auto* fenster = findChild<RundenberichtFenster*>(QString(), Qt::FindDirectChildrenOnly);
+        if (fenster == nullptr)
+            fenster = new RundenberichtFenster(z_, z_.stammdaten.disznr, this);
+        fenster->show();
+        fenster->raise();
         fenster->activateWindow();
     });
 }

@@ -3,16 +3,15 @@
 #include "auswertung/schuetzenkarte_drucken.h"
 #include "auswertung/schuetzenkarte_text.h"
 #include "qt/fehlerabfang.h"
+#include "qt/kopieren_drucken_knoepfe.h"
 #include "qt/qtext.h"
 #include "zustand/programmzustand.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -109,15 +108,6 @@ SchuetzenkarteFenster::SchuetzenkarteFenster(const Programmzustand& z, Schuetzen
     rollbereich->setWidget(inhalt);
     spalte->addWidget(rollbereich, 1);
 
-    // F4 and F6 of this window, apart from those of the main window.
-    const auto taste = [this](Qt::Key key, void (SchuetzenkarteFenster::*befehl)()) {
-        auto* kurz = new QShortcut(QKeySequence(key), this);
-        kurz->setContext(Qt::WindowShortcut);
-        connect(kurz, &QShortcut::activated, this, befehl);
-    };
-    taste(Qt::Key_F4, &SchuetzenkarteFenster::Kopieren);
-    taste(Qt::Key_F6, &SchuetzenkarteFenster::Drucken);
-
     QSize groesse = inhalt->sizeHint() + QSize(48, 120);
     if (const QScreen* bildschirm = screen())
         groesse = groesse.boundedTo(bildschirm->availableGeometry().size() * 0.9);
@@ -136,17 +126,8 @@ QWidget* SchuetzenkarteFenster::KopfAnlegen() {
         angaben->addWidget(Zeile("nicht aktiv", "NichtAktiv", true));
     zeile->addLayout(angaben, 1);
 
-    auto* knoepfe = new QVBoxLayout;
-    auto* kopieren = new QPushButton("Zwischenspeicher F4");
-    kopieren->setObjectName("Zwischenspeicher");
-    connect(kopieren, &QPushButton::clicked, this, &SchuetzenkarteFenster::Kopieren);
-    auto* drucken = new QPushButton("Drucken F6");
-    drucken->setObjectName("Drucken");
-    connect(drucken, &QPushButton::clicked, this, &SchuetzenkarteFenster::Drucken);
-    knoepfe->addWidget(kopieren);
-    knoepfe->addWidget(drucken);
-    knoepfe->addStretch(1);
-    zeile->addLayout(knoepfe);
+    zeile->addLayout(KopierenUndDruckenAnlegen(
+        this, [this] { Kopieren(); }, [this] { Drucken(); }));
     return kopf;
 }
 

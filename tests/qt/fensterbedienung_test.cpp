@@ -280,7 +280,8 @@ TEST_F(Bedienung, MenuesHabenEindeutigeZugriffstastenUndIhreBeschriftungen) {
     EXPECT_EQ(ebene(datei->actions()),
               QStringList({"Ö&ffnen", "&Download", "&Speichern unter...", "&Programm beenden"}));
     EXPECT_EQ(ebene(einstellungen->actions()), QStringList({"&Schriftgröße", "&URL"}));
-    EXPECT_EQ(ebene(Kind<QMenu>("Auswertung")->actions()), QStringList({"&Schütze suchen..."}));
+    EXPECT_EQ(ebene(Kind<QMenu>("Auswertung")->actions()),
+              QStringList({"&Schütze suchen...", "&Was ist neu?", "&Rundenbericht..."}));
 }
 
 TEST_F(Bedienung, TexteVollstaendigUndFensterAufDemBildschirm) {

@@ -235,6 +235,8 @@ TEST(Farbschema, DunklePaletteBehaeltLesbarenKontrastHelleDieEntworfenenFarben) 
     for (int r = 0; r < 2; ++r)
         EXPECT_GE(Kontrast(Hintergrund(liste, r, 0), dunkel.color(QPalette::Text)), 4.5) << r;
     EXPECT_GE(Kontrast(FarbschemaFuer(dunkel).leiterzeile, dunkel.color(QPalette::Window)), 4.5);
+    for (const auto& palette : {hell, dunkel})
+        EXPECT_GE(Kontrast(FarbschemaFuer(palette).warnung, palette.color(QPalette::Base)), 4.5);
     QApplication::setPalette(hell);
 
     const Farbschema entworfen = FarbschemaFuer(hell);

@@ -1,0 +1,141 @@
+#include "qt/was_ist_neu_fenster.h"
+
+#include "auswertung/textausdruck.h"
+#include "auswertung/vergleich_text.h"
+#include "qt/farbschema.h"
+#include "qt/fehlerabfang.h"
+#include "qt/kopieren_drucken_knoepfe.h"
+#include "qt/qtext.h"
+#include "storage/cp1252.h"
+#include "storage/datenbank.h"
+#include "storage/feldtext.h"
+#include "storage/vergleichsbasis.h"
+#include "zustand/programmzustand.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace zsf {
+namespace {
+
+constexpr const char* kTitel = "Was ist neu?";
+
+QString Disziplinzeile(const Vergleich& v, int disznr) {
+    if (disznr < 0)
+        return QString::fromUtf8("Schützen");
+    const auto d = v.disziplinen.find(disznr);
+    return d != v.disziplinen.end() ? "Zielstaffel " + QText(d->second)
+                                    : QString("Disziplin %1").arg(disznr);
+}
+
+QString Klassenzeile(const Vergleich& v, int disznr, int mklnr) {
+    const auto k = v.klassen.find({disznr, mklnr});
+    return "Klasse " + (k != v.klassen.end() ? QText(k->second) : QString("Nr. %1").arg(mklnr));
+}
+
+QTreeWidgetItem* Knoten(QTreeWidgetItem* eltern, const QString& text, bool fett) {
+    auto* knoten = new QTreeWidgetItem(eltern, {text});
+    QFont schrift = knoten->font(0);
+    schrift.setBold(fett);
+    knoten->setFont(0, schrift);
+    return knoten;
+}
+
+} // namespace
+
+Vergleich MitVergleichsbasisVergleichen(Programmzustand& z) {
+    const auto basis = VergleichsbasisFinden(z.zsfl_intdat.dbpfad);
+    if (!basis) {
+        Vergleich v;
+        v.fehler = Cp1252("Es gibt noch keine Vergleichsbasis: sie entsteht bei der nächsten "
+                          "Einlesung.");
+        return v;
+    }
+    Datenbank alt;
+    alt.Oeffnen(*basis, true);
+    return DatenbankenVergleichen(alt, z.db);
+}
+
+WasIstNeuFenster::WasIstNeuFenster(const Programmzustand& z, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), z_(z) {
+    setObjectName("WasIstNeuFenster");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kTitel);
+
+    auto* spalte = new QVBoxLayout(this);
+    auto* kopf = new QHBoxLayout;
+    ueberschrift_ = new QLabel;
+    ueberschrift_->setObjectName("Ueberschrift");
+    ueberschrift_->setWordWrap(true);
+    ueberschrift_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ueberschrift_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    kopf->addWidget(ueberschrift_, 1);
+    kopf->addLayout(KopierenUndDruckenAnlegen(
+        this, [this] { Kopieren(); }, [this] { Drucken(); }));
+    spalte->addLayout(kopf);
+
+    aenderungen_ = new QTreeWidget;
+    aenderungen_->setObjectName("Aenderungen");
+    aenderungen_->setColumnCount(1);
+    aenderungen_->header()->hide();
+    aenderungen_->setSelectionMode(QAbstractItemView::SingleSelection);
+    spalte->addWidget(aenderungen_, 1);
+    resize(640, 480);
+}
+
+void WasIstNeuFenster::Zeigen(Vergleich neu) {
+    vergleich_ = std::move(neu);
+    aenderungen_->clear();
+    const auto& v = vergleich_;
+    aenderungen_->setVisible(v.fehler.empty() && !v.aenderungen.empty());
+    if (!v.fehler.empty()) {
+        ueberschrift_->setText(QText(v.fehler));
+        return;
+    }
+    QString ueberschrift = QString("Datenstand %1, verglichen mit %2")
+                               .arg(QText(v.datenstand_neu), QText(v.datenstand_alt));
+    if (v.aenderungen.empty())
+        ueberschrift += QString::fromUtf8("\n\nKeine Änderungen.");
+    ueberschrift_->setText(ueberschrift);
+
+    const QColor warnung = FarbschemaFuer(palette()).warnung;
+    QTreeWidgetItem *disziplin = nullptr, *klasse = nullptr;
+    int disznr = -2, mklnr = -1;
+    for (const auto& a : v.aenderungen) {
+        if (disziplin == nullptr || a.disznr != disznr) {
+            disznr = a.disznr;
+            disziplin = Knoten(aenderungen_->invisibleRootItem(), Disziplinzeile(v, disznr), true);
+            klasse = disziplin;
+            mklnr = -1;
+        }
+        if (disznr >= 0 && a.mklnr != mklnr) {
+            mklnr = a.mklnr;
+            klasse = Knoten(disziplin, Klassenzeile(v, disznr, mklnr), true);
+        }
+        const bool korrektur = a.art == Aenderungsart::Korrektur;
+        auto* zeile = Knoten(klasse, QString::fromStdString(AenderungZeile(a)), korrektur);
+        if (korrektur)
+            zeile->setForeground(0, warnung);
+    }
+    aenderungen_->expandAll();
+}
+
+void WasIstNeuFenster::Kopieren() {
+    FehlerAbfangen(z_.plattform.meldungen, [&] {
+        z_.plattform.zwischenablage.TextSetzen(
+            VergleichText(vergleich_, FeldLesen(z_.stammdaten.gauname), false));
+    });
+}
+
+void WasIstNeuFenster::Drucken() {
+    FehlerAbfangen(z_.plattform.meldungen, [&] {
+        if (auto* d = z_.plattform.druckdialog.Zeigen())
+            TextDrucken(z_, *d, kTitel, z_.stammdaten.disznr,
+                        VergleichText(vergleich_, FeldLesen(z_.stammdaten.gauname), false));
+    });
+}
+
+} // namespace zsf
