@@ -11,12 +11,20 @@ std::string Durchgang(const Aenderung& a) {
     return a.durchgang != 0 ? Sprintf(" Durchgang %d", a.durchgang) : "";
 }
 
-std::string Klassenname(const Vergleich& v, int disznr, int mklnr) {
-    const auto k = v.klassen.find({disznr, mklnr});
-    return k != v.klassen.end() ? Utf8(k->second) : Sprintf("Nr. %d", mklnr);
+} // namespace
+
+std::string DisziplinUeberschrift(const Vergleich& v, int disznr) {
+    if (disznr < 0)
+        return "Schützen";
+    const auto d = v.disziplinen.find(disznr);
+    return d != v.disziplinen.end() ? "Zielstaffel " + Utf8(d->second)
+                                    : Sprintf("Disziplin %d", disznr);
 }
 
-} // namespace
+std::string KlassenUeberschrift(const Vergleich& v, int disznr, int mklnr) {
+    const auto k = v.klassen.find({disznr, mklnr});
+    return "Klasse " + (k != v.klassen.end() ? Utf8(k->second) : Sprintf("Nr. %d", mklnr));
+}
 
 std::string AenderungZeile(const Aenderung& a) {
     const auto wer = Utf8(a.wer), alt = Utf8(a.alt), neu = Utf8(a.neu);
@@ -65,16 +73,11 @@ std::string VergleichText(const Vergleich& v, const std::string& gauname, bool u
             if (a.disznr != disznr) {
                 disznr = a.disznr;
                 mklnr = -1;
-                const auto d = v.disziplinen.find(disznr);
-                text += "\r\n" +
-                        (disznr < 0                 ? std::string("Schützen")
-                         : d != v.disziplinen.end() ? "Zielstaffel " + Utf8(d->second)
-                                                    : Sprintf("Disziplin %d", disznr)) +
-                        "\r\n";
+                text += "\r\n" + DisziplinUeberschrift(v, disznr) + "\r\n";
             }
             if (disznr >= 0 && a.mklnr != mklnr) {
                 mklnr = a.mklnr;
-                text += "Klasse " + Klassenname(v, disznr, mklnr) + "\r\n";
+                text += KlassenUeberschrift(v, disznr, mklnr) + "\r\n";
             }
             text += AenderungZeile(a) + "\r\n";
         }

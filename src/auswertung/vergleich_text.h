@@ -12,6 +12,11 @@ struct Vergleich;
 // or in Windows-1252 with "->", "^" and "v" in their place.
 std::string VergleichText(const Vergleich& v, const std::string& gauname, bool utf8);
 
+// The headings of that text (UTF-8): of a discipline ("Zielstaffel", designation and season;
+// "Schützen" for the changes of no discipline) and of a class.
+std::string DisziplinUeberschrift(const Vergleich& v, int disznr);
+std::string KlassenUeberschrift(const Vergleich& v, int disznr, int mklnr);
+
 // One change as a line of that text (UTF-8, without line end).
 struct Aenderung;
 std::string AenderungZeile(const Aenderung& a);

@@ -23,19 +23,6 @@ namespace {
 
 constexpr const char* kTitel = "Was ist neu?";
 
-QString Disziplinzeile(const Vergleich& v, int disznr) {
-    if (disznr < 0)
-        return QString::fromUtf8("Schützen");
-    const auto d = v.disziplinen.find(disznr);
-    return d != v.disziplinen.end() ? "Zielstaffel " + QText(d->second)
-                                    : QString("Disziplin %1").arg(disznr);
-}
-
-QString Klassenzeile(const Vergleich& v, int disznr, int mklnr) {
-    const auto k = v.klassen.find({disznr, mklnr});
-    return "Klasse " + (k != v.klassen.end() ? QText(k->second) : QString("Nr. %1").arg(mklnr));
-}
-
 QTreeWidgetItem* Knoten(QTreeWidgetItem* eltern, const QString& text, bool fett) {
     auto* knoten = new QTreeWidgetItem(eltern, {text});
     QFont schrift = knoten->font(0);
@@ -107,13 +94,15 @@ void WasIstNeuFenster::Zeigen(Vergleich neu) {
     for (const auto& a : v.aenderungen) {
         if (disziplin == nullptr || a.disznr != disznr) {
             disznr = a.disznr;
-            disziplin = Knoten(aenderungen_->invisibleRootItem(), Disziplinzeile(v, disznr), true);
+            disziplin = Knoten(aenderungen_->invisibleRootItem(),
+                               QString::fromStdString(DisziplinUeberschrift(v, disznr)), true);
             klasse = disziplin;
             mklnr = -1;
         }
         if (disznr >= 0 && a.mklnr != mklnr) {
             mklnr = a.mklnr;
-            klasse = Knoten(disziplin, Klassenzeile(v, disznr, mklnr), true);
+            klasse = Knoten(disziplin,
+                            QString::fromStdString(KlassenUeberschrift(v, disznr, mklnr)), true);
         }
         const bool korrektur = a.art == Aenderungsart::Korrektur;
         auto* zeile = Knoten(klasse, QString::fromStdString(AenderungZeile(a)), korrektur);
