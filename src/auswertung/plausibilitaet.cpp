@@ -17,17 +17,9 @@
 namespace zsf {
 namespace {
 
-long long Zahl(const Abfragezeile& z, int spalte) {
-    switch (z.Art(spalte)) {
-    case Zellart::Ganzzahl:
-        return z.Ganzzahl(spalte);
-    case Zellart::Kommazahl:
-        return static_cast<long long>(z.Kommazahl(spalte));
-    case Zellart::Null:
-        return 0;
-    default:
-        return AtolWert(z.Text(spalte));
-    }
+// Rings and points as the views read them, 32-bit: their sums cannot overflow.
+long long Ringzahl(const Abfragezeile& z, int spalte) {
+    return static_cast<std::int32_t>(z.Zahl(spalte));
 }
 
 struct Klasse {
@@ -71,44 +63,44 @@ struct Bestand {
         };
         zeilen("SELECT Nr, Bezeichnung, Zehntelflag FROM Disznamen ORDER BY rowid;",
                [&](const Abfragezeile& z) {
-                   disziplinen.try_emplace(Zahl(z, 0), std::string(z.Text(1)), Zahl(z, 2) > 0);
+                   disziplinen.try_emplace(z.Zahl(0), std::string(z.Text(1)), z.Zahl(2) > 0);
                });
         zeilen("SELECT Disznr, Nr, Klname, AnzahlTermine, SchuetzenproMannschaftUnsort, "
                "SchuetzenproMannschaftSort, Sortflag, MaxSchuetzenproMannschaft FROM Mschklassen "
                "ORDER BY rowid;",
                [&](const Abfragezeile& z) {
-                   const bool sortiert = Zahl(z, 6) > 0;
-                   klassen.try_emplace({Zahl(z, 0), Zahl(z, 1)},
-                                       Klasse{std::string(z.Text(2)), Zahl(z, 3),
-                                              sortiert ? Zahl(z, 5) : Zahl(z, 4), sortiert,
-                                              Zahl(z, 7)});
+                   const bool sortiert = z.Zahl(6) > 0;
+                   klassen.try_emplace({z.Zahl(0), z.Zahl(1)},
+                                       Klasse{std::string(z.Text(2)), z.Zahl(3),
+                                              sortiert ? z.Zahl(5) : z.Zahl(4), sortiert,
+                                              z.Zahl(7)});
                });
         zeilen("SELECT Nummer FROM Vereine_gau;",
-               [&](const Abfragezeile& z) { vereine.insert(Zahl(z, 0)); });
+               [&](const Abfragezeile& z) { vereine.insert(z.Zahl(0)); });
         zeilen("SELECT Disznr, Mklnr, Vrnr, Rmschnr FROM Msch_in_klassen;",
                [&](const Abfragezeile& z) {
-                   mannschaften.insert({Zahl(z, 0), Zahl(z, 1), Zahl(z, 2), Zahl(z, 3)});
+                   mannschaften.insert({z.Zahl(0), z.Zahl(1), z.Zahl(2), z.Zahl(3)});
                });
         zeilen("SELECT Passnr, Name FROM Schuetzen ORDER BY rowid;", [&](const Abfragezeile& z) {
-            schuetzen.try_emplace(Zahl(z, 0), std::string(z.Text(1)));
+            schuetzen.try_emplace(z.Zahl(0), std::string(z.Text(1)));
         });
         zeilen("SELECT Disznr, Mklnr, Kampfnr, Heimvrnr, Heimmschnr, Gastvrnr, Gastmschnr FROM "
                "Gegner ORDER BY rowid;",
                [&](const Abfragezeile& z) {
-                   paarungen.push_back({Zahl(z, 0), Zahl(z, 1), Zahl(z, 2), Zahl(z, 3), Zahl(z, 4),
-                                        Zahl(z, 5), Zahl(z, 6)});
+                   paarungen.push_back({z.Zahl(0), z.Zahl(1), z.Zahl(2), z.Zahl(3), z.Zahl(4),
+                                        z.Zahl(5), z.Zahl(6)});
                });
         zeilen("SELECT Disznr, Mklnr, Vrnr, Rmschnr, Ergnr, Ringerg, Pluspunkte FROM Mscherg "
                "ORDER BY rowid;",
                [&](const Abfragezeile& z) {
-                   mannschaftsergebnisse.push_back({Zahl(z, 0), Zahl(z, 1), Zahl(z, 2), Zahl(z, 3),
-                                                    Zahl(z, 4), Zahl(z, 5), Zahl(z, 6)});
+                   mannschaftsergebnisse.push_back({z.Zahl(0), z.Zahl(1), z.Zahl(2), z.Zahl(3),
+                                                    z.Zahl(4), Ringzahl(z, 5), Ringzahl(z, 6)});
                });
         zeilen("SELECT Disznr, Mschklnr, Schnr, Ergnr, Ringerg, Vrnr, Mschnr, Mschflag FROM "
                "Schuetzenerg ORDER BY rowid;",
                [&](const Abfragezeile& z) {
-                   einzelergebnisse.push_back({Zahl(z, 0), Zahl(z, 1), Zahl(z, 2), Zahl(z, 3),
-                                               Zahl(z, 4), Zahl(z, 5), Zahl(z, 6), Zahl(z, 7)});
+                   einzelergebnisse.push_back({z.Zahl(0), z.Zahl(1), z.Zahl(2), z.Zahl(3),
+                                               Ringzahl(z, 4), z.Zahl(5), z.Zahl(6), z.Zahl(7)});
                });
     }
 };

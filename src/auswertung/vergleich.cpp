@@ -19,20 +19,6 @@
 namespace zsf {
 namespace {
 
-// A whole number as the views read a cell: its text's leading digits where it is no number.
-long long Zahl(const Abfragezeile& z, int spalte) {
-    switch (z.Art(spalte)) {
-    case Zellart::Ganzzahl:
-        return z.Ganzzahl(spalte);
-    case Zellart::Kommazahl:
-        return static_cast<long long>(z.Kommazahl(spalte));
-    case Zellart::Null:
-        return 0;
-    default:
-        return AtolWert(z.Text(spalte));
-    }
-}
-
 // The rows of a table by key, the first row of each key only, ascending by key; `W` holds the
 // values of a row.
 template <std::size_t N, typename W = std::array<long long, 0>> struct Bestand {
@@ -55,7 +41,7 @@ template <std::size_t N, typename W = std::array<long long, 0>> struct Bestand {
 template <std::size_t M>
 void WerteLesen(const Abfragezeile& z, int ab, std::array<long long, M>& werte) {
     for (std::size_t i = 0; i < M; ++i)
-        werte[i] = Zahl(z, ab + static_cast<int>(i));
+        werte[i] = z.Zahl(ab + static_cast<int>(i));
 }
 template <std::size_t M>
 void WerteLesen(const Abfragezeile& z, int ab, std::array<std::string, M>& werte) {
@@ -81,7 +67,7 @@ bool Lesen(const Datenbank& db, const std::string& sql, Bestand<N, W>& bestand,
             return;
         typename Bestand<N, W>::Zeile zeile;
         for (std::size_t i = 0; i < N; ++i)
-            zeile.schluessel[i] = Zahl(z, static_cast<int>(i));
+            zeile.schluessel[i] = z.Zahl(static_cast<int>(i));
         WerteLesen(z, static_cast<int>(N), zeile.werte);
         bestand.zeilen.push_back(std::move(zeile));
     });

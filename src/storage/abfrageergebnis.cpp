@@ -55,6 +55,17 @@ long long Abfragezeile::Ganzzahl(int spalte) const {
     return sqlite3_column_int64(anweisung_, spalte);
 }
 
+long long Abfragezeile::Zahl(int spalte) const {
+    switch (Art(spalte)) {
+    case Zellart::Ganzzahl:
+        return Ganzzahl(spalte);
+    case Zellart::Null:
+        return 0;
+    default:
+        return AtolWert(Text(spalte));
+    }
+}
+
 double Abfragezeile::Kommazahl(int spalte) const {
     return sqlite3_column_double(anweisung_, spalte);
 }

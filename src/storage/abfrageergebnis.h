@@ -30,6 +30,8 @@ public:
     long long Ganzzahl(int spalte) const;
     double Kommazahl(int spalte) const;
     std::string_view Text(int spalte) const; // as SQLite gives it as text; NULL is empty
+    // The cell as a whole number, read as Abfrageergebnis::Zahl reads it.
+    long long Zahl(int spalte) const;
 
 private:
     sqlite3_stmt* anweisung_;

@@ -1,5 +1,7 @@
 #include "app/cli/kommandozeile.h"
 #include "auswertung/plausibilitaet.h"
+#include "auswertung/schuetzenkarte.h"
+#include "auswertung/vergleich.h"
 #include "storage/ergebnisdatei.h"
 #include "support/testzustand.h"
 
@@ -106,6 +108,35 @@ TEST(Plausibilitaet, JederGepflanzteFehlerGenauEinmal) {
             EXPECT_FALSE(b.satz.empty());
         }
     }
+}
+
+// Values no program writes: texts, NULL, fractions and numbers at the ends of 64 bits in the
+// number columns. The checks, the comparison and the card read them as the views do.
+TEST(Plausibilitaet, UnsinnigeWerteGebenBefundeOhneAbsturz) {
+    const std::string unsinn =
+        "INSERT INTO Schuetzenerg VALUES (11, 0, 'viel', 1, 1, 1, 1, 1), "
+        "(12, 0, 9223372036854775807, 2, 1, 1, 1, 1), (13, 0, -9223372036854775808, 2, 1, 1, 1, "
+        "1), "
+        "(14, 0, 1e300, 2, 0, 1, 1, 1), (NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL), "
+        "('x', 0, 3800, 'y', 1, 1, 1, 1);"
+        "INSERT INTO Mscherg VALUES (1, 1, 1, 9223372036854775807, -9223372036854775808, 1e300, "
+        "0, 0, 2);";
+    test::TestZustand alt, neu;
+    for (auto* t : {&alt, &neu}) {
+        const auto datei = t->verzeichnis / "saison.zsf";
+        test::ErgebnisdateiBauen(datei, [&](test::Saisonbauer& s) {
+            Saison(s);
+            if (t == &neu)
+                s.Sql(unsinn);
+        });
+        ASSERT_TRUE(ErgebnisdateiEinlesen(t->z, datei));
+    }
+    EXPECT_GT(AnzahlFehler(PlausibilitaetPruefen(neu.z.db)), 0);
+    const auto vergleich = DatenbankenVergleichen(alt.z.db, neu.z.db);
+    EXPECT_TRUE(vergleich.fehler.empty());
+    EXPECT_FALSE(vergleich.aenderungen.empty());
+    for (const long long passnr : {11, 12, 13, 14})
+        EXPECT_TRUE(SchuetzenkarteErstellen(neu.z.db, passnr, std::nullopt).karte) << passnr;
 }
 
 TEST(Plausibilitaet, BefundNenntWerteUndBeteiligte) {
