@@ -12,6 +12,7 @@
 #include "zustand/programmstart.h"
 #include "zustand/programmzustand.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace zsf {
@@ -46,6 +47,29 @@ void Ausgabe::Zeile(const std::string& text) const {
 int Ausgabe::Fehler(const std::string& text) const {
     fehler << (cp1252 ? text : Utf8(text)) << '\n';
     return 1;
+}
+
+void Ausgabe::Text(const std::string& text) const {
+    const auto gezeigt = terminal ? SteuerzeichenErsetzen(text, "\t\r\n") : text;
+    aus << (cp1252 ? gezeigt : Utf8(gezeigt));
+    aus.flush();
+}
+
+int NurOptionen(const Aufruf& aufruf, const Ausgabe& ausgabe,
+                std::initializer_list<std::string_view> erlaubt) {
+    for (const auto& [option, wert] : aufruf.optionen)
+        if (std::find(erlaubt.begin(), erlaubt.end(), option) == erlaubt.end())
+            return ausgabe.Fehler(Cp1252("Die Option " + option + " gibt es für den Befehl " +
+                                         aufruf.befehl + " nicht."));
+    return 0;
+}
+
+bool ArbeitsdatenLesen(const Aufruf& aufruf, const Ausgabe& ausgabe, Programmzustand& z) {
+    ProgrammNurLesendStarten(z, aufruf.verzeichnis);
+    if (z.db.Offen())
+        return true;
+    ausgabe.Fehler(Cp1252("Im Arbeitsverzeichnis sind keine Daten eingelesen."));
+    return false;
 }
 
 int BeispielBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
@@ -88,9 +112,8 @@ int SpeichernBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
     KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
     kopflos.DateiVorgeben(*datei);
     Programmzustand z(kopflos.plattform());
-    ProgrammNurLesendStarten(z, aufruf.verzeichnis);
-    if (!z.db.Offen())
-        return ausgabe.Fehler(Cp1252("Im Arbeitsverzeichnis sind keine Daten eingelesen."));
+    if (!ArbeitsdatenLesen(aufruf, ausgabe, z))
+        return 1;
     return Ausgang(Datenspeichernunter1Click(z));
 }
 

@@ -2,12 +2,15 @@
 
 #include "app/cli/aufruf.h"
 
+#include <initializer_list>
 #include <iosfwd>
 #include <memory>
+#include <string_view>
 
 namespace zsf {
 
 class Schreibsperre;
+struct Programmzustand;
 
 // Output of the commands: Windows-1252 texts, written as UTF-8 or, with --cp1252, as they are.
 // `terminal`: the output goes to a terminal.
@@ -18,7 +21,19 @@ struct Ausgabe {
     bool terminal;
     void Zeile(const std::string& text) const;
     int Fehler(const std::string& text) const; // prints the message, returns the exit status 1
+    // A whole text with its own line ends, as the text commands write it. A terminal would take
+    // the data's control characters for its own commands: there all but tabs and line ends are
+    // replaced.
+    void Text(const std::string& text) const;
 };
+
+// Refuses every option but `erlaubt`: the exit status after the message, or 0.
+int NurOptionen(const Aufruf& aufruf, const Ausgabe& ausgabe,
+                std::initializer_list<std::string_view> erlaubt);
+
+// The program started read-only on the working directory, for the commands that read its data;
+// false after the message when no data are imported there.
+bool ArbeitsdatenLesen(const Aufruf& aufruf, const Ausgabe& ausgabe, Programmzustand& z);
 
 // For commands that write the working directory as a whole: its write lock, waited for once at
 // the start; null, after the message, when another program keeps it.

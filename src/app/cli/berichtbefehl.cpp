@@ -1,30 +1,23 @@
 #include "app/cli/berichtbefehl.h"
 
-#include "app/cli/steuerzeichen.h"
 #include "auswertung/rundenbericht.h"
 #include "platform/kopflose_plattform.h"
 #include "storage/cp1252.h"
 #include "storage/feldtext.h"
 #include "storage/sprintf.h"
-#include "zustand/programmstart.h"
 #include "zustand/programmzustand.h"
-
-#include <ostream>
 
 namespace zsf {
 
 int BerichtBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
     if (!aufruf.argumente.empty())
         return ausgabe.Fehler("Aufruf: zsf bericht [--disziplin N] [--durchgang R]");
-    for (const auto& [option, wert] : aufruf.optionen)
-        if (option != "--disziplin" && option != "--durchgang")
-            return ausgabe.Fehler(
-                Cp1252("Die Option " + option + " gibt es für den Befehl bericht nicht."));
+    if (const int status = NurOptionen(aufruf, ausgabe, {"--disziplin", "--durchgang"}))
+        return status;
     KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
     Programmzustand z(kopflos.plattform());
-    ProgrammNurLesendStarten(z, aufruf.verzeichnis);
-    if (!z.db.Offen())
-        return ausgabe.Fehler(Cp1252("Im Arbeitsverzeichnis sind keine Daten eingelesen."));
+    if (!ArbeitsdatenLesen(aufruf, ausgabe, z))
+        return 1;
     std::string meldung;
     const auto disziplin = ZahlOption(aufruf, "--disziplin", z.stammdaten.disznr, meldung);
     if (!disziplin)
@@ -43,11 +36,7 @@ int BerichtBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
                                   : Cp1252("In der Disziplin gibt es noch keine Ergebnisse."));
     auto text =
         Rundenbericht(z.db, FeldLesen(z.stammdaten.gauname), disznr, static_cast<int>(*durchgang));
-    // A terminal would take the data's control characters for its own commands.
-    if (ausgabe.terminal)
-        text = SteuerzeichenErsetzen(text, "\t\r\n");
-    ausgabe.aus << (ausgabe.cp1252 ? text : Utf8(text));
-    ausgabe.aus.flush();
+    ausgabe.Text(text);
     return 0;
 }
 

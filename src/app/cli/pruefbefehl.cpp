@@ -6,7 +6,6 @@
 #include "auswertung/plausibilitaet_text.h"
 #include "platform/kopflose_plattform.h"
 #include "storage/cp1252.h"
-#include "zustand/programmstart.h"
 #include "zustand/programmzustand.h"
 
 #include <memory>
@@ -40,9 +39,8 @@ int PruefenBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
     }
     KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
     Programmzustand z(kopflos.plattform());
-    ProgrammNurLesendStarten(z, aufruf.verzeichnis);
-    if (!z.db.Offen())
-        return ausgabe.Fehler(Cp1252("Im Arbeitsverzeichnis sind keine Daten eingelesen."));
+    if (!ArbeitsdatenLesen(aufruf, ausgabe, z))
+        return 1;
     return Zeigen(z.db, ausgabe);
 }
 

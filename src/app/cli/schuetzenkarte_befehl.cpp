@@ -1,18 +1,15 @@
 #include "app/cli/schuetzenkarte_befehl.h"
 
 #include "app/cli/befehle.h"
-#include "app/cli/steuerzeichen.h"
 #include "auswertung/schuetzenkarte.h"
 #include "auswertung/schuetzenkarte_drucken.h"
 #include "auswertung/schuetzenkarte_text.h"
 #include "platform/kopflose_plattform.h"
 #include "storage/cp1252.h"
-#include "zustand/programmstart.h"
 #include "zustand/programmzustand.h"
 
 #include <algorithm>
 #include <charconv>
-#include <ostream>
 
 namespace zsf {
 namespace {
@@ -25,10 +22,8 @@ constexpr const char* kGebrauch =
 int SchuetzeBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe, const PdfSchreiber& pdf) {
     if (aufruf.argumente.size() != 1)
         return ausgabe.Fehler(kGebrauch);
-    for (const auto& [option, wert] : aufruf.optionen)
-        if (option != "--verein" && option != "--disziplin" && option != "--pdf")
-            return ausgabe.Fehler(
-                Cp1252("Die Option " + option + " gibt es für den Befehl schuetze nicht."));
+    if (const int status = NurOptionen(aufruf, ausgabe, {"--verein", "--disziplin", "--pdf"}))
+        return status;
     const auto& passnrText = aufruf.argumente[0];
     long long passnr = 0;
     const auto [ende, ec] =
@@ -43,9 +38,8 @@ int SchuetzeBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe, const PdfSchrei
 
     KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
     Programmzustand z(kopflos.plattform());
-    ProgrammNurLesendStarten(z, aufruf.verzeichnis);
-    if (!z.db.Offen())
-        return ausgabe.Fehler(Cp1252("Im Arbeitsverzeichnis sind keine Daten eingelesen."));
+    if (!ArbeitsdatenLesen(aufruf, ausgabe, z))
+        return 1;
     const auto anfrage = SchuetzenkarteErstellen(
         z.db, passnr, aufruf.optionen.count("--verein") ? std::optional(*verein) : std::nullopt,
         aufruf.optionen.count("--disziplin") ? std::optional(static_cast<int>(std::clamp<long long>(
@@ -58,12 +52,7 @@ int SchuetzeBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe, const PdfSchrei
         return pdf(datei->second, ausgabe, [&](Druckflaeche& flaeche) {
             SchuetzenkarteDrucken(z, flaeche, *anfrage.karte);
         });
-    const auto text = SchuetzenkarteText(z, *anfrage.karte);
-    // A terminal would take the data's control characters for its own commands.
-    ausgabe.aus << (ausgabe.cp1252
-                        ? text
-                        : Utf8(ausgabe.terminal ? SteuerzeichenErsetzen(text, "\t\r\n") : text));
-    ausgabe.aus.flush();
+    ausgabe.Text(SchuetzenkarteText(z, *anfrage.karte));
     return 0;
 }
 

@@ -2,13 +2,18 @@
 
 namespace zsf {
 
-std::string SteuerzeichenErsetzen(std::string text, std::string_view erlaubt) {
-    for (char& zeichen : text) {
+std::string SteuerzeichenErsetzen(const std::string& text, std::string_view erlaubt,
+                                  std::string_view ersatz) {
+    std::string ersetzt;
+    ersetzt.reserve(text.size());
+    for (const char zeichen : text) {
         const auto byte = static_cast<unsigned char>(zeichen);
         if ((byte < 0x20 || byte == 0x7F) && erlaubt.find(zeichen) == std::string_view::npos)
-            zeichen = kSteuerzeichenErsatz;
+            ersetzt += ersatz;
+        else
+            ersetzt += zeichen;
     }
-    return text;
+    return ersetzt;
 }
 
 } // namespace zsf

@@ -10,7 +10,9 @@ namespace zsf {
 // UTF-8 alike.
 inline constexpr char kSteuerzeichenErsatz = '\xA4';
 
-// The text with each control character (C0 and DEL) replaced, all but those in `erlaubt`.
-std::string SteuerzeichenErsetzen(std::string text, std::string_view erlaubt = {});
+// The text with each control character (C0 and DEL) replaced, all but those in `erlaubt`; by
+// `ersatz`, the replacement in the text's encoding (in UTF-8 "\xC2\xA4").
+std::string SteuerzeichenErsetzen(const std::string& text, std::string_view erlaubt = {},
+                                  std::string_view ersatz = {&kSteuerzeichenErsatz, 1});
 
 } // namespace zsf

@@ -5,7 +5,6 @@
 #include "platform/kopflose_plattform.h"
 #include "storage/cp1252.h"
 #include "storage/sprintf.h"
-#include "zustand/programmstart.h"
 #include "zustand/programmzustand.h"
 
 #include <limits>
@@ -18,9 +17,8 @@ int SucheBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
         begriff += (begriff.empty() ? "" : " ") + wort;
     KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
     Programmzustand z(kopflos.plattform());
-    ProgrammNurLesendStarten(z, aufruf.verzeichnis);
-    if (!z.db.Offen())
-        return ausgabe.Fehler(Cp1252("Im Arbeitsverzeichnis sind keine Daten eingelesen."));
+    if (!ArbeitsdatenLesen(aufruf, ausgabe, z))
+        return 1;
     const auto treffer =
         Schuetzenverzeichnis(z.db).Suchen(Cp1252(begriff), std::numeric_limits<std::size_t>::max());
     if (treffer.empty())

@@ -2,13 +2,10 @@
 
 #include "app/cli/auswahlbefehl.h"
 #include "app/cli/befehle.h"
-#include "app/cli/steuerzeichen.h"
 #include "clipboard/zwischenspeicher.h"
 #include "platform/kopflose_plattform.h"
 #include "storage/cp1252.h"
 #include "zustand/programmzustand.h"
-
-#include <ostream>
 
 namespace zsf {
 
@@ -18,13 +15,7 @@ int TextBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
     if (const int status = AuswahlBefehlStarten(aufruf, ausgabe, {}, z); status != 0)
         return status;
     ZwischenspeicherF41Click(z);
-    // A terminal would take the data's control characters for its own commands; the text's tabs
-    // and line ends are all it needs.
-    const auto text = ausgabe.terminal
-                          ? SteuerzeichenErsetzen(kopflos.Zwischenablagetext(), "\t\r\n")
-                          : kopflos.Zwischenablagetext();
-    ausgabe.aus << (ausgabe.cp1252 ? text : Utf8(text));
-    ausgabe.aus.flush();
+    ausgabe.Text(kopflos.Zwischenablagetext());
     return 0;
 }
 

@@ -8,7 +8,6 @@
 #include "storage/cp1252.h"
 #include "storage/feldtext.h"
 #include "storage/vergleichsbasis.h"
-#include "zustand/programmstart.h"
 #include "zustand/programmzustand.h"
 
 #include <ostream>
@@ -22,7 +21,7 @@ int Zeigen(const Vergleich& v, const std::string& gauname, const Ausgabe& ausgab
     auto text = VergleichText(v, gauname, !ausgabe.cp1252);
     // A terminal would take the data's control characters for its own commands.
     if (ausgabe.terminal)
-        text = SteuerzeichenErsetzen(text, "\t\r\n");
+        text = SteuerzeichenErsetzen(text, "\t\r\n", ausgabe.cp1252 ? "\xA4" : "\xC2\xA4");
     ausgabe.aus << text;
     ausgabe.aus.flush();
     return 0;
@@ -43,9 +42,8 @@ int VergleichBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
     }
     KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
     Programmzustand z(kopflos.plattform());
-    ProgrammNurLesendStarten(z, aufruf.verzeichnis);
-    if (!z.db.Offen())
-        return ausgabe.Fehler(Cp1252("Im Arbeitsverzeichnis sind keine Daten eingelesen."));
+    if (!ArbeitsdatenLesen(aufruf, ausgabe, z))
+        return 1;
     const auto basis = VergleichsbasisFinden(z.zsfl_intdat.dbpfad);
     if (!basis)
         return ausgabe.Fehler(Cp1252("Es gibt noch keine Vergleichsbasis: sie entsteht bei der "
