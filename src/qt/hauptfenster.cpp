@@ -1,5 +1,6 @@
 #include "qt/hauptfenster.h"
 
+#include "auswertung/plausibilitaet.h"
 #include "clipboard/zwischenspeicher.h"
 #include "dialogs/menuebefehle.h"
 #include "download/downloadbefehl.h"
@@ -8,6 +9,7 @@
 #include "qt/farbschema.h"
 #include "qt/fehlerabfang.h"
 #include "qt/hoehenpanel.h"
+#include "qt/plausibilitaet_fenster.h"
 #include "qt/qtext.h"
 #include "qt/rundenbericht_fenster.h"
 #include "qt/schuetzenkarte_fenster.h"
@@ -190,6 +192,9 @@ void Hauptfenster::NachDemEinlesen(Befehlsausgang ausgang) {
     DisziplinAnzeigen(z_, z_.stammdaten.disznr);
     if (ausgang != Befehlsausgang::Erfolg)
         return;
+    // An open check shows the findings of the new data.
+    if (auto* pruefung = findChild<PlausibilitaetFenster*>(QString(), Qt::FindDirectChildrenOnly))
+        pruefung->Zeigen(PlausibilitaetPruefen(z_.db));
     // What the new data bring. The window opens by itself only when they bring something: one
     // after every import would be in the way. One that is open shows the new comparison.
     auto v = MitVergleichsbasisVergleichen(z_);

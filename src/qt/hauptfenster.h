@@ -74,6 +74,9 @@ private:
     void WasIstNeuZeigen(Vergleich v);
     // The window "Rundenbericht" on the selected discipline, opened or brought to the front.
     void RundenberichtOeffnen();
+    // Checks the results and shows the findings in the one window "Plausibilität", opened or
+    // brought to the front.
+    void PlausibilitaetOeffnen();
     // Keys of the whole window: Ctrl+Tab and Ctrl+Shift+Tab switch tabs.
     void TastenAnlegen();
     // Tab walks each left panel from top to bottom, then into the tab's list(s).

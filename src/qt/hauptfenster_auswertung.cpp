@@ -1,6 +1,8 @@
+#include "auswertung/plausibilitaet.h"
 #include "auswertung/schuetzenkarte.h"
 #include "qt/fehlerabfang.h"
 #include "qt/hauptfenster.h"
+#include "qt/plausibilitaet_fenster.h"
 #include "qt/qtext.h"
 #include "qt/rundenbericht_fenster.h"
 #include "qt/schuetzenkarte_fenster.h"
@@ -35,6 +37,11 @@ void Hauptfenster::AuswertungAnlegen(const std::string& beschriftung) {
          [this] { SuchfeldFokussieren(); }},
         {"Was ist neu?", "WasIstNeu", {}, [this] { WasIstNeuOeffnen(); }, true},
         {"Rundenbericht...", "Rundenbericht", {}, [this] { RundenberichtOeffnen(); }, true},
+        {Cp1252("Plausibilität..."),
+         "Plausibilitaet",
+         {},
+         [this] { PlausibilitaetOeffnen(); },
+         true},
     };
     std::vector<std::string> beschriftungen;
     for (const auto& punkt : punkte)
@@ -98,6 +105,18 @@ void Hauptfenster::RundenberichtOeffnen() {
         auto* fenster = findChild<RundenberichtFenster*>(QString(), Qt::FindDirectChildrenOnly);
         if (fenster == nullptr)
             fenster = new RundenberichtFenster(z_, z_.stammdaten.disznr, this);
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    });
+}
+
+void Hauptfenster::PlausibilitaetOeffnen() {
+    FehlerAbfangen(z_.plattform.meldungen, [&] {
+        auto* fenster = findChild<PlausibilitaetFenster*>(QString(), Qt::FindDirectChildrenOnly);
+        if (fenster == nullptr)
+            fenster = new PlausibilitaetFenster(z_, this);
+        fenster->Zeigen(PlausibilitaetPruefen(z_.db));
         fenster->show();
         fenster->raise();
         fenster->activateWindow();

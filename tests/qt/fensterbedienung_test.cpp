@@ -281,7 +281,8 @@ TEST_F(Bedienung, MenuesHabenEindeutigeZugriffstastenUndIhreBeschriftungen) {
               QStringList({"Ö&ffnen", "&Download", "&Speichern unter...", "&Programm beenden"}));
     EXPECT_EQ(ebene(einstellungen->actions()), QStringList({"&Schriftgröße", "&URL"}));
     EXPECT_EQ(ebene(Kind<QMenu>("Auswertung")->actions()),
-              QStringList({"&Schütze suchen...", "&Was ist neu?", "&Rundenbericht..."}));
+              QStringList({"&Schütze suchen...", "&Was ist neu?", "&Rundenbericht...",
+                           "&Plausibilität..."}));
 }
 
 TEST_F(Bedienung, TexteVollstaendigUndFensterAufDemBildschirm) {

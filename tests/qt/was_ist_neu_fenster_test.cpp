@@ -218,6 +218,7 @@ TEST_F(WasIstNeu, MenuepunktOeffnetEinFensterUndSagtWennEsNochKeineBasisGibt) {
     auto* punkt = fenster->findChild<QAction*>("WasIstNeu");
     EXPECT_FALSE(punkt->isEnabled()); // no season loaded
     EXPECT_FALSE(fenster->findChild<QAction*>("Rundenbericht")->isEnabled());
+    EXPECT_FALSE(fenster->findChild<QAction*>("Plausibilitaet")->isEnabled());
 
     Einlesen("erster.zsf");
     ASSERT_TRUE(punkt->isEnabled());
