@@ -19,10 +19,11 @@ std::optional<Ergebnisbestand> Ergebnisbestand::Lesen(const Datenbank& db,
     std::string liste;
     for (const auto d : disziplinen)
         liste += (liste.empty() ? "" : ", ") + std::to_string(d);
-    bestand.letzte_.reserve(1 << 14);
+    // The rows in the order of the table first, each with its shooter.
+    std::vector<std::pair<Schluessel, Zeile>> gelesen;
     bool ganz = true;
     // Read through the table, not the index on Disznr: most of the table is needed.
-    const bool gelesen = db.ZeilenDurchgehen(
+    const bool ok = db.ZeilenDurchgehen(
         "SELECT Disznr, Schnr, Ergnr, Vrnr, Ringerg, Mschnr, Mschklnr FROM Schuetzenerg NOT "
         "INDEXED WHERE Disznr IN (" +
             liste + ");",
@@ -38,32 +39,50 @@ std::optional<Ergebnisbestand> Ergebnisbestand::Lesen(const Datenbank& db,
                 ganz = false;
                 return;
             }
-            auto& letzte = bestand.letzte_.try_emplace({*disznr, *schnr}, kKeine).first->second;
-            bestand.zeilen_.push_back({*ergnr, *vrnr, *ringerg, *mschnr, Zahlwert(z, 6), letzte});
-            letzte = static_cast<std::uint32_t>(bestand.zeilen_.size() - 1);
+            gelesen.push_back(
+                {{*disznr, *schnr}, {*ergnr, *vrnr, *ringerg, *mschnr, Zahlwert(z, 6)}});
         });
-    if (!gelesen || !ganz)
+    if (!ok || !ganz)
         return std::nullopt;
+    // Then each shooter's rows together, ordered by their values: equal ones lie side by side.
+    bestand.bereiche_.reserve(gelesen.size() / 8);
+    for (const auto& [schluessel, zeile] : gelesen)
+        ++bestand.bereiche_[schluessel].anzahl;
+    std::uint32_t anfang = 0;
+    for (auto& [schluessel, bereich] : bestand.bereiche_) {
+        bereich.anfang = anfang;
+        anfang += bereich.anzahl;
+        bereich.anzahl = 0;
+    }
+    bestand.zeilen_.resize(gelesen.size());
+    for (const auto& [schluessel, zeile] : gelesen) {
+        auto& bereich = bestand.bereiche_.at(schluessel);
+        bestand.zeilen_[bereich.anfang + bereich.anzahl++] = zeile;
+    }
+    for (const auto& [schluessel, bereich] : bestand.bereiche_)
+        std::sort(bestand.zeilen_.begin() + bereich.anfang,
+                  bestand.zeilen_.begin() + bereich.anfang + bereich.anzahl,
+                  [](const Zeile& a, const Zeile& b) { return a.Wert() < b.Wert(); });
     return bestand;
 }
 
 std::vector<Ranglistenergebnis> Ergebnisbestand::Fuer(int disznr, int mklnr, long passnr) const {
     std::vector<Ranglistenergebnis> ergebnisse;
-    const auto gefunden = letzte_.find({disznr, passnr});
-    if (gefunden == letzte_.end())
+    const auto gefunden = bereiche_.find({disznr, passnr});
+    if (gefunden == bereiche_.end())
         return ergebnisse;
-    std::vector<std::tuple<long long, long long, long long, long long>> unterschieden;
-    for (auto i = gefunden->second; i != kKeine; i = zeilen_[i].naechste)
-        if (const auto& z = zeilen_[i]; mklnr <= 0 || z.mschklnr == mklnr)
-            unterschieden.emplace_back(z.ergnr, z.vrnr, z.ringerg, z.mschnr);
-    std::sort(unterschieden.begin(), unterschieden.end());
-    unterschieden.erase(std::unique(unterschieden.begin(), unterschieden.end()),
-                        unterschieden.end());
-    // The rankings read each value as a 32-bit number.
-    for (const auto& [ergnr, vrnr, ringerg, mschnr] : unterschieden)
-        ergebnisse.push_back({static_cast<std::int32_t>(ergnr), static_cast<std::int32_t>(vrnr),
-                              static_cast<std::int32_t>(ringerg),
-                              static_cast<std::int32_t>(mschnr)});
+    const auto anfang = zeilen_.begin() + gefunden->second.anfang;
+    const Zeile* vorige = nullptr;
+    for (auto z = anfang; z != anfang + gefunden->second.anzahl; ++z) {
+        if ((mklnr > 0 && z->mschklnr != mklnr) ||
+            (vorige != nullptr && vorige->Wert() == z->Wert()))
+            continue;
+        vorige = &*z;
+        // The rankings read each value as a 32-bit number.
+        ergebnisse.push_back(
+            {static_cast<std::int32_t>(z->ergnr), static_cast<std::int32_t>(z->vrnr),
+             static_cast<std::int32_t>(z->ringerg), static_cast<std::int32_t>(z->mschnr)});
+    }
     std::stable_sort(ergebnisse.begin(), ergebnisse.end(),
                      [](const auto& a, const auto& b) { return a.ergnr < b.ergnr; });
     return ergebnisse;

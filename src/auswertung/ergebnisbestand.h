@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -28,9 +29,13 @@ private:
     struct Zeile {
         long long ergnr, vrnr, ringerg, mschnr;
         std::optional<long long> mschklnr; // none: the row belongs to no class
-        std::uint32_t naechste;            // the shooter's row before it, kKeine at the first
+        auto Wert() const { return std::tie(ergnr, vrnr, ringerg, mschnr); }
     };
-    static constexpr std::uint32_t kKeine = 0xFFFFFFFF;
+    // Where a shooter's rows stand in `zeilen_`, ordered by their values.
+    struct Bereich {
+        std::uint32_t anfang = 0;
+        std::uint32_t anzahl = 0;
+    };
     struct Schluessel {
         long long disznr, schnr;
         bool operator==(const Schluessel&) const = default;
@@ -40,8 +45,8 @@ private:
             return std::hash<long long>()(s.disznr * 1000003 + s.schnr);
         }
     };
-    std::vector<Zeile> zeilen_;
-    std::unordered_map<Schluessel, std::uint32_t, Streuung> letzte_; // last row of each shooter
+    std::vector<Zeile> zeilen_; // the rows of each shooter together
+    std::unordered_map<Schluessel, Bereich, Streuung> bereiche_;
 };
 
 } // namespace zsf
