@@ -90,6 +90,14 @@ struct Bestand {
                    paarungen.push_back({z.Zahl(0), z.Zahl(1), z.Zahl(2), z.Zahl(3), z.Zahl(4),
                                         z.Zahl(5), z.Zahl(6)});
                });
+        // The results are counted first: growing the lists as they come would copy them over
+        // and over.
+        const auto anzahl = [&db](const char* tabelle) {
+            return static_cast<std::size_t>(std::max(
+                0LL, db.Abfragen(std::string("SELECT count(*) FROM ") + tabelle + ";").Zahl(0, 0)));
+        };
+        mannschaftsergebnisse.reserve(anzahl("Mscherg"));
+        einzelergebnisse.reserve(anzahl("Schuetzenerg"));
         zeilen("SELECT Disznr, Mklnr, Vrnr, Rmschnr, Ergnr, Ringerg, Pluspunkte FROM Mscherg "
                "ORDER BY rowid;",
                [&](const Abfragezeile& z) {
