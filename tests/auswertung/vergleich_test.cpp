@@ -34,30 +34,18 @@ void Vorher(test::Saisonbauer& s) {
 // Round 2 came in, two results of round 1 were corrected, one removed, a date moved, a shooter
 // and a pairing were added; SG Nord now leads.
 void Nachher(test::Saisonbauer& s) {
-    s.Disziplin(0, "Luftgewehr", "2026/27")
-        .Verein(1, "SV Tell")
-        .Verein(2, "SG Nord")
-        .Schuetze(11, 1, "Tell, Anna")
-        .Schuetze(12, 1, "Tell, Berta")
-        .Schuetze(13, 1, "Tell, Carl")
-        .Schuetze(21, 2, "Nord, Ida")
-        .Klasse(0, 1, "Kreisliga", 3)
-        .Termin(0, 1, 1, "01.10.2026")
-        .Termin(0, 1, 2, "22.10.2026")
-        .Mannschaft(0, 1, 1, 1, 1)
-        .Mannschaft(0, 1, 2, 2, 1)
-        .Paarung(0, 1, 1, 1, 1, 2, 1)
-        .Paarung(0, 1, 2, 2, 1, 1, 1)
+    Vorher(s);
+    s.Schuetze(13, 1, "Tell, Carl")
         .Paarung(0, 1, 3, 1, 1, 2, 1)
-        .Mschergebnis(0, 1, 1, 1, 1, 15000, 2, 0)
-        .Mschergebnis(0, 1, 2, 1, 1, 14100, 0, 2)
         .Mschergebnis(0, 1, 1, 1, 2, 14500, 0, 2)
         .Mschergebnis(0, 1, 2, 1, 2, 16000, 2, 0)
-        .Schuetzenergebnis(0, 11, 1, 3850, 1, 1, 1)
-        .Schuetzenergebnis(0, 21, 1, 3700, 1, 2, 1)
-        .Schuetzenergebnis(0, 21, 1, 8880, 1, 2, 1)
         .Schuetzenergebnis(0, 11, 2, 3600, 1, 1, 1)
-        .Schuetzenergebnis(0, 21, 2, 3720, 1, 2, 1);
+        .Schuetzenergebnis(0, 21, 2, 3720, 1, 2, 1)
+        .Sql("UPDATE Termine SET Termin='22.10.2026' WHERE Nr_in_klasse=2;"
+             "UPDATE Mscherg SET Ringerg=14100 WHERE Vrnr=2 AND Ergnr=1;"
+             "UPDATE Schuetzenerg SET Ringerg=3850 WHERE Schnr=11 AND Ergnr=1;"
+             "DELETE FROM Schuetzenerg WHERE Schnr=12;"
+             "UPDATE Schuetzenerg SET Ringerg=8880 WHERE Ringerg=9990;");
 }
 
 class Vergleichen : public ::testing::Test {

@@ -42,25 +42,10 @@ void Erster(test::Saisonbauer& s) {
     test::ZweiVereineSaison(s);
 }
 void Zweiter(test::Saisonbauer& s) {
-    s.Disziplin(0, "Luftgewehr", "2026/27")
-        .Verein(1, "SV Tell")
-        .Verein(2, "SG Nord")
-        .Schuetze(11, 1, "Tell, Anna")
-        .Schuetze(21, 2, "Nord, Ida")
-        .Klasse(0, 1, "Kreisliga", 2)
-        .Termin(0, 1, 1, "01.10.2026")
-        .Termin(0, 1, 2, "22.10.2026")
-        .Mannschaft(0, 1, 1, 1, 1)
-        .Mannschaft(0, 1, 2, 2, 1)
-        .Paarung(0, 1, 1, 1, 1, 2, 1)
-        .Paarung(0, 1, 2, 2, 1, 1, 1)
-        .Mschergebnis(0, 1, 1, 1, 1, 1510, 2, 0)
-        .Mschergebnis(0, 1, 2, 1, 1, 1400, 0, 2)
-        .Mschergebnis(0, 1, 1, 1, 2, 1450, 0, 2)
-        .Mschergebnis(0, 1, 2, 1, 2, 1490, 2, 0)
-        .Schuetzenergebnis(0, 11, 1, 380, 1, 1, 1)
-        .Schuetzenergebnis(0, 21, 1, 370, 1, 2, 1)
-        .Schuetzenergebnis(0, 11, 2, 377, 1, 1, 1);
+    test::ZweiVereineSaison(s);
+    s.Schuetzenergebnis(0, 11, 2, 377, 1, 1, 1)
+        .Sql("UPDATE Mscherg SET Ringerg=1510 WHERE Vrnr=1 AND Ergnr=1;"
+             "UPDATE Termine SET Termin='22.10.2026' WHERE Nr_in_klasse=2;");
 }
 void AndereSaison(test::Saisonbauer& s) {
     test::ZweiVereineSaison(s);
