@@ -1,6 +1,7 @@
 // Photographs the viewer for the user guide: opens the working directory (the current directory)
 // as the viewer does, switches tabs and display modes through the window's own controls, as a
-// click would, and saves each view as a PNG file into the directory given as argument.
+// click would, opens a shooter's card and the round report, and saves each as a PNG file into the
+// directory given as argument.
 
 #include "qt/bindungen.h"
 #include "qt/hauptfenster.h"
@@ -9,8 +10,11 @@
 #include "zustand/programmstart.h"
 #include "zustand/programmzustand.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -50,10 +54,35 @@ public:
     }
     int Zeilen() const { return Seite()->findChild<QTableView*>()->model()->rowCount(); }
 
-    bool Foto(const std::string& name) {
+    // Types `text` into the shooter search and presses Enter: the first hit's card opens.
+    void KarteSuchen(const QString& text) {
+        auto* feld = fenster_.findChild<QLineEdit*>("Schuetzensuche");
+        feld->setFocus();
+        feld->setText(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(feld, &enter);
+    }
+
+    // Chooses the item of the menu "Auswertung" with the object name `name`.
+    void Auswertung(const char* name) { fenster_.findChild<QAction*>(name)->trigger(); }
+
+    bool Foto(const std::string& name) { return Speichern(fenster_, name); }
+
+    // The window of its own whose title begins with `titel`.
+    bool FensterFoto(const QString& titel, const std::string& name) {
+        QApplication::processEvents();
+        for (auto* w : QApplication::topLevelWidgets())
+            if (w != &fenster_ && w->isVisible() && w->windowTitle().startsWith(titel))
+                return Speichern(*w, name);
+        std::cerr << "Kein Fenster: " << titel.toStdString() << "\n";
+        return false;
+    }
+
+private:
+    bool Speichern(QWidget& w, const std::string& name) {
         QApplication::processEvents();
         const auto datei = ziel_ / (name + ".png");
-        if (fenster_.grab().save(QString::fromStdString(datei.string()), "PNG", 0)) {
+        if (w.grab().save(QString::fromStdString(datei.string()), "PNG", 0)) {
             std::cout << datei.string() << "\n";
             return true;
         }
@@ -61,7 +90,6 @@ public:
         return false;
     }
 
-private:
     QWidget* Seite() const { return seiten_->currentWidget(); }
 
     Hauptfenster& fenster_;
@@ -102,7 +130,13 @@ bool Fotografieren(Fotograf& f) {
         f.Auswahl(kVerein, verein);
     ok = f.Foto("vereinsergebnisse-mannschaftswechsel") && ok;
     f.Auswahl(kFilter, 0);
-    return f.Foto("vereinsergebnisse") && ok;
+    ok = f.Foto("vereinsergebnisse") && ok;
+
+    // A shooter's card and the round report.
+    f.KarteSuchen("m\u00fcller");
+    ok = f.FensterFoto(QString::fromUtf8("Schützenkarte"), "schuetzenkarte") && ok;
+    f.Auswertung("Rundenbericht");
+    return f.FensterFoto("Rundenbericht", "rundenbericht") && ok;
 }
 
 } // namespace
