@@ -1,5 +1,7 @@
 #include "qt/kopieren_drucken_knoepfe.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -23,6 +25,21 @@ QVBoxLayout* KopierenUndDruckenAnlegen(QWidget* fenster, const std::function<voi
     befehl("Drucken F6", "Drucken", Qt::Key_F6, drucken);
     knoepfe->addStretch(1);
     return knoepfe;
+}
+
+QLabel* UeberschriftMitKnoepfenAnlegen(QWidget* fenster, QVBoxLayout* spalte,
+                                       const std::function<void()>& kopieren,
+                                       const std::function<void()>& drucken) {
+    auto* kopf = new QHBoxLayout;
+    auto* ueberschrift = new QLabel;
+    ueberschrift->setObjectName("Ueberschrift");
+    ueberschrift->setWordWrap(true);
+    ueberschrift->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ueberschrift->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    kopf->addWidget(ueberschrift, 1);
+    kopf->addLayout(KopierenUndDruckenAnlegen(fenster, kopieren, drucken));
+    spalte->addLayout(kopf);
+    return ueberschrift;
 }
 
 } // namespace zsf

@@ -10,7 +10,6 @@
 #include "storage/feldtext.h"
 #include "zustand/programmzustand.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
@@ -43,15 +42,8 @@ PlausibilitaetFenster::PlausibilitaetFenster(const Programmzustand& z, QWidget* 
     setWindowTitle(QString::fromUtf8(kTitel));
 
     auto* spalte = new QVBoxLayout(this);
-    auto* kopf = new QHBoxLayout;
-    ueberschrift_ = new QLabel;
-    ueberschrift_->setObjectName("Ueberschrift");
-    ueberschrift_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ueberschrift_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    kopf->addWidget(ueberschrift_, 1);
-    kopf->addLayout(KopierenUndDruckenAnlegen(
-        this, [this] { Kopieren(); }, [this] { Drucken(); }));
-    spalte->addLayout(kopf);
+    ueberschrift_ = UeberschriftMitKnoepfenAnlegen(
+        this, spalte, [this] { Kopieren(); }, [this] { Drucken(); });
 
     tabelle_ = new QTreeWidget;
     tabelle_->setObjectName("Befunde");

@@ -12,7 +12,6 @@
 #include "storage/vergleichsbasis.h"
 #include "zustand/programmzustand.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
@@ -53,16 +52,8 @@ WasIstNeuFenster::WasIstNeuFenster(const Programmzustand& z, QWidget* eltern)
     setWindowTitle(kTitel);
 
     auto* spalte = new QVBoxLayout(this);
-    auto* kopf = new QHBoxLayout;
-    ueberschrift_ = new QLabel;
-    ueberschrift_->setObjectName("Ueberschrift");
-    ueberschrift_->setWordWrap(true);
-    ueberschrift_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ueberschrift_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    kopf->addWidget(ueberschrift_, 1);
-    kopf->addLayout(KopierenUndDruckenAnlegen(
-        this, [this] { Kopieren(); }, [this] { Drucken(); }));
-    spalte->addLayout(kopf);
+    ueberschrift_ = UeberschriftMitKnoepfenAnlegen(
+        this, spalte, [this] { Kopieren(); }, [this] { Drucken(); });
 
     aenderungen_ = new QTreeWidget;
     aenderungen_->setObjectName("Aenderungen");
