@@ -1,7 +1,7 @@
 #include "app/cli/kommandozeile.h"
-#include "app/drucken/pdf_drucken.h"
+#include "app/drucken/grafikschreiber.h"
 
-// The print program that `zsf drucken` starts: the same command line, with the Qt printer.
+// The print program that `zsf` starts for PDF and SVG files: the same command line, with Qt.
 int main(int argc, char** argv) {
-    return zsf::KommandozeileStarten(argc, argv, zsf::PdfSchreiben);
+    return zsf::KommandozeileStarten(argc, argv, {zsf::PdfSchreiben, zsf::SvgSchreiben});
 }

@@ -30,6 +30,7 @@ void AufzeichnendeDruckflaeche::Leeren() {
     texte_.clear();
     linien_.clear();
     stand_ = {};
+    zeichnung_ = {};
 }
 
 void AufzeichnendeDruckflaeche::BeginDoc() {
@@ -74,6 +75,11 @@ void AufzeichnendeDruckflaeche::MoveTo(int x, int y) {
 
 void AufzeichnendeDruckflaeche::LineTo(int x, int y) {
     aufrufe_.push_back({.art = Art::LineTo, .x = x, .y = y});
+}
+
+Zeichenflaeche& AufzeichnendeDruckflaeche::Zeichnen() {
+    zeichnung_.Seite(seite_);
+    return zeichnung_;
 }
 
 void AufzeichnendeDruckflaeche::Auswerten() const {

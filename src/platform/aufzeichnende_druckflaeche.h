@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/aufzeichnende_zeichenflaeche.h"
 #include "platform/druckflaeche.h"
 
 #include <string>
@@ -71,6 +72,10 @@ public:
     int TextWidth(const std::string& text) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    Zeichenflaeche& Zeichnen() override;
+
+    // What was drawn on the pages as on a canvas.
+    const AufzeichnendeZeichenflaeche& zeichnung() const { return zeichnung_; }
 
     const std::vector<Aufruf>& aufrufe() const { return aufrufe_; }
     // The texts and lines of the last job, worked out from the calls when asked for: recording
@@ -97,6 +102,7 @@ private:
     int auftraege_ = 0;
     int groesse_ = 0;
     std::vector<Aufruf> aufrufe_;
+    AufzeichnendeZeichenflaeche zeichnung_;
     // Worked out from the first `ausgewertet_` calls.
     void Auswerten() const;
     mutable std::size_t ausgewertet_ = 0;

@@ -4,6 +4,8 @@
 
 namespace zsf {
 
+class Zeichenflaeche;
+
 enum class Druckausrichtung { Hochformat, Querformat };
 
 // The printer and its canvas, with exactly what the printouts use. Coordinates are device units
@@ -33,6 +35,10 @@ public:
     virtual int TextWidth(const std::string& text) = 0; // in the current font
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0; // a straight line with the pen, then the new position
+
+    // The page as a canvas for charts, in the same units, between BeginDoc and EndDoc. It keeps
+    // its own font and pen: after drawing on it, the page's font and pen are as before.
+    virtual Zeichenflaeche& Zeichnen() = 0;
 };
 
 } // namespace zsf

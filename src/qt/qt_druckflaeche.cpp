@@ -77,6 +77,7 @@ void QtDruckflaeche::StiftSetzen() {
 void QtDruckflaeche::TextOut(int x, int y, const std::string& text) {
     if (!maler_.isActive())
         return;
+    NachZeichnungZuruecksetzen();
     const QFontMetrics masse(schrift_, &drucker_);
     maler_.drawText(x, y + masse.ascent(), QText(text));
 }
@@ -91,9 +92,25 @@ void QtDruckflaeche::MoveTo(int x, int y) {
 
 void QtDruckflaeche::LineTo(int x, int y) {
     const QPoint ziel(x, y);
-    if (maler_.isActive())
+    if (maler_.isActive()) {
+        NachZeichnungZuruecksetzen();
         maler_.drawLine(stift_, ziel);
+    }
     stift_ = ziel;
+}
+
+Zeichenflaeche& QtDruckflaeche::Zeichnen() {
+    gezeichnet_ = true;
+    return zeichnung_;
+}
+
+void QtDruckflaeche::NachZeichnungZuruecksetzen() {
+    if (!gezeichnet_)
+        return;
+    gezeichnet_ = false;
+    maler_.setFont(schrift_);
+    StiftSetzen();
+    maler_.setBrush(Qt::NoBrush);
 }
 
 std::unique_ptr<QPrinter> PdfDrucker(const std::filesystem::path& datei) {

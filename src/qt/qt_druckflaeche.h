@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/druckflaeche.h"
+#include "qt/qt_zeichenflaeche.h"
 
 #include <QFont>
 #include <QPainter>
@@ -33,15 +34,20 @@ public:
     int TextWidth(const std::string& text) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    Zeichenflaeche& Zeichnen() override;
 
     // The last job could be drawn and handed on.
     bool Geschrieben() const { return geschrieben_; }
 
 private:
     void StiftSetzen();
+    // After a chart the painter gets the page's font and pen back.
+    void NachZeichnungZuruecksetzen();
 
     QPrinter& drucker_;
     QPainter maler_;
+    QtZeichenflaeche zeichnung_{maler_};
+    bool gezeichnet_ = false;
     QFont schrift_;
     int stiftbreite_ = 1;
     QPoint stift_;

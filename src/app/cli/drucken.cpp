@@ -71,7 +71,7 @@ int DruckprogrammStarten(const std::vector<std::string>& argumente, const Ausgab
                           Cp1252(" lässt sich nicht starten."));
 }
 
-int DruckenBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe, const PdfSchreiber& pdf) {
+int DruckenBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe, const Grafikschreiber& grafik) {
     const auto datei = aufruf.optionen.find("--pdf");
     if (datei == aufruf.optionen.end())
         return ausgabe.Fehler(Cp1252("Der Befehl drucken braucht --pdf DATEI.pdf."));
@@ -79,7 +79,7 @@ int DruckenBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe, const PdfSchreib
     Programmzustand z(kopflos.plattform());
     if (const int status = AuswahlBefehlStarten(aufruf, ausgabe, {"--pdf"}, z); status != 0)
         return status;
-    return pdf(datei->second, ausgabe, [&](Druckflaeche& flaeche) {
+    return grafik.pdf(datei->second, ausgabe, [&](Druckflaeche& flaeche) {
         kopflos.DruckflaecheVorgeben(&flaeche);
         DruckenF61Click(z);
     });

@@ -20,6 +20,6 @@ int DruckprogrammStarten(const std::vector<std::string>& argumente, const Ausgab
 
 // `zsf drucken [Auswahl] --pdf DATEI.pdf`: makes the selection as `zsf ansicht` does and prints
 // the active tab as "Drucken F6" does into the PDF file.
-int DruckenBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe, const PdfSchreiber& pdf);
+int DruckenBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe, const Grafikschreiber& grafik);
 
 } // namespace zsf

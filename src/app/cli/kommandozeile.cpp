@@ -50,7 +50,7 @@ const char* const kGebrauch =
 } // namespace
 
 int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostream& aus,
-                            std::ostream& fehler, bool terminal, PdfSchreiber pdf) {
+                            std::ostream& fehler, bool terminal, Grafikschreiber grafik) {
     std::string meldung;
     const auto aufruf = AufrufLesen(argumente, meldung);
     const Ausgabe ausgabe{aus, fehler, aufruf && aufruf->cp1252, terminal};
@@ -68,22 +68,22 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
         fehler << kGebrauch;
         return 2;
     }
-    // Without a PDF writer the print program writes it, with the same arguments.
-    const auto drucken = [&](const Aufruf& a, const Ausgabe& o) {
-        return pdf ? DruckenBefehl(a, o, pdf) : DruckprogrammStarten(argumente, o);
-    };
-    const auto schuetze = [&](const Aufruf& a, const Ausgabe& o) {
-        return !pdf && a.optionen.count("--pdf") > 0 ? DruckprogrammStarten(argumente, o)
-                                                     : SchuetzeBefehl(a, o, pdf);
+    // Without Qt's writers the print program writes PDF and SVG files, with the same arguments.
+    const auto grafisch = [&](auto befehl) {
+        return [&, befehl](const Aufruf& a, const Ausgabe& o) {
+            if (!grafik.pdf && (a.optionen.count("--pdf") > 0 || a.optionen.count("--svg") > 0))
+                return DruckprogrammStarten(argumente, o);
+            return befehl(a, o, grafik);
+        };
     };
     const std::map<std::string, Befehl> befehle = {
         {"beispiel", BeispielBefehl},   {"einlesen", EinlesenBefehl},
         {"speichern", SpeichernBefehl}, {"download", DownloadBefehl},
         {"info", InfoBefehl},           {"ansicht", AnsichtBefehl},
-        {"text", TextBefehl},           {"drucken", drucken},
-        {"suche", SucheBefehl},         {"schuetze", schuetze},
+        {"text", TextBefehl},           {"drucken", grafisch(DruckenBefehl)},
+        {"suche", SucheBefehl},         {"schuetze", grafisch(SchuetzeBefehl)},
         {"vergleich", VergleichBefehl}, {"bericht", BerichtBefehl},
-        {"pruefen", PruefenBefehl},     {"verlauf", VerlaufBefehl}};
+        {"pruefen", PruefenBefehl},     {"verlauf", grafisch(VerlaufBefehl)}};
     const auto befehl = befehle.find(aufruf->befehl);
     if (befehl == befehle.end()) {
         ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));

@@ -12,7 +12,7 @@
 
 namespace zsf {
 
-int KommandozeileStarten(int argc, char** argv, PdfSchreiber pdf) {
+int KommandozeileStarten(int argc, char** argv, Grafikschreiber grafik) {
 #ifdef _WIN32
     // The texts carry their own "\r\n"; text mode would double the carriage returns.
     _setmode(_fileno(stdout), _O_BINARY);
@@ -21,7 +21,7 @@ int KommandozeileStarten(int argc, char** argv, PdfSchreiber pdf) {
     const bool terminal = isatty(STDOUT_FILENO) != 0;
 #endif
     return KommandozeileAusfuehren({argv + 1, argv + argc}, std::cout, std::cerr, terminal,
-                                   std::move(pdf));
+                                   std::move(grafik));
 }
 
 } // namespace zsf

@@ -19,7 +19,7 @@ constexpr const char* kGebrauch =
 
 } // namespace
 
-int SchuetzeBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe, const PdfSchreiber& pdf) {
+int SchuetzeBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe, const Grafikschreiber& grafik) {
     if (aufruf.argumente.size() != 1)
         return ausgabe.Fehler(kGebrauch);
     if (const int status = NurOptionen(aufruf, ausgabe, {"--verein", "--disziplin", "--pdf"}))
@@ -49,7 +49,7 @@ int SchuetzeBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe, const PdfSchrei
         return ausgabe.Fehler(anfrage.fehler);
 
     if (const auto datei = aufruf.optionen.find("--pdf"); datei != aufruf.optionen.end())
-        return pdf(datei->second, ausgabe, [&](Druckflaeche& flaeche) {
+        return grafik.pdf(datei->second, ausgabe, [&](Druckflaeche& flaeche) {
             SchuetzenkarteDrucken(z, flaeche, *anfrage.karte);
         });
     ausgabe.Text(SchuetzenkarteText(z, *anfrage.karte));

@@ -1,0 +1,75 @@
+#include "app/drucken/grafikschreiber.h"
+
+#include "app/cli/befehle.h"
+#include "qt/anwendung.h"
+#include "qt/qt_druckflaeche.h"
+#include "qt/qt_zeichenflaeche.h"
+#include "storage/cp1252.h"
+#include "storage/intdat.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QSvgGenerator>
+
+#include <memory>
+
+namespace zsf {
+namespace {
+
+// Fonts and the PDF writer need a GUI application; without a display it runs offscreen.
+std::unique_ptr<QGuiApplication> OberflaecheSicherstellen() {
+    if (QCoreApplication::instance() != nullptr)
+        return nullptr;
+    static int argc = 3;
+    static char name[] = "zsf", option[] = "-platform", plattform[] = "offscreen";
+    static char* argv[] = {name, option, plattform, nullptr};
+    LaufzeitverzeichnisSichern();
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+bool OberflaecheVorhanden(const Ausgabe& ausgabe) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+        return true;
+    ausgabe.Fehler("Drucken braucht eine grafische Qt-Anwendung.");
+    return false;
+}
+
+int NichtSchreibbar(const Ausgabe& ausgabe, const std::filesystem::path& pfad) {
+    return ausgabe.Fehler(Cp1252("Die Datei " + PfadText(pfad) + " lässt sich nicht schreiben."));
+}
+
+} // namespace
+
+int PdfSchreiben(const std::filesystem::path& datei, const Ausgabe& ausgabe,
+                 const std::function<void(Druckflaeche&)>& drucken) {
+    const auto anwendung = OberflaecheSicherstellen();
+    if (!OberflaecheVorhanden(ausgabe))
+        return 1;
+    const auto pfad = std::filesystem::absolute(datei);
+    const auto drucker = PdfDrucker(pfad);
+    QtDruckflaeche flaeche(*drucker);
+    drucken(flaeche);
+    return flaeche.Geschrieben() ? 0 : NichtSchreibbar(ausgabe, pfad);
+}
+
+int SvgSchreiben(const std::filesystem::path& datei, const Ausgabe& ausgabe, int breite, int hoehe,
+                 const std::function<void(Zeichenflaeche&)>& zeichnen) {
+    const auto anwendung = OberflaecheSicherstellen();
+    if (!OberflaecheVorhanden(ausgabe))
+        return 1;
+    const auto pfad = std::filesystem::absolute(datei);
+    QSvgGenerator svg;
+    svg.setFileName(QString::fromStdU16String(pfad.u16string()));
+    svg.setSize(QSize(breite, hoehe));
+    svg.setViewBox(QRect(0, 0, breite, hoehe));
+    svg.setResolution(96);
+    QPainter maler;
+    if (!maler.begin(&svg))
+        return NichtSchreibbar(ausgabe, pfad);
+    QtZeichenflaeche flaeche(maler);
+    zeichnen(flaeche);
+    return maler.end() ? 0 : NichtSchreibbar(ausgabe, pfad);
+}
+
+} // namespace zsf
