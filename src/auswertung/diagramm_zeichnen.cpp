@@ -259,15 +259,16 @@ private:
     template <typename Enden> void Namen(Enden enden) {
         std::stable_sort(enden.begin(), enden.end(),
                          [](const auto& a, const auto& b) { return a.punkt.y < b.punkt.y; });
+        const int oben = flaeche_.y - zh_ / 2;
         std::vector<int> y(enden.size());
         for (std::size_t i = 0; i < enden.size(); ++i)
-            y[i] = std::max(enden[i].punkt.y - zh_ / 2, i > 0 ? y[i - 1] + zh_ : r_.y);
+            y[i] = std::max(enden[i].punkt.y - zh_ / 2, i > 0 ? y[i - 1] + zh_ : oben);
         for (std::size_t i = enden.size(); i-- > 0;)
             y[i] = std::min(y[i], i + 1 < enden.size() ? y[i + 1] - zh_ : Unten() - zh_);
         const int marke = Markengroesse();
         std::optional<int> frei;
         for (std::size_t i = 0; i < enden.size(); ++i) {
-            if (y[i] < r_.y || (frei && y[i] < *frei))
+            if (y[i] < oben || (frei && y[i] < *frei))
                 continue;
             const auto& e = enden[i];
             const int x = e.punkt.x + marke;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <tuple>
 
@@ -61,17 +63,47 @@ TEST_F(ZsfVerlauf, PlaetzePunkteUndSchnittJeDurchgang) {
 }
 
 TEST_F(ZsfVerlauf, FalscheAufrufe) {
+    const std::string kGebrauch = "Aufruf: zsf verlauf [--disziplin N] --klasse NAME "
+                                  "[--ringschnitt] (--pdf DATEI.pdf | --svg DATEI.svg | --text)\n";
     const std::pair<std::vector<std::string>, std::string> faelle[] = {
         {{"verlauf", "--klasse", "Oberliga", "--text"},
          "Die Klasse Oberliga gibt es in der Disziplin 0 nicht.\n"},
-        {{"verlauf", "--klasse", "Kreisliga"},
-         "Aufruf: zsf verlauf [--disziplin N] --klasse NAME --text\n"},
+        {{"verlauf", "--klasse", "Kreisliga"}, kGebrauch},
         {{"verlauf", "--klasse", "Kreisliga", "--text", "--tab", "1"},
          "Die Option --tab gibt es für den Befehl verlauf nicht.\n"},
         {{"verlauf", "--disziplin", "-1", "--klasse", "Kreisliga", "--text"},
          "Die Klasse Kreisliga gibt es in der Disziplin -1 nicht.\n"}};
     for (const auto& [argumente, meldung] : faelle)
         EXPECT_EQ(Zsf(argumente), std::make_tuple(1, std::string(), meldung));
+}
+
+// The chart files come from the print program: the SVG read back as text, the PDF with pdftotext.
+TEST_F(ZsfVerlauf, DiagrammAlsSvgUndPdf) {
+    const auto svg = dir / "verlauf.svg", pdf = dir / "verlauf.pdf", text = dir / "verlauf.txt";
+    const std::string zsf = "env -u XDG_RUNTIME_DIR " + std::string(ZSF_PROGRAMM) + " -C '" +
+                            dir.pfad().string() + "' verlauf --klasse Kreisliga ";
+    ASSERT_EQ(std::system((zsf + "--ringschnitt --svg '" + svg.string() + "'").c_str()), 0);
+    const auto bild = test::DateiLesen(svg);
+    for (const char* erwartet : {"<svg", "Tabellenverlauf Kreisliga", "Ringschnitt", "SV Ost I"})
+        EXPECT_NE(bild.find(erwartet), std::string::npos) << erwartet;
+    ASSERT_EQ(std::system((zsf + "--pdf '" + pdf.string() + "' && pdftotext -layout '" +
+                           pdf.string() + "' '" + text.string() + "'")
+                              .c_str()),
+              0);
+    const auto inhalt = test::DateiLesen(text);
+    for (const char* erwartet :
+         {"Zielstaffel Musterkreis Luftgewehr 2026/27", "Tabellenverlauf Kreisliga", "Platz",
+          "Durchgang", "SV Tell I", "SG Nord I", "Datenstand vom"})
+        EXPECT_NE(inhalt.find(erwartet), std::string::npos) << erwartet << "\n" << inhalt;
+    // A folder in place of the file: one sentence.
+    std::filesystem::create_directory(dir / "ordner.svg");
+    const std::string fehler = (dir / "fehler.txt").string();
+    EXPECT_NE(
+        std::system(
+            (zsf + "--svg '" + (dir / "ordner.svg").string() + "' 2>'" + fehler + "'").c_str()),
+        0);
+    EXPECT_NE(test::DateiLesen(fehler).find("lässt sich nicht schreiben."), std::string::npos)
+        << test::DateiLesen(fehler);
 }
 
 } // namespace
