@@ -48,6 +48,17 @@ std::optional<Klassenverlauf> KlassenverlaufBerechnen(Datenbank& db, int disznr,
     return v;
 }
 
+std::vector<std::string> KlassennamenLesen(Datenbank& db, int disznr) {
+    const auto klassen =
+        db.Abfragen("SELECT Klname FROM Mschklassen WHERE Disznr = ? GROUP BY Klname ORDER BY "
+                    "min(Nr), Klname;",
+                    Zahlparameter(disznr));
+    std::vector<std::string> namen;
+    for (int r = 0; r < klassen.Zeilen(); ++r)
+        namen.push_back(klassen.Text(r, 0));
+    return namen;
+}
+
 std::string KlassenverlaufText(const Klassenverlauf& v) {
     if (v.runden == 0)
         return "Noch keine Ergebnisse.\r\n";

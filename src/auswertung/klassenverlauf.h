@@ -41,6 +41,9 @@ struct Klassenverlauf {
 std::optional<Klassenverlauf> KlassenverlaufBerechnen(Datenbank& db, int disznr,
                                                       const std::string& klname);
 
+// The names of the discipline's classes, by class number.
+std::vector<std::string> KlassennamenLesen(Datenbank& db, int disznr);
+
 // The numbers behind the course as tab-separated text (Windows-1252, "\r\n"): a heading, then
 // per round the teams in table order with round, team, place, points and ring average;
 // "Noch keine Ergebnisse." without rounds.

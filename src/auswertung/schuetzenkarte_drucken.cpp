@@ -1,6 +1,8 @@
 #include "auswertung/schuetzenkarte_drucken.h"
 
+#include "auswertung/diagramm_zeichnen.h"
 #include "auswertung/schuetzenkarte.h"
+#include "auswertung/verlaufsdiagramme.h"
 #include "print/seitenelemente.h"
 #include "print/tabellenzelle.h"
 #include "storage/cp1252.h"
@@ -21,6 +23,8 @@ enum Spalte {
     kGesamt,
     kKlassenplatz
 };
+
+constexpr int kVerlaufszeilen = 20;
 
 const Seitenvorgabe kSeite{.ausrichtung = Druckausrichtung::Hochformat,
                            .spalten_einheiten = {0, 4, 14, 40, 55, 62, 69, 78, 85}};
@@ -53,6 +57,8 @@ public:
                         KartenRingtext(disziplin.schlechtestes, disziplin.zehntel) +
                         "    Schnitt: " + KartenSchnitttext(disziplin.schnitt) + " (" +
                         KartenAnzahltext(disziplin.anzahl) + ")");
+        if (disziplin.anzahl > 0)
+            Verlauf(disziplin);
     }
 
     void OhneErgebnisse(int disznr) {
@@ -81,6 +87,18 @@ private:
         Zeile(karte_.verein + Sprintf(", Passnummer %lld", karte_.passnr) +
               (karte_.aktiv ? "" : ", nicht aktiv"));
         y_ = Versetzt(y_, 5, l_.zeilenhoehe);
+    }
+
+    // The course of rings and average below the summary, on a page of its own where it does
+    // not fit below.
+    void Verlauf(const Kartendisziplin& disziplin) {
+        const int hoehe = kVerlaufszeilen * l_.zeilenhoehe;
+        if (y_ + l_.zeilenhoehe + hoehe > l_.unten)
+            SeiteBeginnen(disziplin.disznr, false);
+        y_ += l_.zeilenhoehe;
+        DiagrammZeichnen(d_.Zeichnen(), SchuetzenverlaufDiagramm(disziplin, karte_.name),
+                         {l_.links, y_, l_.rechts - l_.links, hoehe}, HelleDiagrammfarben(), 10);
+        y_ += hoehe;
     }
 
     void Zeile(const std::string& text) {

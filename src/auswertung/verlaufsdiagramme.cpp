@@ -65,7 +65,8 @@ Diagramm SchuetzenverlaufDiagramm(const Kartendisziplin& k, const std::string& n
         schnitt.punkte.push_back({x, e.schnitt * 0.1});
         runden = std::max(runden, e.durchgang);
     }
-    Diagramm d{.titel = name + " \x96 " + k.bezeichnung, .x = Durchgangsachse(runden)};
+    Diagramm d{.titel = k.bezeichnung.empty() ? name : name + " \x96 " + k.bezeichnung,
+               .x = Durchgangsachse(runden)};
     d.reihen = {std::move(ringe), std::move(schnitt)};
     d.y = Wertachse("Ringe", d.reihen);
     return d;

@@ -15,6 +15,7 @@
 #include "qt/schuetzenkarte_fenster.h"
 #include "qt/schuetzensuchfeld.h"
 #include "qt/seitenleiste.h"
+#include "qt/tabellenverlauf_fenster.h"
 #include "qt/was_ist_neu_fenster.h"
 #include "storage/dateibefehle.h"
 #include "views/rahmen.h"
@@ -141,6 +142,7 @@ Hauptfenster::Hauptfenster(Programmzustand& z) : z_(z) {
     });
 
     ReiterVerbinden();
+    KlassenverlaufAnbieten();
     TastenAnlegen();
     setAcceptDrops(true);
     Abgleichen();
@@ -180,12 +182,14 @@ void Hauptfenster::NachDemEinlesen(Befehlsausgang ausgang) {
     schuetzensuche_->VerzeichnisVerwerfen();
     if (ausgang == Befehlsausgang::Abgebrochen)
         return;
-    // A card or a round report shows the data it was made of, which are gone now.
+    // A card, a round report or a table course shows the data it was made of, which are gone now.
     if (ausgang == Befehlsausgang::Erfolg) {
         for (auto* karte : findChildren<SchuetzenkarteFenster*>(Qt::FindDirectChildrenOnly))
             karte->close();
         for (auto* bericht : findChildren<RundenberichtFenster*>(Qt::FindDirectChildrenOnly))
             bericht->close();
+        for (auto* verlauf : findChildren<TabellenverlaufFenster*>(Qt::FindDirectChildrenOnly))
+            verlauf->close();
     }
     z_.Form1.PageControl1.ActivePageIndex = 0;
     Abgleichen();

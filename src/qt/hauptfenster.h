@@ -77,6 +77,11 @@ private:
     // Checks the results and shows the findings in the one window "Plausibilität", opened or
     // brought to the front.
     void PlausibilitaetOeffnen();
+    // The window "Tabellenverlauf" on the class of the discipline (the first class when the name
+    // is empty or unknown), opened or brought to the front.
+    void TabellenverlaufOeffnen(int disznr, const std::string& klasse);
+    // The lists of the class results tab offer the table course of the chosen class.
+    void KlassenverlaufAnbieten();
     // Keys of the whole window: Ctrl+Tab and Ctrl+Shift+Tab switch tabs.
     void TastenAnlegen();
     // Tab walks each left panel from top to bottom, then into the tab's list(s).

@@ -1,5 +1,6 @@
 #include "auswertung/plausibilitaet.h"
 #include "auswertung/schuetzenkarte.h"
+#include "qt/bindungen.h"
 #include "qt/fehlerabfang.h"
 #include "qt/hauptfenster.h"
 #include "qt/plausibilitaet_fenster.h"
@@ -7,6 +8,7 @@
 #include "qt/rundenbericht_fenster.h"
 #include "qt/schuetzenkarte_fenster.h"
 #include "qt/schuetzensuchfeld.h"
+#include "qt/tabellenverlauf_fenster.h"
 #include "qt/was_ist_neu_fenster.h"
 #include "storage/cp1252.h"
 #include "views/zugriffstasten.h"
@@ -41,6 +43,11 @@ void Hauptfenster::AuswertungAnlegen(const std::string& beschriftung) {
          "Plausibilitaet",
          {},
          [this] { PlausibilitaetOeffnen(); },
+         true},
+        {"Tabellenverlauf...",
+         "Tabellenverlauf",
+         {},
+         [this] { TabellenverlaufOeffnen(z_.stammdaten.disznr, {}); },
          true},
     };
     std::vector<std::string> beschriftungen;
@@ -121,6 +128,34 @@ void Hauptfenster::PlausibilitaetOeffnen() {
         fenster->raise();
         fenster->activateWindow();
     });
+}
+
+void Hauptfenster::TabellenverlaufOeffnen(int disznr, const std::string& klasse) {
+    FehlerAbfangen(z_.plattform.meldungen, [&] {
+        auto* fenster = findChild<TabellenverlaufFenster*>(QString(), Qt::FindDirectChildrenOnly);
+        if (fenster == nullptr)
+            fenster = new TabellenverlaufFenster(z_, this);
+        fenster->Waehlen(disznr, klasse);
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    });
+}
+
+void Hauptfenster::KlassenverlaufAnbieten() {
+    for (auto* liste : {listViewMergKlerg_, listViewEErgKleerg_}) {
+        auto* aktion = new QAction("Tabellenverlauf...", liste);
+        aktion->setObjectName("TabellenverlaufDerKlasse");
+        connect(aktion, &QAction::triggered, this, [this] {
+            const auto& klassen = z_.Form1.ComboBoxMklKlerg;
+            const bool gewaehlt = klassen.ItemIndex >= 0 &&
+                                  klassen.ItemIndex < static_cast<int>(klassen.Items.size());
+            TabellenverlaufOeffnen(z_.stammdaten.disznr,
+                                   gewaehlt ? klassen.Items[klassen.ItemIndex] : std::string());
+        });
+        liste->addAction(aktion);
+        liste->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
 }
 
 } // namespace zsf

@@ -2,6 +2,8 @@
 
 #include "auswertung/schuetzenkarte_drucken.h"
 #include "auswertung/schuetzenkarte_text.h"
+#include "auswertung/verlaufsdiagramme.h"
+#include "qt/diagrammansicht.h"
 #include "qt/fehlerabfang.h"
 #include "qt/kopieren_drucken_knoepfe.h"
 #include "qt/qtext.h"
@@ -146,6 +148,13 @@ QWidget* SchuetzenkarteFenster::InhaltAnlegen() {
             spalte->addWidget(Zeile(mannschaften.join('\n'), "Mannschaften"));
         spalte->addWidget(Ergebnistabelle(d));
         spalte->addWidget(Zeile(Zusammenfassung(d), "Zusammenfassung"));
+        if (d.anzahl > 0) {
+            auto* verlauf = new DiagrammAnsicht;
+            verlauf->setObjectName("Schuetzenverlauf");
+            verlauf->setFixedHeight(280);
+            verlauf->Zeigen(SchuetzenverlaufDiagramm(d, karte_.name));
+            spalte->addWidget(verlauf);
+        }
     }
     spalte->addStretch(1);
     return inhalt;

@@ -46,7 +46,8 @@ TEST_F(ZsfSchuetze, KarteAlsTextInUtf8OderRoh) {
 TEST_F(ZsfSchuetze, FalscheAufrufeMitMeldung) {
     const std::pair<std::vector<std::string>, std::string> faelle[] = {
         {{"schuetze"},
-         "Aufruf: zsf schuetze PASSNR [--verein NR] [--disziplin N] [--pdf DATEI.pdf]\n"},
+         "Aufruf: zsf schuetze PASSNR [--verein NR] [--disziplin N] [--pdf DATEI.pdf | --svg "
+         "DATEI.svg]\n"},
         {{"schuetze", "elf"}, "Ungültige Passnummer: elf\n"},
         {{"schuetze", "99"}, "Kein Schütze mit der Passnummer 99.\n"},
         {{"schuetze", "11", "--verein", "2"},
@@ -65,7 +66,7 @@ TEST_F(ZsfSchuetze, FalscheAufrufeMitMeldung) {
 }
 
 // The printout comes from the print program, read back with pdftotext.
-TEST_F(ZsfSchuetze, KarteAlsPdf) {
+TEST_F(ZsfSchuetze, KarteAlsPdfVerlaufAlsSvg) {
     const auto pdf = dir / "karte.pdf", text = dir / "karte.txt";
     const std::string befehl = "env -u XDG_RUNTIME_DIR " + std::string(ZSF_PROGRAMM) + " -C '" +
                                dir.pfad().string() + "' schuetze 21 --pdf '" + pdf.string() +
@@ -76,8 +77,17 @@ TEST_F(ZsfSchuetze, KarteAlsPdf) {
     for (const char* erwartet :
          {"Zielstaffel Kreis Süd Luftgewehr 2026/27", "Schützenkarte Nord, Ida",
           "SG Nord, Passnummer 21", "Mannschaft: SG Nord I (Kreisliga)", "Pl. ges.",
-          "Bestes Ergebnis: 37", "Datenstand vom 01.12.2026"})
+          "Bestes Ergebnis: 37", "Datenstand vom 01.12.2026", "Nord, Ida – Luftgewehr", "Schnitt"})
         EXPECT_NE(inhalt.find(erwartet), std::string::npos) << erwartet << "\n" << inhalt;
+    // The course chart alone as SVG.
+    const auto svg = dir / "verlauf.svg";
+    ASSERT_EQ(std::system(("env -u XDG_RUNTIME_DIR " + std::string(ZSF_PROGRAMM) + " -C '" +
+                           dir.pfad().string() + "' schuetze 21 --svg '" + svg.string() + "'")
+                              .c_str()),
+              0);
+    const auto bild = test::DateiLesen(svg);
+    for (const char* erwartet : {"<svg", "Nord, Ida – Luftgewehr", "Ringe", "Schnitt"})
+        EXPECT_NE(bild.find(erwartet), std::string::npos) << erwartet;
 }
 
 } // namespace

@@ -71,6 +71,13 @@ TEST_F(SchuetzenkarteDruck, JedeDisziplinAufEigenerSeiteImHochformat) {
         EXPECT_NE(std::find(erste.begin(), erste.end(), text), erste.end()) << text;
     // Tenths in the discipline that shows them.
     EXPECT_NE(std::find(zweite.begin(), zweite.end(), "365.5"), zweite.end());
+    // Each discipline with its course chart.
+    for (const auto& [seite, titel] : {std::pair(1, "Tell, Anna \x96 Luftgewehr"),
+                                       std::pair(2, "Tell, Anna \x96 Luftpistole")}) {
+        const auto* verlauf = flaeche.zeichnung().Text(titel);
+        ASSERT_NE(verlauf, nullptr) << titel;
+        EXPECT_EQ(verlauf->seite, seite);
+    }
     EXPECT_NE(std::find(zweite.begin(), zweite.end(),
                         "Wettkampfleiter: Pistole, Fax: 2, Mail: lp@example.org"),
               zweite.end());
@@ -86,10 +93,17 @@ TEST_F(SchuetzenkarteDruck, LangeKarteBrichtVorDerFusszeileUm) {
             continue;
         EXPECT_LT(text.y, fusszeile) << text.text << " auf Seite " << text.seite;
     }
-    for (int seite = 1; seite <= flaeche.seiten(); ++seite) {
+    // The table's pages repeat the column heads; the course chart follows on a page of its own.
+    const int letzte = flaeche.seiten();
+    for (int seite = 1; seite < letzte; ++seite) {
         const auto texte = Seite(seite);
         EXPECT_NE(std::find(texte.begin(), texte.end(), "Pl. ges."), texte.end()) << seite;
     }
+    const auto* verlauf = flaeche.zeichnung().Text("Tell, Berta \x96 Luftgewehr");
+    ASSERT_NE(verlauf, nullptr);
+    EXPECT_EQ(verlauf->seite, letzte);
+    for (const auto& text : flaeche.zeichnung().texte())
+        EXPECT_LT(text.y, fusszeile) << text.text;
     const auto karte = SchuetzenkarteErstellen(t.z.db, 12, std::nullopt).karte;
     ASSERT_EQ(karte->disziplinen.at(0).ergebnisse.size(), 90u);
     // Beyond the class's 80 rounds the class's place stays that after its last round.

@@ -1,9 +1,11 @@
 #include "app/cli/schuetzenkarte_befehl.h"
 
 #include "app/cli/befehle.h"
+#include "app/cli/verlaufsbefehl.h"
 #include "auswertung/schuetzenkarte.h"
 #include "auswertung/schuetzenkarte_drucken.h"
 #include "auswertung/schuetzenkarte_text.h"
+#include "auswertung/verlaufsdiagramme.h"
 #include "platform/kopflose_plattform.h"
 #include "storage/cp1252.h"
 #include "zustand/programmzustand.h"
@@ -15,15 +17,19 @@ namespace zsf {
 namespace {
 
 constexpr const char* kGebrauch =
-    "Aufruf: zsf schuetze PASSNR [--verein NR] [--disziplin N] [--pdf DATEI.pdf]";
+    "Aufruf: zsf schuetze PASSNR [--verein NR] [--disziplin N] [--pdf DATEI.pdf | --svg "
+    "DATEI.svg]";
 
 } // namespace
 
 int SchuetzeBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe, const Grafikschreiber& grafik) {
     if (aufruf.argumente.size() != 1)
         return ausgabe.Fehler(kGebrauch);
-    if (const int status = NurOptionen(aufruf, ausgabe, {"--verein", "--disziplin", "--pdf"}))
+    if (const int status =
+            NurOptionen(aufruf, ausgabe, {"--verein", "--disziplin", "--pdf", "--svg"}))
         return status;
+    if (aufruf.optionen.count("--pdf") > 0 && aufruf.optionen.count("--svg") > 0)
+        return ausgabe.Fehler(kGebrauch);
     const auto& passnrText = aufruf.argumente[0];
     long long passnr = 0;
     const auto [ende, ec] =
@@ -52,6 +58,14 @@ int SchuetzeBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe, const Grafiksch
         return grafik.pdf(datei->second, ausgabe, [&](Druckflaeche& flaeche) {
             SchuetzenkarteDrucken(z, flaeche, *anfrage.karte);
         });
+    // The course chart of the card's first discipline.
+    if (const auto datei = aufruf.optionen.find("--svg"); datei != aufruf.optionen.end()) {
+        const auto& karte = *anfrage.karte;
+        return DiagrammAlsSvg(datei->second, ausgabe, grafik,
+                              karte.disziplinen.empty()
+                                  ? SchuetzenverlaufDiagramm({}, karte.name)
+                                  : SchuetzenverlaufDiagramm(karte.disziplinen[0], karte.name));
+    }
     ausgabe.Text(SchuetzenkarteText(z, *anfrage.karte));
     return 0;
 }
