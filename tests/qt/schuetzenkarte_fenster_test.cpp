@@ -1,4 +1,5 @@
 #include "auswertung/schuetzenkarte.h"
+#include "qt/diagrammansicht.h"
 #include "qt/schuetzenkarte_fenster.h"
 #include "support/testzustand.h"
 
@@ -92,6 +93,11 @@ TEST_F(Kartenfenster, ZeigtJeDisziplinMannschaftenErgebnisseUndZusammenfassung) 
                                          tabelle->verticalHeader()->length());
         EXPECT_GE(tabelle->width(), tabelle->horizontalHeader()->length());
     }
+    // Each discipline's course below its table.
+    const auto verlaeufe = fenster->findChildren<DiagrammAnsicht*>("Schuetzenverlauf");
+    ASSERT_EQ(verlaeufe.size(), 2);
+    EXPECT_EQ(verlaeufe[1]->diagramm().titel, "M\xFCller, Hans \x96 Luftpistole");
+    EXPECT_EQ(verlaeufe[0]->diagramm().reihen.at(0).punkte.size(), 2u);
 }
 
 TEST_F(Kartenfenster, InaktiverSchuetzeOhneErgebnisse) {
@@ -99,6 +105,7 @@ TEST_F(Kartenfenster, InaktiverSchuetzeOhneErgebnisse) {
     EXPECT_EQ(Texte(*fenster, "NichtAktiv"), QStringList({"nicht aktiv"}));
     EXPECT_EQ(Texte(*fenster, "Zusammenfassung"), QStringList({"Keine Ergebnisse."}));
     EXPECT_TRUE(fenster->findChildren<QTableWidget*>().isEmpty());
+    EXPECT_TRUE(fenster->findChildren<DiagrammAnsicht*>().isEmpty());
     EXPECT_TRUE(Texte(*fenster, "Disziplin").isEmpty());
 }
 
