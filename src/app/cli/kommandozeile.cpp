@@ -3,6 +3,7 @@
 #include "app/cli/ansicht.h"
 #include "app/cli/befehle.h"
 #include "app/cli/berichtbefehl.h"
+#include "app/cli/csvbefehl.h"
 #include "app/cli/downloadbefehl.h"
 #include "app/cli/drucken.h"
 #include "app/cli/pruefbefehl.h"
@@ -30,6 +31,7 @@ const char* const kGebrauch =
     "  ansicht [Auswahl]                             Listen des Reiters, tabulatorgetrennt\n"
     "  text [Auswahl]                                Zwischenspeichertext des Reiters\n"
     "  drucken [Auswahl] --pdf DATEI.pdf             Ausdruck des Reiters als PDF\n"
+    "  csv [Auswahl] [--datei DATEI.csv]             Listen des Reiters als Tabelle (CSV)\n"
     "  suche BEGRIFF                                 Schützen nach Name, Passnummer oder "
     "Verein\n"
     "  schuetze PASSNR [--verein NR] [--disziplin N] [--pdf DATEI.pdf]\n"
@@ -76,6 +78,8 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
         return !pdf && a.optionen.count("--pdf") > 0 ? DruckprogrammStarten(argumente, o)
                                                      : SchuetzeBefehl(a, o, pdf);
     };
+    // A command added below leaves the lines above as they are.
+    // clang-format off
     const std::map<std::string, Befehl> befehle = {
         {"beispiel", BeispielBefehl},   {"einlesen", EinlesenBefehl},
         {"speichern", SpeichernBefehl}, {"download", DownloadBefehl},
@@ -83,7 +87,9 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
         {"text", TextBefehl},           {"drucken", drucken},
         {"suche", SucheBefehl},         {"schuetze", schuetze},
         {"vergleich", VergleichBefehl}, {"bericht", BerichtBefehl},
-        {"pruefen", PruefenBefehl},     {"verlauf", VerlaufBefehl}};
+        {"pruefen", PruefenBefehl},     {"verlauf", VerlaufBefehl},
+        {"csv", CsvBefehl}};
+    // clang-format on
     const auto befehl = befehle.find(aufruf->befehl);
     if (befehl == befehle.end()) {
         ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));
