@@ -37,8 +37,8 @@ int PdfSchreiben(const std::filesystem::path& datei, const Ausgabe& ausgabe,
     QtDruckflaeche flaeche(*drucker);
     drucken(flaeche);
     if (!flaeche.Geschrieben())
-        return ausgabe.Fehler(
-            Cp1252("Die Datei " + PfadText(pfad) + " lässt sich nicht schreiben."));
+        return ausgabe.Fehler(Cp1252("Die Datei ") + PfadText(pfad) +
+                              Cp1252(" lässt sich nicht schreiben."));
     return 0;
 }
 
