@@ -254,9 +254,9 @@ void Hauptfenster::MenueAnlegen() {
     const auto oben = MitZugriffstasten({f.Date1.Caption, f.OhneBeschriftung.Caption,
                                          f.DruckenF61.Caption, f.ZwischenspeicherF41.Caption,
                                          f.Einstellungen1.Caption, f.Info1.Caption, "Auswertung"});
-    const auto dateimenue =
-        MitZugriffstasten({f.Datenbankffnen1.Caption, f.DownloadF21.Caption,
-                           f.Datenspeichernunter1.Caption, f.Programmbeenden1.Caption});
+    const auto dateimenue = MitZugriffstasten({f.Datenbankffnen1.Caption, f.DownloadF21.Caption,
+                                               f.Datenspeichernunter1.Caption,
+                                               f.Programmbeenden1.Caption, "Exportieren"});
     const auto einstellungsmenue = MitZugriffstasten({f.Schrift1.Caption, f.URL1.Caption});
 
     auto* leiste = menuBar();
@@ -268,6 +268,7 @@ void Hauptfenster::MenueAnlegen() {
         Menuepunkt(datei, f.Datenspeichernunter1, "Datenspeichernunter1", dateimenue[2]);
     datei->addSeparator();
     programmbeenden1_ = Menuepunkt(datei, f.Programmbeenden1, "Programmbeenden1", dateimenue[3]);
+    ExportierenAnlegen(datei, dateimenue[4]);
     Menuepunkt(leiste, f.OhneBeschriftung, "OhneBeschriftung", oben[1]);
     druckenF61_ = Menuepunkt(leiste, f.DruckenF61, "DruckenF61", oben[2]);
     zwischenspeicherF41_ =
@@ -460,6 +461,7 @@ void Hauptfenster::Abgleichen() {
     zwischenspeicherF41_->setEnabled(f.ZwischenspeicherF41.Enabled);
     for (auto* punkt : auswertungMitDaten_)
         punkt->setEnabled(f.DruckenF61.Enabled);
+    tabelleExportieren_->setEnabled(f.DruckenF61.Enabled);
 
     radioGroup1_->Zeigen(f.RadioGroup1);
     Zeigen(label3_, f.Label3);

@@ -13,6 +13,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTabWidget;
 
 namespace zsf {
@@ -65,6 +66,8 @@ private:
     // The menu "Auswertung" after the documented ones, and the search field in the corner of
     // the menu bar.
     void AuswertungAnlegen(const std::string& beschriftung);
+    // The submenu "Exportieren" at the end of the menu "Datei".
+    void ExportierenAnlegen(QMenu* datei, const std::string& beschriftung);
     void SuchfeldFokussieren();
     // Opens the card of the hit in a window of its own, or says why there is none.
     void SchuetzenkarteOeffnen(const Suchtreffer& treffer);
@@ -119,6 +122,7 @@ private:
             *schrift1_ = nullptr, *url1_ = nullptr, *info1_ = nullptr;
     Schuetzensuchfeld* schuetzensuche_ = nullptr;
     std::vector<QAction*> auswertungMitDaten_; // items of "Auswertung" that need a season
+    QAction* tabelleExportieren_ = nullptr;
 
     Radiogruppe* radioGroup1_ = nullptr;
     QLabel* label3_ = nullptr;

@@ -113,9 +113,13 @@ TEST_F(ZsfDrucken, FehlerWerdenGemeldetUndNichtAlsErfolg) {
     EXPECT_NE(lauf.status, 0);
     EXPECT_NE(lauf.fehler.find("Der Befehl drucken braucht --pdf DATEI.pdf."), std::string::npos);
 
-    lauf = Zsf("drucken --pdf '" + (dir / "fehlt" / "x.pdf").string() + "'");
+    // The path in the message as it is, umlaut included.
+    const auto fehlt = (dir / "fehlt-\u00fc" / "x.pdf").string();
+    lauf = Zsf("drucken --pdf '" + fehlt + "'");
     EXPECT_NE(lauf.status, 0);
-    EXPECT_NE(lauf.fehler.find("lässt sich nicht schreiben"), std::string::npos) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find("Die Datei " + fehlt + " lässt sich nicht schreiben.\n"),
+              std::string::npos)
+        << lauf.fehler;
 
     lauf = Zsf("drucken --tab 2 --klasse Unbekannt " + Pdf("x.pdf"));
     EXPECT_NE(lauf.status, 0);

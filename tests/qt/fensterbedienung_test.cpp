@@ -277,8 +277,8 @@ TEST_F(Bedienung, MenuesHabenEindeutigeZugriffstastenUndIhreBeschriftungen) {
     const QStringList oben = ebene(fenster->menuBar()->actions());
     EXPECT_EQ(oben, QStringList({"&Datei", "", "D&rucken F6", "&Zwischenspeicher F4",
                                  "&Einstellungen", "&Info", "&Auswertung"}));
-    EXPECT_EQ(ebene(datei->actions()),
-              QStringList({"Ö&ffnen", "&Download", "&Speichern unter...", "&Programm beenden"}));
+    EXPECT_EQ(ebene(datei->actions()), QStringList({"Ö&ffnen", "&Download", "&Speichern unter...",
+                                                    "&Programm beenden", "&Exportieren"}));
     EXPECT_EQ(ebene(einstellungen->actions()), QStringList({"&Schriftgröße", "&URL"}));
     EXPECT_EQ(ebene(Kind<QMenu>("Auswertung")->actions()),
               QStringList({"&Schütze suchen...", "&Was ist neu?", "&Rundenbericht...",

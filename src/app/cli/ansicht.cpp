@@ -3,10 +3,11 @@
 #include "app/cli/auswahl.h"
 #include "app/cli/auswahlbefehl.h"
 #include "app/cli/befehle.h"
-#include "app/cli/steuerzeichen.h"
 #include "platform/kopflose_plattform.h"
 #include "storage/cp1252.h"
 #include "storage/sprintf.h"
+#include "storage/steuerzeichen.h"
+#include "views/gezeigte_listen.h"
 #include "zustand/programmstart.h"
 #include "zustand/programmzustand.h"
 
@@ -35,17 +36,10 @@ public:
     void Liste(const ListView& liste) {
         if (listen_++ > 0)
             zeilen_.emplace_back();
-        std::vector<std::size_t> gezeigt;
-        for (std::size_t s = 0; s < liste.Columns.size(); ++s)
-            if (liste.Columns[s].Width != 0)
-                gezeigt.push_back(s);
+        const auto gezeigt = GezeigteSpalten(liste);
         zeilen_.push_back(Zeile(gezeigt, [&](std::size_t s) { return liste.Columns[s].Caption; }));
         for (const auto& item : liste.Items)
-            zeilen_.push_back(Zeile(gezeigt, [&](std::size_t s) {
-                if (s == 0)
-                    return item.Caption;
-                return s <= item.SubItems.size() ? item.SubItems[s - 1] : std::string();
-            }));
+            zeilen_.push_back(Zeile(gezeigt, [&](std::size_t s) { return Zelltext(item, s); }));
     }
 
     std::vector<std::string> Zeilen() && { return std::move(zeilen_); }
@@ -71,13 +65,11 @@ std::vector<std::string> AnsichtZeilen(const TForm1& f) {
     case 0:
         l.Steuerelement("RadioGroup1", f.RadioGroup1);
         l.Steuerelement("ComboBoxSortart", f.ComboBoxSortart);
-        l.Liste(f.ListViewMschTabelle);
         break;
     case 1:
         l.Steuerelement("RadioGroupMschErgSortart", f.RadioGroupMschErgSortart);
         l.Steuerelement("ComboBoxDurchgangnr", f.ComboBoxDurchgangnr);
         l.Steuerelement("ComboBoxMklRingErg", f.ComboBoxMklRingErg);
-        l.Liste(f.ListViewSAMschErg);
         break;
     case 2:
         l.Steuerelement("RadioGroup2", f.RadioGroup2);
@@ -85,24 +77,22 @@ std::vector<std::string> AnsichtZeilen(const TForm1& f) {
         l.Steuerelement("ComboBoxMklEErg", f.ComboBoxMklEErg);
         l.Steuerelement("ComboBoxMinErgAnz", f.ComboBoxMinErgAnz);
         l.Steuerelement("EditMinErgRinge", f.EditMinErgRinge);
-        l.Liste(f.ListViewEErg);
         break;
     case 3:
         l.Steuerelement("RadioGroupKlergSortart", f.RadioGroupKlergSortart);
         l.Steuerelement("ComboBoxDgnrKlerg", f.ComboBoxDgnrKlerg);
         l.Steuerelement("ComboBoxMklKlerg", f.ComboBoxMklKlerg);
         l.Steuerelement("ComboBoxMinErgAnzKl", f.ComboBoxMinErgAnzKl);
-        l.Liste(f.ListViewMergKlerg);
-        l.Liste(f.ListViewEErgKleerg);
         break;
     case 4:
         l.Steuerelement("ComboBoxVrVereine", f.ComboBoxVrVereine);
         l.Steuerelement("ComboBoxVrEa", f.ComboBoxVrEa);
-        l.Liste(f.ListViewVErg);
         break;
     default:
         break;
     }
+    for (const ListView* liste : GezeigteListen(f))
+        l.Liste(*liste);
     return std::move(l).Zeilen();
 }
 

@@ -1,6 +1,5 @@
 #include "app/cli/befehle.h"
 
-#include "app/cli/steuerzeichen.h"
 #include "beispiel/beispielsaison.h"
 #include "platform/kopflose_plattform.h"
 #include "storage/cp1252.h"
@@ -8,6 +7,7 @@
 #include "storage/intdat.h"
 #include "storage/schreibsperre.h"
 #include "storage/sprintf.h"
+#include "storage/steuerzeichen.h"
 #include "views/fensterkopf.h"
 #include "zustand/programmstart.h"
 #include "zustand/programmzustand.h"

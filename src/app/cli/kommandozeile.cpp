@@ -3,6 +3,7 @@
 #include "app/cli/ansicht.h"
 #include "app/cli/befehle.h"
 #include "app/cli/berichtbefehl.h"
+#include "app/cli/csvbefehl.h"
 #include "app/cli/downloadbefehl.h"
 #include "app/cli/drucken.h"
 #include "app/cli/pruefbefehl.h"
@@ -30,6 +31,7 @@ const char* const kGebrauch =
     "  ansicht [Auswahl]                             Listen des Reiters, tabulatorgetrennt\n"
     "  text [Auswahl]                                Zwischenspeichertext des Reiters\n"
     "  drucken [Auswahl] --pdf DATEI.pdf             Ausdruck des Reiters als PDF\n"
+    "  csv [Auswahl] [--datei DATEI.csv]             Listen des Reiters als Tabelle (CSV)\n"
     "  suche BEGRIFF                                 Schützen nach Name, Passnummer oder "
     "Verein\n"
     "  schuetze PASSNR [--verein NR] [--disziplin N] [--pdf DATEI.pdf | --svg DATEI.svg]\n"
@@ -79,14 +81,22 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
             return befehl(a, o, grafik);
         };
     };
-    const std::map<std::string, Befehl> befehle = {
-        {"beispiel", BeispielBefehl},   {"einlesen", EinlesenBefehl},
-        {"speichern", SpeichernBefehl}, {"download", DownloadBefehl},
-        {"info", InfoBefehl},           {"ansicht", AnsichtBefehl},
-        {"text", TextBefehl},           {"drucken", grafisch(DruckenBefehl)},
-        {"suche", SucheBefehl},         {"schuetze", grafisch(SchuetzeBefehl)},
-        {"vergleich", VergleichBefehl}, {"bericht", BerichtBefehl},
-        {"pruefen", PruefenBefehl},     {"verlauf", grafisch(VerlaufBefehl)}};
+    // A command added below leaves the lines above as they are.
+    const std::map<std::string, Befehl> befehle = {{"beispiel", BeispielBefehl},
+                                                   {"einlesen", EinlesenBefehl},
+                                                   {"speichern", SpeichernBefehl},
+                                                   {"download", DownloadBefehl},
+                                                   {"info", InfoBefehl},
+                                                   {"ansicht", AnsichtBefehl},
+                                                   {"text", TextBefehl},
+                                                   {"drucken", grafisch(DruckenBefehl)},
+                                                   {"suche", SucheBefehl},
+                                                   {"schuetze", grafisch(SchuetzeBefehl)},
+                                                   {"vergleich", VergleichBefehl},
+                                                   {"bericht", BerichtBefehl},
+                                                   {"pruefen", PruefenBefehl},
+                                                   {"verlauf", grafisch(VerlaufBefehl)},
+                                                   {"csv", CsvBefehl}};
     const auto befehl = befehle.find(aufruf->befehl);
     if (befehl == befehle.end()) {
         ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));

@@ -1,11 +1,11 @@
 #include "app/cli/pruefbefehl.h"
 
 #include "app/cli/ausgepackte_datei.h"
-#include "app/cli/steuerzeichen.h"
 #include "auswertung/plausibilitaet.h"
 #include "auswertung/plausibilitaet_text.h"
 #include "platform/kopflose_plattform.h"
 #include "storage/cp1252.h"
+#include "storage/steuerzeichen.h"
 #include "zustand/programmzustand.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #include "app/cli/suchbefehl.h"
 
-#include "app/cli/steuerzeichen.h"
 #include "auswertung/schuetzensuche.h"
 #include "platform/kopflose_plattform.h"
 #include "storage/cp1252.h"
 #include "storage/sprintf.h"
+#include "storage/steuerzeichen.h"
 #include "zustand/programmzustand.h"
 
 #include <limits>

@@ -1,12 +1,12 @@
 #include "app/cli/vergleichsbefehl.h"
 
 #include "app/cli/ausgepackte_datei.h"
-#include "app/cli/steuerzeichen.h"
 #include "auswertung/vergleich.h"
 #include "auswertung/vergleich_text.h"
 #include "platform/kopflose_plattform.h"
 #include "storage/cp1252.h"
 #include "storage/feldtext.h"
+#include "storage/steuerzeichen.h"
 #include "storage/vergleichsbasis.h"
 #include "zustand/programmzustand.h"
 

@@ -36,7 +36,8 @@ bool OberflaecheVorhanden(const Ausgabe& ausgabe) {
 }
 
 int NichtSchreibbar(const Ausgabe& ausgabe, const std::filesystem::path& pfad) {
-    return ausgabe.Fehler(Cp1252("Die Datei " + PfadText(pfad) + " lässt sich nicht schreiben."));
+    return ausgabe.Fehler(Cp1252("Die Datei ") + PfadText(pfad) +
+                          Cp1252(" lässt sich nicht schreiben."));
 }
 
 } // namespace

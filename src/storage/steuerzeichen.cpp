@@ -1,4 +1,4 @@
-#include "app/cli/steuerzeichen.h"
+#include "storage/steuerzeichen.h"
 
 namespace zsf {
 
