@@ -1,7 +1,7 @@
 #include "qt/fehlerabfang.h"
 #include "qt/hauptfenster.h"
 #include "qt/qtext.h"
-#include "veroeffentlichen/csv_export.h"
+#include "export/csv_export.h"
 #include "views/zugriffstasten.h"
 #include "zustand/programmzustand.h"
 

@@ -1,6 +1,6 @@
 #include "qt/hauptfenster.h"
 #include "support/testzustand.h"
-#include "veroeffentlichen/csv.h"
+#include "export/csv.h"
 #include "views/gezeigte_listen.h"
 #include "views/tform1.h"
 

@@ -282,7 +282,7 @@ TEST_F(Bedienung, MenuesHabenEindeutigeZugriffstastenUndIhreBeschriftungen) {
     EXPECT_EQ(ebene(einstellungen->actions()), QStringList({"&Schriftgröße", "&URL"}));
     EXPECT_EQ(ebene(Kind<QMenu>("Auswertung")->actions()),
               QStringList({"&Schütze suchen...", "&Was ist neu?", "&Rundenbericht...",
-                           "&Plausibilität..."}));
+                           "&Plausibilität...", "&Tabellenverlauf..."}));
 }
 
 TEST_F(Bedienung, TexteVollstaendigUndFensterAufDemBildschirm) {

@@ -3,8 +3,8 @@
 #include "app/cli/auswahlbefehl.h"
 #include "app/cli/befehle.h"
 #include "platform/kopflose_plattform.h"
-#include "veroeffentlichen/csv.h"
-#include "veroeffentlichen/csv_export.h"
+#include "export/csv.h"
+#include "export/csv_export.h"
 #include "views/gezeigte_listen.h"
 #include "zustand/programmzustand.h"
 

@@ -1,4 +1,4 @@
-#include "veroeffentlichen/csv_export.h"
+#include "export/csv_export.h"
 
 #include "platform/dateidialoge.h"
 #include "platform/meldungen.h"
@@ -6,7 +6,7 @@
 #include "storage/dateibefehle.h"
 #include "storage/intdat.h"
 #include "storage/sichere_datei.h"
-#include "veroeffentlichen/csv.h"
+#include "export/csv.h"
 #include "views/gezeigte_listen.h"
 #include "views/tform1.h"
 

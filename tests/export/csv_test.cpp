@@ -3,7 +3,7 @@
 #include "storage/cp1252.h"
 #include "support/lange_saison.h"
 #include "support/testzustand.h"
-#include "veroeffentlichen/csv.h"
+#include "export/csv.h"
 #include "views/gezeigte_listen.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "veroeffentlichen/csv.h"
+#include "export/csv.h"
 
 #include "storage/cp1252.h"
 #include "storage/steuerzeichen.h"
