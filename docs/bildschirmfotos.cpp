@@ -132,11 +132,13 @@ bool Fotografieren(Fotograf& f) {
     f.Auswahl(kFilter, 0);
     ok = f.Foto("vereinsergebnisse") && ok;
 
-    // A shooter's card and the round report.
+    // A shooter's card, the round report and the table course.
     f.KarteSuchen("m\u00fcller");
     ok = f.FensterFoto(QString::fromUtf8("Schützenkarte"), "schuetzenkarte") && ok;
     f.Auswertung("Rundenbericht");
-    return f.FensterFoto("Rundenbericht", "rundenbericht") && ok;
+    ok = f.FensterFoto("Rundenbericht", "rundenbericht") && ok;
+    f.Auswertung("Tabellenverlauf");
+    return f.FensterFoto("Tabellenverlauf", "tabellenverlauf") && ok;
 }
 
 } // namespace

@@ -114,7 +114,8 @@ public:
             markenbreite =
                 std::max(markenbreite, f_.Textbreite(Markentext(ymarken.nachkommastellen, v)));
         flaeche_.x = r_.x + rand_ + markenbreite + rand_;
-        flaeche_.breite = r_.x + r_.breite - rand_ - namen - flaeche_.x;
+        // Room for the marks at the lines' ends.
+        flaeche_.breite = r_.x + r_.breite - rand_ - namen - Markengroesse() / 2 - flaeche_.x;
         if (flaeche_.breite < 2 * zh_ || flaeche_.hoehe < 2 * zh_)
             return;
         Achsen(ymarken);
