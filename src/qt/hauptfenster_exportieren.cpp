@@ -1,7 +1,7 @@
+#include "export/csv_export.h"
 #include "qt/fehlerabfang.h"
 #include "qt/hauptfenster.h"
 #include "qt/qtext.h"
-#include "export/csv_export.h"
 #include "views/zugriffstasten.h"
 #include "zustand/programmzustand.h"
 

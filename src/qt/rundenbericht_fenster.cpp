@@ -2,6 +2,7 @@
 
 #include "auswertung/rundenbericht.h"
 #include "auswertung/textausdruck.h"
+#include "qt/disziplinauswahl.h"
 #include "qt/fehlerabfang.h"
 #include "qt/kopieren_drucken_knoepfe.h"
 #include "qt/qtext.h"
@@ -31,12 +32,7 @@ RundenberichtFenster::RundenberichtFenster(Programmzustand& z, int disznr, QWidg
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kTitel);
 
-    disziplin_ = new QComboBox;
-    disziplin_->setObjectName("Disziplin");
-    const auto disziplinen = z_.db.Abfragen("SELECT Nr, Bezeichnung FROM Disznamen ;");
-    for (int r = 0; r < disziplinen.Zeilen(); ++r)
-        disziplin_->addItem(QText(disziplinen.Text(r, 1)), disziplinen.Int(r, 0));
-    disziplin_->setCurrentIndex(std::max(0, disziplin_->findData(disznr)));
+    disziplin_ = DisziplinauswahlAnlegen(z_.db, disznr);
     durchgang_ = new QComboBox;
     durchgang_->setObjectName("Durchgang");
 

@@ -3,6 +3,7 @@
 #include "auswertung/diagramm_drucken.h"
 #include "auswertung/verlaufsdiagramme.h"
 #include "qt/diagrammansicht.h"
+#include "qt/disziplinauswahl.h"
 #include "qt/fehlerabfang.h"
 #include "qt/kopieren_drucken_knoepfe.h"
 #include "qt/qtext.h"
@@ -25,11 +26,7 @@ TabellenverlaufFenster::TabellenverlaufFenster(Programmzustand& z, QWidget* elte
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Tabellenverlauf");
 
-    disziplin_ = new QComboBox;
-    disziplin_->setObjectName("Disziplin");
-    const auto disziplinen = z_.db.Abfragen("SELECT Nr, Bezeichnung FROM Disznamen ;");
-    for (int r = 0; r < disziplinen.Zeilen(); ++r)
-        disziplin_->addItem(QText(disziplinen.Text(r, 1)), disziplinen.Int(r, 0));
+    disziplin_ = DisziplinauswahlAnlegen(z_.db, -1);
     klasse_ = new QComboBox;
     klasse_->setObjectName("Klasse");
     klasse_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
