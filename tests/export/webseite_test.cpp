@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <unistd.h>
 
@@ -167,6 +169,57 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
         }
     }
     EXPECT_EQ(verlinkt.size(), dateien.size() - 1) << "jede Seite ist erreichbar";
+}
+
+// A real browser loads one page of each kind with the tables and rows of its file and keeps a
+// screenshot of it at the width of a phone in the build directory (artefakte/webseite); every
+// page of the site is well-formed XML.
+TEST_F(Webseite, SeitenImBrowser) {
+    if (std::system("command -v chromium >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "chromium ist nicht installiert (scripts/install-deps)";
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+
+    std::string seiten;
+    for (const auto& datei : test::Dateien(ziel))
+        if (datei.ends_with(".html"))
+            seiten += " '" + (ziel / datei).string() + "'";
+    const auto xmlFehler = t.verzeichnis / "xml.txt";
+    EXPECT_EQ(std::system(("python3 -c 'import sys, xml.etree.ElementTree as E; "
+                           "[E.parse(f) for f in sys.argv[1:]]'" +
+                           seiten + " 2>'" + xmlFehler.string() + "'")
+                              .c_str()),
+              0)
+        << test::DateiLesen(xmlFehler);
+
+    const auto bilder = fs::path(ZSF_ARTEFAKTE) / "webseite";
+    fs::create_directories(bilder);
+    const struct {
+        const char* datei;
+        std::size_t tabellen;
+    } faelle[] = {{"index.html", 0},           {"d0/index.html", 0},
+                  {"d0/tabelle.html", 1},      {"d0/begegnungen-dg2.html", 1},
+                  {"d0/ringschnitte.html", 1}, {"d0/einzel.html", 1},
+                  {"d0/klasse-1.html", 2},     {"d0/verein-2.html", 1}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        auto bild = std::string(fall.datei);
+        std::replace(bild.begin(), bild.end(), '/', '-');
+        bild = (bilder / (bild.substr(0, bild.size() - 5) + ".png")).string();
+        fs::remove(bild);
+        const auto dom = t.verzeichnis / "dom.html";
+        ASSERT_EQ(std::system(("chromium --headless=new --no-sandbox --disable-gpu "
+                               "--window-size=412,900 --screenshot='" +
+                               bild + "' --dump-dom 'file://" + (ziel / fall.datei).string() +
+                               "' >'" + dom.string() + "' 2>/dev/null")
+                                  .c_str()),
+                  0);
+        const std::string geladen = test::DateiLesen(dom);
+        const auto tabellen = test::SeitentabellenLesen(geladen);
+        EXPECT_EQ(tabellen.size(), fall.tabellen);
+        EXPECT_EQ(tabellen, test::SeitentabellenLesen(Seite(fall.datei)));
+        EXPECT_NE(geladen.find("Datenstand vom 01.12.2026"), std::string::npos);
+        EXPECT_GT(fs::file_size(bild), 1000u);
+    }
 }
 
 TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {

@@ -11,6 +11,7 @@ namespace zsf::test {
 struct Seitentabelle {
     std::vector<std::string> kopf;
     std::vector<std::vector<std::string>> zeilen;
+    bool operator==(const Seitentabelle&) const = default;
 };
 
 std::vector<Seitentabelle> SeitentabellenLesen(const std::string& html);
