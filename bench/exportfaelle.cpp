@@ -4,7 +4,6 @@
 #include "export/webseite.h"
 #include "storage/abfrageergebnis.h"
 #include "views/rahmen.h"
-#include "zustand/programmstart.h"
 
 #include <optional>
 
@@ -15,7 +14,7 @@ namespace {
 // state stays as the other cases expect it.
 void Exportieren(benchmark::State& state, Benchsaison& saison, bool einVerein) {
     Programmzustand z(saison.plattform());
-    ProgrammNurLesendStarten(z, saison.verzeichnis());
+    ZustandUebernehmen(z, saison.zustand());
     std::optional<long long> verein;
     if (einVerein) {
         FormShow(z);

@@ -50,15 +50,19 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
     return e;
 }
 
+void ZustandUebernehmen(Programmzustand& eigener, const Programmzustand& z) {
+    eigener.zsfl_intdat = z.zsfl_intdat;
+    eigener.stammdaten = z.stammdaten;
+    eigener.db.Oeffnen(z.zsfl_intdat.dbpfad, true);
+}
+
 Befehlsausgang WebseiteExportieren(const Programmzustand& z, Dateidialoge& dialoge,
                                    Meldungen& meldungen, const Webseitenfortschritt& fortschritt) {
     const auto ordner = dialoge.Ordner("Webseite exportieren in den Ordner");
     if (!ordner)
         return Befehlsausgang::Abgebrochen;
     Programmzustand eigener(z.plattform);
-    eigener.zsfl_intdat = z.zsfl_intdat;
-    eigener.stammdaten = z.stammdaten;
-    eigener.db.Oeffnen(z.zsfl_intdat.dbpfad, true);
+    ZustandUebernehmen(eigener, z);
     const auto e = WebseiteSchreiben(eigener, *ordner, std::nullopt, fortschritt);
     switch (e.ausgang) {
     case Webseitenergebnis::Ausgang::Geschrieben:

@@ -30,6 +30,10 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
                                     std::optional<long long> verein,
                                     const Webseitenfortschritt& fortschritt);
 
+// Starts `eigener` read-only on the season that `z` shows, with its records, so that an export
+// leaves the selections of `z` as they are.
+void ZustandUebernehmen(Programmzustand& eigener, const Programmzustand& z);
+
 // "Datei > Exportieren > Webseite...": asks for a folder and writes the site of the season the
 // window shows into it, on a state of its own, so that the window keeps its selections; a box
 // says what was written or what went wrong.

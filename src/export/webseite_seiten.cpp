@@ -224,8 +224,10 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
                                           std::optional<long long> verein) {
     auto d = std::make_shared<Disziplin>();
     d->nr = nr;
+    // The refresh builds the team tables, which fill the round selector.
     z.Form1.PageControl1.ActivePageIndex = kTabellen;
-    DisziplinZeigen(z, nr);
+    z.stammdaten.disznr = static_cast<signed char>(nr);
+    FormShow(z);
     const auto& f = z.Form1;
     d->name = f.ComboBoxDisz.Items.at(static_cast<std::size_t>(nr));
     d->kopfzeile = f.Caption;

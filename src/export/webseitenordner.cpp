@@ -37,6 +37,11 @@ bool EchterOrdner(const fs::path& pfad) {
     return fs::symlink_status(pfad, ec).type() == fs::file_type::directory;
 }
 
+bool RegulaereDatei(const fs::path& pfad) {
+    std::error_code ec;
+    return fs::symlink_status(pfad, ec).type() == fs::file_type::regular;
+}
+
 std::string Fremd(const fs::path& pfad) {
     return Cp1252("Die Datei ") + PfadText(pfad) +
            Cp1252(" stammt nicht von einem früheren Export der Webseite; es wurde nichts "
@@ -75,7 +80,8 @@ bool Webseitenordner::Vorbereiten(const std::vector<std::string>& dateien, std::
             fehler = Fremd(ordner);
             return false;
         }
-        if (Vorhanden(pfad) && !Enthalten(bisherige_, datei)) {
+        // A link where a page of ours stood is not ours either: writing would follow it.
+        if (Vorhanden(pfad) && (!Enthalten(bisherige_, datei) || !RegulaereDatei(pfad))) {
             fehler = Fremd(pfad);
             return false;
         }
@@ -97,11 +103,12 @@ bool Webseitenordner::Vorbereiten(const std::vector<std::string>& dateien, std::
 bool Webseitenordner::Schreiben(const std::string& datei, const std::string& inhalt,
                                 std::string& fehler) {
     const auto pfad = ziel_ / datei;
+    const auto schreiben = [&](std::FILE* f) {
+        return AllesSchreiben(f, inhalt.data(), inhalt.size());
+    };
     std::error_code ec;
     fs::create_directories(pfad.parent_path(), ec);
-    if (ec || !EchterOrdner(pfad.parent_path()) || !DateiSicherSchreiben(pfad, [&](std::FILE* f) {
-            return AllesSchreiben(f, inhalt.data(), inhalt.size());
-        })) {
+    if (ec || !EchterOrdner(pfad.parent_path()) || !DateiSicherSchreiben(pfad, schreiben, false)) {
         fehler = NichtSchreibbarText(pfad);
         return false;
     }
@@ -117,7 +124,7 @@ bool Webseitenordner::Abschliessen(std::string& fehler) {
         if (!EchterOrdner(pfad.parent_path()))
             continue;
         std::error_code ec;
-        if (fs::symlink_status(pfad, ec).type() == fs::file_type::regular && fs::remove(pfad, ec))
+        if (RegulaereDatei(pfad) && fs::remove(pfad, ec))
             geleerte.insert(pfad.parent_path());
     }
     // A discipline folder that held only pages of the earlier export goes with them.

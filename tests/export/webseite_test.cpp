@@ -257,6 +257,13 @@ TEST_F(Webseite, NeuerExportLoeschtNurEigeneAlteSeiten) {
               "# Zsfergebnisse: Dateien der exportierten Webseite\nindex.html\nd0/index.html\n"
               "d0/klasse-1.html\nd0/klasse-2.html\nd0/verein-1.html\n");
 
+    // A link put where a page of ours stood is not followed.
+    fs::remove(ziel / "d0/index.html");
+    fs::create_symlink(t.verzeichnis / "draussen.html", ziel / "d0/index.html");
+    const auto verlinkt = Schreiben(1);
+    EXPECT_EQ(verlinkt.ausgang, Ausgang::Fehler);
+    EXPECT_EQ(test::DateiLesen(t.verzeichnis / "draussen.html"), "fremd");
+
     // A file of another program where a page goes: nothing is written.
     const auto fremd = t.verzeichnis / "fremd";
     fs::create_directories(fremd / "d0");
