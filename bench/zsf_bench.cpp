@@ -8,6 +8,7 @@
 #include "auswertungsfaelle.h"
 #include "benchsaison.h"
 #include "clipboard/zwischenspeicher.h"
+#include "exportfaelle.h"
 #include "faelle.h"
 #include "platform/aufzeichnende_druckflaeche.h"
 #include "print/drucken_befehl.h"
@@ -219,6 +220,8 @@ int main(int argc, char** argv) {
     faelle.push_back({"vergleich", Vergleichen, kleine});
     faelle.push_back({"pruefen", Pruefen, kleine});
     faelle.push_back({"tabellenverlauf", Tabellenverlauf, kleine});
+    faelle.push_back({"webseite/ganz", WebseiteGanz, kleine});
+    faelle.push_back({"webseite/verein", WebseiteVerein, kleine});
     for (int wiederholung = 0; wiederholung < kWiederholungen; ++wiederholung)
         for (const auto& fall : faelle)
             for (const int groesse : fall.groessen)

@@ -89,6 +89,10 @@ private:
         std::optional<std::filesystem::path> Speichern(const Dateidialog& d) override {
             return Antwort(d);
         }
+        // Recorded as a dialog with only its title.
+        std::optional<std::filesystem::path> Ordner(const std::string& titel) override {
+            return Antwort({.titel = titel});
+        }
     };
 
     struct Drucken : Druckdialog {

@@ -23,6 +23,9 @@ public:
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<std::filesystem::path> Oeffnen(const Dateidialog& dialog) = 0;
     virtual std::optional<std::filesystem::path> Speichern(const Dateidialog& dialog) = 0;
+    // A folder to write into (it may be made in the dialog), or nothing when the user cancels.
+    // The title is Windows-1252.
+    virtual std::optional<std::filesystem::path> Ordner(const std::string& titel) = 0;
 };
 
 } // namespace zsf

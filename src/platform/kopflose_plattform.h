@@ -49,6 +49,7 @@ private:
         std::optional<std::filesystem::path> pfad;
         std::optional<std::filesystem::path> Oeffnen(const Dateidialog&) override { return pfad; }
         std::optional<std::filesystem::path> Speichern(const Dateidialog&) override { return pfad; }
+        std::optional<std::filesystem::path> Ordner(const std::string&) override { return pfad; }
     };
 
     struct KopflosesDrucken : Druckdialog {

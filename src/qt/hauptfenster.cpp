@@ -461,6 +461,7 @@ void Hauptfenster::Abgleichen() {
     zwischenspeicherF41_->setEnabled(f.ZwischenspeicherF41.Enabled);
     for (auto* punkt : auswertungMitDaten_)
         punkt->setEnabled(f.DruckenF61.Enabled);
+    webseiteExportieren_->setEnabled(f.DruckenF61.Enabled);
     tabelleExportieren_->setEnabled(f.DruckenF61.Enabled);
 
     radioGroup1_->Zeigen(f.RadioGroup1);

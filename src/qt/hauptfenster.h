@@ -68,6 +68,8 @@ private:
     void AuswertungAnlegen(const std::string& beschriftung);
     // The submenu "Exportieren" at the end of the menu "Datei".
     void ExportierenAnlegen(QMenu* datei, const std::string& beschriftung);
+    // "Webseite...": the site of the season into a folder, with a cancellable progress dialog.
+    void WebseiteExportierenAusfuehren();
     void SuchfeldFokussieren();
     // Opens the card of the hit in a window of its own, or says why there is none.
     void SchuetzenkarteOeffnen(const Suchtreffer& treffer);
@@ -122,6 +124,7 @@ private:
             *schrift1_ = nullptr, *url1_ = nullptr, *info1_ = nullptr;
     Schuetzensuchfeld* schuetzensuche_ = nullptr;
     std::vector<QAction*> auswertungMitDaten_; // items of "Auswertung" that need a season
+    QAction* webseiteExportieren_ = nullptr;
     QAction* tabelleExportieren_ = nullptr;
 
     Radiogruppe* radioGroup1_ = nullptr;

@@ -90,6 +90,13 @@ std::optional<std::filesystem::path> QtPlattform::QtDateien::Speichern(const Dat
     return Pfad(d.selectedFiles().front());
 }
 
+std::optional<std::filesystem::path> QtPlattform::QtDateien::Ordner(const std::string& titel) {
+    const QString ordner = QFileDialog::getExistingDirectory(besitzer, QText(titel));
+    if (ordner.isEmpty())
+        return std::nullopt;
+    return Pfad(ordner);
+}
+
 int Bildschirmhoehe() {
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
     return bildschirm != nullptr ? bildschirm->geometry().height() : 768;

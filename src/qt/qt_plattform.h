@@ -40,6 +40,7 @@ private:
         QWidget* besitzer = nullptr;
         std::optional<std::filesystem::path> Oeffnen(const Dateidialog& dialog) override;
         std::optional<std::filesystem::path> Speichern(const Dateidialog& dialog) override;
+        std::optional<std::filesystem::path> Ordner(const std::string& titel) override;
     };
 
     QtMeldungen meldungen_;

@@ -106,7 +106,7 @@ void VerwaisteEntfernen(const std::filesystem::path& ziel, const std::string& en
 }
 
 bool DateiSicherSchreiben(const std::filesystem::path& ziel,
-                          const std::function<bool(std::FILE*)>& schreiben) {
+                          const std::function<bool(std::FILE*)>& schreiben, bool aufPlatte) {
     auto temporaer = ziel;
     // Of this process alone: two programs saving to one place do not write into each other.
     temporaer += kNeuEndung + std::to_string(Prozessnummer());
@@ -114,7 +114,7 @@ bool DateiSicherSchreiben(const std::filesystem::path& ziel,
     std::FILE* datei = DateiOeffnen(temporaer, "wb");
     if (datei == nullptr)
         return false;
-    bool ok = schreiben(datei) && AufPlatteSchreiben(datei);
+    bool ok = schreiben(datei) && (!aufPlatte || AufPlatteSchreiben(datei));
     ok = std::fclose(datei) == 0 && ok;
     if (ok && std::filesystem::exists(ziel, ec))
         std::filesystem::permissions(ziel, std::filesystem::perms::owner_write,

@@ -13,9 +13,11 @@ namespace zsf {
 // Writes a file so that it is either complete or untouched: the content goes to a temporary
 // file beside the target, is flushed to disk and then renamed over the target (a read-only
 // target is made writable first). `schreiben` returns false when the content is incomplete.
-// On any failure the temporary file is removed and false returned.
+// On any failure the temporary file is removed and false returned. Without `aufPlatte` the
+// content is not flushed to the disk before the rename: for the many small files of an export
+// that a new run writes again, where a flush each would take most of the time.
 bool DateiSicherSchreiben(const std::filesystem::path& ziel,
-                          const std::function<bool(std::FILE*)>& schreiben);
+                          const std::function<bool(std::FILE*)>& schreiben, bool aufPlatte = true);
 
 // The temporary file of DateiSicherSchreiben is the target's name with this ending and the
 // number of the process.

@@ -6,6 +6,7 @@
 #include "app/cli/csvbefehl.h"
 #include "app/cli/downloadbefehl.h"
 #include "app/cli/drucken.h"
+#include "app/cli/htmlbefehl.h"
 #include "app/cli/pruefbefehl.h"
 #include "app/cli/schuetzenkarte_befehl.h"
 #include "app/cli/suchbefehl.h"
@@ -32,6 +33,8 @@ const char* const kGebrauch =
     "  text [Auswahl]                                Zwischenspeichertext des Reiters\n"
     "  drucken [Auswahl] --pdf DATEI.pdf             Ausdruck des Reiters als PDF\n"
     "  csv [Auswahl] [--datei DATEI.csv]             Listen des Reiters als Tabelle (CSV)\n"
+    "  html ZIELORDNER [--verein NR]                 Webseite der Saison in einen Ordner "
+    "schreiben\n"
     "  suche BEGRIFF                                 Schützen nach Name, Passnummer oder "
     "Verein\n"
     "  schuetze PASSNR [--verein NR] [--disziplin N] [--pdf DATEI.pdf | --svg DATEI.svg]\n"
@@ -96,7 +99,8 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
                                                    {"bericht", BerichtBefehl},
                                                    {"pruefen", PruefenBefehl},
                                                    {"verlauf", grafisch(VerlaufBefehl)},
-                                                   {"csv", CsvBefehl}};
+                                                   {"csv", CsvBefehl},
+                                                   {"html", HtmlBefehl}};
     const auto befehl = befehle.find(aufruf->befehl);
     if (befehl == befehle.end()) {
         ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));

@@ -1,0 +1,48 @@
+#include "exportfaelle.h"
+
+#include "benchsaison.h"
+#include "export/webseite.h"
+#include "storage/abfrageergebnis.h"
+#include "views/rahmen.h"
+
+#include <optional>
+
+namespace zsf::bench {
+namespace {
+
+// Exports on a program state of its own, as the menu command does, so that the season's
+// state stays as the other cases expect it.
+void Exportieren(benchmark::State& state, Benchsaison& saison, bool einVerein) {
+    Programmzustand z(saison.plattform());
+    ZustandUebernehmen(z, saison.zustand());
+    std::optional<long long> verein;
+    if (einVerein) {
+        FormShow(z);
+        if (z.Form1.ComboBoxVrVereine.Items.empty()) {
+            state.SkipWithError("kein Verein");
+            return;
+        }
+        verein = AtolWert(z.Form1.ComboBoxVrVereine.Items.front());
+    }
+    const auto ziel = saison.verzeichnis() / (einVerein ? "web-verein" : "web");
+    int seiten = 0;
+    for (auto _ : state) {
+        const auto e = WebseiteSchreiben(z, ziel, verein, {});
+        if (e.ausgang != Webseitenergebnis::Ausgang::Geschrieben)
+            state.SkipWithError(e.meldung.c_str());
+        seiten = e.seiten;
+    }
+    state.counters["seiten"] = seiten;
+}
+
+} // namespace
+
+void WebseiteGanz(benchmark::State& state, Benchsaison& saison) {
+    Exportieren(state, saison, false);
+}
+
+void WebseiteVerein(benchmark::State& state, Benchsaison& saison) {
+    Exportieren(state, saison, true);
+}
+
+} // namespace zsf::bench

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+namespace zsf::bench {
+
+class Benchsaison;
+
+// The static web pages of the whole season, written again over the last export.
+void WebseiteGanz(benchmark::State& state, Benchsaison& saison);
+
+// The pages of one club (the first of the club selector) and the tables of its classes.
+void WebseiteVerein(benchmark::State& state, Benchsaison& saison);
+
+} // namespace zsf::bench

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zsf {
+
+enum class Befehlsausgang;
+class Dateidialoge;
+class Meldungen;
+struct Programmzustand;
+
+// Called before the first page and after each page with the pages written and all pages; false
+// asks to stop.
+using Webseitenfortschritt = std::function<bool(int fertig, int gesamt)>;
+
+struct Webseitenergebnis {
+    enum class Ausgang { Geschrieben, Abgebrochen, Fehler };
+    Ausgang ausgang = Ausgang::Fehler;
+    int seiten = 0;
+    std::string meldung; // German, Windows-1252: what was written, or what went wrong
+};
+
+// Writes the static site of the season that `z` shows (started, read-only) into the folder
+// `ziel`, built by the view builders: every discipline, or with `verein` that club's pages and
+// the tables of its classes. See Seitenplan and Webseitenordner.
+Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::path& ziel,
+                                    std::optional<long long> verein,
+                                    const Webseitenfortschritt& fortschritt);
+
+// Starts `eigener` read-only on the season that `z` shows, with its records, so that an export
+// leaves the selections of `z` as they are.
+void ZustandUebernehmen(Programmzustand& eigener, const Programmzustand& z);
+
+// "Datei > Exportieren > Webseite...": asks for a folder and writes the site of the season the
+// window shows into it, on a state of its own, so that the window keeps its selections; a box
+// says what was written or what went wrong.
+Befehlsausgang WebseiteExportieren(const Programmzustand& z, Dateidialoge& dialoge,
+                                   Meldungen& meldungen, const Webseitenfortschritt& fortschritt);
+
+} // namespace zsf

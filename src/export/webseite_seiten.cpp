@@ -1,0 +1,328 @@
+#include "export/webseite_seiten.h"
+
+#include "export/html.h"
+#include "storage/abfrageergebnis.h"
+#include "storage/cp1252.h"
+#include "storage/sprintf.h"
+#include "views/rahmen.h"
+#include "zustand/programmzustand.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace zsf {
+namespace {
+
+enum Reiter { kTabellen = 0, kMschErgebnisse = 1, kEinzel = 2, kKlassen = 3, kVereine = 4 };
+
+// What a discipline offers, as its views show it.
+struct Disziplin {
+    int nr = 0;
+    std::string name, kopfzeile, leiterzeile, datenstand;
+    std::vector<ListView> tabellen;     // the team tables after round 1, 2, ...
+    int letzterDurchgang = 1;           // the last round that changed the tables
+    std::vector<std::string> klassen;   // in the order of the class selectors
+    std::vector<std::string> vereine;   // entries of the club selector
+    std::vector<int> klassenDesVereins; // 1-based positions, with a club chosen
+
+    std::string Ordner() const { return Sprintf("d%d/", nr); }
+};
+
+void DisziplinZeigen(Programmzustand& z, int nr) {
+    if (z.stammdaten.disznr == nr && z.Form1.ComboBoxDisz.ItemIndex == nr)
+        return;
+    // Set before the refresh, as the start-up does: the discipline selector's handler would save
+    // the view state of the discipline being left into the read-only database.
+    z.stammdaten.disznr = static_cast<signed char>(nr);
+    FormShow(z);
+}
+
+// Builds tab `reiter` once, with the view state and controls as `einstellen` leaves them.
+template <typename Einstellen>
+void Aufbauen(Programmzustand& z, const Disziplin& d, Reiter reiter, Einstellen einstellen) {
+    DisziplinZeigen(z, d.nr);
+    // The whole site counts every shooter, whatever limits the window was left with.
+    z.zsfl_intdat.min_anzerg = 1;
+    z.zsfl_intdat.min_ringe = 0;
+    einstellen(z.Form1, z.zsfl_intdat);
+    z.Form1.PageControl1.ActivePageIndex = reiter;
+    SeiteAnzeigen(z, d.nr);
+}
+
+std::string Rahmen(const Disziplin* d, const std::string& titel, const std::string& inhalt,
+                   const std::string& datenstand) {
+    Seitenrahmen r{.titel = titel, .datenstand = datenstand, .startseite = "index.html"};
+    if (d != nullptr) {
+        r.kopfzeile = d->kopfzeile;
+        r.leiterzeile = d->leiterzeile;
+        r.startseite = "../index.html";
+        r.disziplinseite = "index.html";
+        r.disziplinname = d->name;
+    }
+    return HtmlSeite(r, inhalt);
+}
+
+std::string Listenseite(const Disziplin& d, const std::string& titel,
+                        const std::vector<const ListView*>& listen) {
+    std::string inhalt;
+    for (const auto* liste : listen)
+        inhalt += HtmlTabelle(*liste);
+    return Rahmen(&d, titel, inhalt, d.datenstand);
+}
+
+std::string Durchgangstitel(const char* text, int durchgang) {
+    return Sprintf("%s%d", text, durchgang);
+}
+
+// The page kinds, one function each.
+
+std::string TabellenSeite(const Disziplin& d, int durchgang) {
+    return Listenseite(d, Durchgangstitel("Mannschaftstabellen nach Durchgang ", durchgang),
+                       {&d.tabellen[static_cast<std::size_t>(durchgang - 1)]});
+}
+
+std::string BegegnungenSeite(Programmzustand& z, const Disziplin& d, int durchgang) {
+    Aufbauen(z, d, kMschErgebnisse, [&](TForm1& f, _zsfl_intdat& s) {
+        f.RadioGroupMschErgSortart.ItemIndex = 0;
+        s.kampfindex = durchgang - 1;
+    });
+    return Listenseite(d, Durchgangstitel("Begegnungen Durchgang ", durchgang),
+                       {&z.Form1.ListViewSAMschErg});
+}
+
+std::string RingschnittSeite(Programmzustand& z, const Disziplin& d) {
+    Aufbauen(z, d, kMschErgebnisse, [&](TForm1& f, _zsfl_intdat& s) {
+        f.RadioGroupMschErgSortart.ItemIndex = 1;
+        s.kampfindex = d.letzterDurchgang - 1;
+    });
+    return Listenseite(
+        d, Durchgangstitel("Ringschnitte der Mannschaften nach Durchgang ", d.letzterDurchgang),
+        {&z.Form1.ListViewSAMschErg});
+}
+
+// `klasse` 0 for all classes, else the 1-based position of the class.
+std::string EinzelSeite(Programmzustand& z, const Disziplin& d, int klasse) {
+    Aufbauen(z, d, kEinzel, [&](TForm1& f, _zsfl_intdat& s) {
+        f.RadioGroup2.ItemIndex = 2; // the averages with every round's score
+        s.mklindex = klasse;         // entry 0 of this class selector stands for all classes
+        s.kampfindex = d.letzterDurchgang - 1;
+    });
+    const auto& f = z.Form1;
+    const std::string wer =
+        klasse == 0 ? "alle Klassen" : d.klassen[static_cast<std::size_t>(klasse - 1)];
+    return Listenseite(d, "Einzelergebnisse " + wer + ": " + f.RadioGroup2.Items.at(2),
+                       {&f.ListViewEErg});
+}
+
+std::string KlassenSeite(Programmzustand& z, const Disziplin& d, int klasse) {
+    Aufbauen(z, d, kKlassen, [&](TForm1& f, _zsfl_intdat& s) {
+        f.RadioGroupKlergSortart.ItemIndex = 2; // the table and the encounters up to the round
+        s.mklindex = klasse - 1;
+        s.kampfindex = d.letzterDurchgang - 1;
+    });
+    const auto& f = z.Form1;
+    return Listenseite(d,
+                       d.klassen[static_cast<std::size_t>(klasse - 1)] + ": " +
+                           f.RadioGroupKlergSortart.Items.at(2),
+                       {&f.ListViewMergKlerg, &f.ListViewEErgKleerg});
+}
+
+std::string Vereinsname(const std::string& eintrag) {
+    // The entries read "%8d  %s".
+    const auto name = eintrag.find("  ", eintrag.find_first_not_of(' '));
+    return name == std::string::npos ? eintrag : eintrag.substr(name + 2);
+}
+
+std::string VereinsSeite(Programmzustand& z, const Disziplin& d, int eintrag) {
+    Aufbauen(z, d, kVereine, [&](TForm1& f, _zsfl_intdat&) {
+        f.ComboBoxVrVereine.ItemIndex = eintrag;
+        f.ComboBoxVrEa.ItemIndex = 0; // all ring results
+    });
+    return Listenseite(
+        d, "Vereinsergebnisse " + Vereinsname(d.vereine[static_cast<std::size_t>(eintrag)]),
+        {&z.Form1.ListViewVErg});
+}
+
+std::string Punkt(const std::string& datei, const std::string& text) {
+    return "<li>" + HtmlVerweis(datei, text) + "</li>\n";
+}
+
+std::string Abschnitt(const char* ueberschrift, const std::string& punkte) {
+    return punkte.empty()
+               ? ""
+               : std::string("<h2>") + ueberschrift + "</h2>\n<ul>\n" + punkte + "</ul>\n";
+}
+
+std::string Vereinsdatei(const std::string& eintrag) {
+    return Sprintf("verein-%lld.html", AtolWert(eintrag));
+}
+
+// The index of a discipline links the pages of `dateien` (its own, without the folder).
+std::string DisziplinIndex(const Disziplin& d, const std::set<std::string>& dateien) {
+    const auto wenn = [&](const std::string& datei, const std::string& text) {
+        return dateien.count(datei) > 0 ? Punkt(datei, text) : std::string();
+    };
+    std::string tabellen =
+        wenn("tabelle.html", Durchgangstitel("aktuell: nach Durchgang ", d.letzterDurchgang));
+    std::string begegnungen;
+    for (int r = 1; r <= static_cast<int>(d.tabellen.size()); ++r) {
+        tabellen += wenn(Sprintf("tabelle-dg%d.html", r), Durchgangstitel("nach Durchgang ", r));
+        begegnungen += wenn(Sprintf("begegnungen-dg%d.html", r), Durchgangstitel("Durchgang ", r));
+    }
+    std::string einzel = wenn("einzel.html", "alle Klassen");
+    std::string klassen;
+    for (int k = 1; k <= static_cast<int>(d.klassen.size()); ++k) {
+        const auto& name = d.klassen[static_cast<std::size_t>(k - 1)];
+        einzel += wenn(Sprintf("einzel-klasse-%d.html", k), name);
+        klassen += wenn(Sprintf("klasse-%d.html", k), name);
+    }
+    std::string vereine;
+    for (const auto& eintrag : d.vereine)
+        vereine += wenn(Vereinsdatei(eintrag), Vereinsname(eintrag));
+    const std::string inhalt =
+        Abschnitt("Mannschaftstabellen", tabellen) + Abschnitt("Begegnungen", begegnungen) +
+        Abschnitt(
+            "Ringschnitte der Mannschaften",
+            wenn("ringschnitte.html", Durchgangstitel("nach Durchgang ", d.letzterDurchgang))) +
+        Abschnitt("Einzelergebnisse", einzel) +
+        Abschnitt("Klassen: Tabelle und Begegnungen", klassen) + Abschnitt("Vereine", vereine);
+    return Rahmen(&d, d.name, inhalt, d.datenstand);
+}
+
+std::string Startseite(const std::vector<std::shared_ptr<Disziplin>>& disziplinen) {
+    std::string punkte;
+    for (const auto& d : disziplinen)
+        punkte += "<li>" + HtmlVerweis(d->Ordner() + "index.html", d->name) + "<br />" +
+                  HtmlText(d->leiterzeile) + "</li>\n";
+    const auto& erste = *disziplinen.front();
+    Seitenrahmen r{
+        .titel = erste.kopfzeile, .datenstand = erste.datenstand, .startseite = "index.html"};
+    return HtmlSeite(r, "<h2>Disziplinen</h2>\n<ul>\n" + punkte + "</ul>\n");
+}
+
+// The 1-based positions of the classes that the club has a team in.
+std::vector<int> KlassenDesVereins(const MschTabellen& tabellen, const Disziplin& d,
+                                   long long verein) {
+    std::vector<int> positionen;
+    for (const auto& [klassennr, mannschaften] : tabellen)
+        for (const auto& m : mannschaften)
+            if (m.vrnr == verein) {
+                for (std::size_t k = 0; k < d.klassen.size(); ++k)
+                    if (d.klassen[k] == m.klname) {
+                        positionen.push_back(static_cast<int>(k + 1));
+                        break;
+                    }
+                break;
+            }
+    return positionen;
+}
+
+// Reads what discipline `nr` offers: its header, the team tables of every round, the classes and
+// the clubs, and with `verein` the classes of that club.
+std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
+                                          std::optional<long long> verein) {
+    auto d = std::make_shared<Disziplin>();
+    d->nr = nr;
+    // The refresh builds the team tables, which fill the round selector.
+    z.Form1.PageControl1.ActivePageIndex = kTabellen;
+    z.stammdaten.disznr = static_cast<signed char>(nr);
+    FormShow(z);
+    const auto& f = z.Form1;
+    d->name = f.ComboBoxDisz.Items.at(static_cast<std::size_t>(nr));
+    d->kopfzeile = f.Caption;
+    d->leiterzeile = f.LabelWettkampfleiter.Caption;
+    d->datenstand = f.StatusBar1.Panel0.empty() ? Cp1252("Datenstand vom (unbekannt)")
+                                                : f.StatusBar1.Panel0.substr(1);
+    d->vereine = f.ComboBoxVrVereine.Items;
+    const int durchgaenge = static_cast<int>(f.ComboBoxSortart.Items.size());
+    for (int r = 1; r <= std::max(durchgaenge, 1); ++r) {
+        Aufbauen(z, *d, kTabellen, [&](TForm1& form, _zsfl_intdat& s) {
+            form.RadioGroup1.ItemIndex = 1;
+            s.kampfindex = r - 1;
+        });
+        if (r > durchgaenge)
+            break;
+        // A round without results leaves the tables as they were.
+        if (!d->tabellen.empty() && d->tabellen.back().Items != f.ListViewMschTabelle.Items)
+            d->letzterDurchgang = r;
+        d->tabellen.push_back(f.ListViewMschTabelle);
+    }
+    const MschTabellen mannschaften = z.msch_tabellen;
+    Aufbauen(z, *d, kMschErgebnisse, [&](TForm1& form, _zsfl_intdat& s) {
+        form.RadioGroupMschErgSortart.ItemIndex = 0;
+        s.kampfindex = 0;
+    });
+    d->klassen = f.ComboBoxMklRingErg.Items;
+    if (verein)
+        d->klassenDesVereins = KlassenDesVereins(mannschaften, *d, *verein);
+    return d;
+}
+
+void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Disziplin>& d,
+                     std::optional<long long> verein) {
+    std::vector<Seitenauftrag> seiten;
+    const auto seite = [&](std::string datei, std::function<std::string(Programmzustand&)> f) {
+        seiten.push_back({std::move(datei), std::move(f)});
+    };
+    const int runden = static_cast<int>(d->tabellen.size());
+    const int klassen = static_cast<int>(d->klassen.size());
+    if (!verein) {
+        if (runden > 0)
+            seite("tabelle.html",
+                  [d](Programmzustand&) { return TabellenSeite(*d, d->letzterDurchgang); });
+        for (int r = 1; r <= runden; ++r)
+            seite(Sprintf("tabelle-dg%d.html", r),
+                  [d, r](Programmzustand&) { return TabellenSeite(*d, r); });
+        for (int r = 1; r <= runden; ++r)
+            seite(Sprintf("begegnungen-dg%d.html", r),
+                  [d, r](Programmzustand& z) { return BegegnungenSeite(z, *d, r); });
+        seite("ringschnitte.html", [d](Programmzustand& z) { return RingschnittSeite(z, *d); });
+        for (int k = 0; k <= klassen; ++k)
+            seite(k == 0 ? "einzel.html" : Sprintf("einzel-klasse-%d.html", k),
+                  [d, k](Programmzustand& z) { return EinzelSeite(z, *d, k); });
+    }
+    for (int k = 1; k <= klassen; ++k)
+        if (!verein || std::count(d->klassenDesVereins.begin(), d->klassenDesVereins.end(), k))
+            seite(Sprintf("klasse-%d.html", k),
+                  [d, k](Programmzustand& z) { return KlassenSeite(z, *d, k); });
+    for (int v = 0; v < static_cast<int>(d->vereine.size()); ++v)
+        if (!verein || AtolWert(d->vereine[static_cast<std::size_t>(v)]) == *verein)
+            seite(Vereinsdatei(d->vereine[static_cast<std::size_t>(v)]),
+                  [d, v](Programmzustand& z) { return VereinsSeite(z, *d, v); });
+    std::set<std::string> dateien;
+    for (const auto& s : seiten)
+        dateien.insert(s.datei);
+    plan.push_back({d->Ordner() + "index.html",
+                    [d, dateien](Programmzustand&) { return DisziplinIndex(*d, dateien); }});
+    for (auto& s : seiten)
+        plan.push_back({d->Ordner() + s.datei, std::move(s.bauen)});
+}
+
+} // namespace
+
+std::optional<std::vector<Seitenauftrag>>
+Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& fehler) {
+    DisziplinZeigen(z, z.stammdaten.disznr);
+    const int anzahl = static_cast<int>(z.Form1.ComboBoxDisz.Items.size());
+    std::vector<std::shared_ptr<Disziplin>> disziplinen;
+    for (int nr = 0; nr < anzahl; ++nr) {
+        auto d = DisziplinLesen(z, nr, verein);
+        const auto istVerein = [&](const std::string& e) { return AtolWert(e) == *verein; };
+        if (!verein || std::any_of(d->vereine.begin(), d->vereine.end(), istVerein))
+            disziplinen.push_back(std::move(d));
+    }
+    if (disziplinen.empty()) {
+        fehler = verein ? Sprintf("Den Verein %lld gibt es in keiner Disziplin.", *verein)
+                        : std::string("Die Daten haben keine Disziplin.");
+        return std::nullopt;
+    }
+    std::vector<Seitenauftrag> plan;
+    plan.push_back(
+        {"index.html", [disziplinen](Programmzustand&) { return Startseite(disziplinen); }});
+    for (const auto& d : disziplinen)
+        DisziplinPlanen(plan, d, verein);
+    return plan;
+}
+
+} // namespace zsf

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zsf {
+
+struct Programmzustand;
+
+// A page of the site still to be built: its place in the folder (plain ASCII made of numbers and
+// fixed words, so that links survive a re-export) and how the view builders make it.
+struct Seitenauftrag {
+    std::string datei;                                  // "index.html", "d0/tabelle-dg3.html", ...
+    std::function<std::string(Programmzustand&)> bauen; // the whole page, UTF-8
+};
+
+// The pages of the season that the program in `z` shows (started, read-only): the overview, and
+// per discipline its index, the team tables after the latest round and after each round, the
+// encounters of each round, the team ring averages, the individual ranking of all classes and of
+// each class, each class's table with its encounters and each club's results. With `verein` only
+// that club's pages and the tables of its classes. The rounds, classes and clubs are read from
+// the views themselves. Nothing, with a German message, when the club is in no discipline.
+std::optional<std::vector<Seitenauftrag>>
+Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& fehler);
+
+} // namespace zsf

@@ -1,0 +1,152 @@
+#include "export/webseitenordner.h"
+
+#include "export/csv_export.h"
+#include "storage/cp1252.h"
+#include "storage/intdat.h"
+#include "storage/sichere_datei.h"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <set>
+
+namespace zsf {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kListenkopf = "# Zsfergebnisse: Dateien der exportierten Webseite";
+
+// Only names an export makes: a list changed by hand never reaches outside the folder.
+bool IstSeitenname(const std::string& name) {
+    static const std::regex kName(R"((index|d[0-9]{1,3}/[a-z0-9-]{1,40})\.html)");
+    return std::regex_match(name, kName);
+}
+
+bool Enthalten(const std::vector<std::string>& liste, const std::string& name) {
+    return std::find(liste.begin(), liste.end(), name) != liste.end();
+}
+
+bool Vorhanden(const fs::path& pfad) {
+    std::error_code ec;
+    return fs::symlink_status(pfad, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// A folder of its own, not a link that could lead out of the target.
+bool EchterOrdner(const fs::path& pfad) {
+    std::error_code ec;
+    return fs::symlink_status(pfad, ec).type() == fs::file_type::directory;
+}
+
+bool RegulaereDatei(const fs::path& pfad) {
+    std::error_code ec;
+    return fs::symlink_status(pfad, ec).type() == fs::file_type::regular;
+}
+
+std::string Fremd(const fs::path& pfad) {
+    return Cp1252("Die Datei ") + PfadText(pfad) +
+           Cp1252(" stammt nicht von einem früheren Export der Webseite; es wurde nichts "
+                  "geschrieben.");
+}
+
+} // namespace
+
+bool Webseitenordner::Vorbereiten(const std::vector<std::string>& dateien, std::string& fehler) {
+    std::error_code ec;
+    const auto art = fs::status(ziel_, ec).type();
+    if (art != fs::file_type::not_found && art != fs::file_type::directory) {
+        fehler = Cp1252("Das Ziel ") + PfadText(ziel_) + Cp1252(" ist kein Ordner.");
+        return false;
+    }
+    if (art == fs::file_type::not_found && (!fs::create_directories(ziel_, ec) || ec)) {
+        fehler = Cp1252("Der Ordner ") + PfadText(ziel_) + Cp1252(" lässt sich nicht anlegen.");
+        return false;
+    }
+    const auto liste = ziel_ / kWebseitenliste;
+    if (Vorhanden(liste)) {
+        std::ifstream ein(liste, std::ios::binary);
+        std::string zeile;
+        if (!std::getline(ein, zeile) || zeile != kListenkopf) {
+            fehler = Fremd(liste);
+            return false;
+        }
+        while (std::getline(ein, zeile))
+            if (IstSeitenname(zeile))
+                bisherige_.push_back(zeile);
+    }
+    for (const auto& datei : dateien) {
+        const auto pfad = ziel_ / datei;
+        const auto ordner = pfad.parent_path();
+        if (ordner != ziel_ && Vorhanden(ordner) && !EchterOrdner(ordner)) {
+            fehler = Fremd(ordner);
+            return false;
+        }
+        // A link where a page of ours stood is not ours either: writing would follow it.
+        if (Vorhanden(pfad) && (!Enthalten(bisherige_, datei) || !RegulaereDatei(pfad))) {
+            fehler = Fremd(pfad);
+            return false;
+        }
+    }
+    // Listed before the first page is written, so that an export cut short still knows its files.
+    auto alle = bisherige_;
+    for (const auto& datei : dateien)
+        if (!Enthalten(alle, datei))
+            alle.push_back(datei);
+    if (!ListeSchreiben(alle)) {
+        fehler =
+            Cp1252("In den Ordner ") + PfadText(ziel_) + Cp1252(" lässt sich nicht schreiben.");
+        return false;
+    }
+    neue_ = dateien;
+    return true;
+}
+
+bool Webseitenordner::Schreiben(const std::string& datei, const std::string& inhalt,
+                                std::string& fehler) {
+    const auto pfad = ziel_ / datei;
+    const auto schreiben = [&](std::FILE* f) {
+        return AllesSchreiben(f, inhalt.data(), inhalt.size());
+    };
+    std::error_code ec;
+    fs::create_directories(pfad.parent_path(), ec);
+    if (ec || !EchterOrdner(pfad.parent_path()) || !DateiSicherSchreiben(pfad, schreiben, false)) {
+        fehler = NichtSchreibbarText(pfad);
+        return false;
+    }
+    return true;
+}
+
+bool Webseitenordner::Abschliessen(std::string& fehler) {
+    std::set<fs::path> geleerte;
+    for (const auto& datei : bisherige_) {
+        if (Enthalten(neue_, datei))
+            continue;
+        const auto pfad = ziel_ / datei;
+        if (!EchterOrdner(pfad.parent_path()))
+            continue;
+        std::error_code ec;
+        if (RegulaereDatei(pfad) && fs::remove(pfad, ec))
+            geleerte.insert(pfad.parent_path());
+    }
+    // A discipline folder that held only pages of the earlier export goes with them.
+    for (const auto& ordner : geleerte) {
+        std::error_code ec;
+        if (ordner != ziel_ && fs::is_empty(ordner, ec) && !ec)
+            fs::remove(ordner, ec);
+    }
+    if (!ListeSchreiben(neue_)) {
+        fehler = NichtSchreibbarText(ziel_ / kWebseitenliste);
+        return false;
+    }
+    return true;
+}
+
+bool Webseitenordner::ListeSchreiben(const std::vector<std::string>& dateien) {
+    std::string text = std::string(kListenkopf) + "\n";
+    for (const auto& datei : dateien)
+        text += datei + "\n";
+    return DateiSicherSchreiben(ziel_ / kWebseitenliste, [&](std::FILE* f) {
+        return AllesSchreiben(f, text.data(), text.size());
+    });
+}
+
+} // namespace zsf

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zsf {
+
+// The list of the files an export wrote, kept in the target folder: a re-export deletes only
+// what is on it and never touches anything else.
+inline constexpr const char* kWebseitenliste = ".zsf-webseite";
+
+// The target folder of a site, which may hold an earlier export and files of others. Names are
+// relative paths made of numbers and fixed words ("d0/tabelle.html"); nothing outside the folder
+// is written or deleted. Messages are German, Windows-1252.
+class Webseitenordner {
+public:
+    explicit Webseitenordner(std::filesystem::path ziel) : ziel_(std::move(ziel)) {}
+
+    // Makes the folder ready for `dateien`, creating it when missing. False with a message, and
+    // nothing written, when the target is no folder, cannot be created or written, or a file of
+    // another program stands where a page should go.
+    bool Vorbereiten(const std::vector<std::string>& dateien, std::string& fehler);
+
+    // Writes one page whole or leaves it untouched.
+    bool Schreiben(const std::string& datei, const std::string& inhalt, std::string& fehler);
+
+    // Once every page is written: deletes the files of the earlier export that this one did not
+    // write again and keeps the list of this export's files.
+    bool Abschliessen(std::string& fehler);
+
+private:
+    bool ListeSchreiben(const std::vector<std::string>& dateien);
+
+    std::filesystem::path ziel_;
+    std::vector<std::string> bisherige_;
+    std::vector<std::string> neue_;
+};
+
+} // namespace zsf

@@ -1,0 +1,81 @@
+#include "app/cli/kommandozeile.h"
+#include "support/testzustand.h"
+#include "support/webseite_lesen.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace zsf {
+namespace {
+
+struct Lauf {
+    int status;
+    std::string aus;
+    std::string fehler;
+};
+
+class HtmlBefehl : public ::testing::Test {
+protected:
+    Lauf Zsf(std::vector<std::string> argumente, const test::Testverzeichnis& arbeit) {
+        argumente.insert(argumente.begin(), {"-C", arbeit.pfad().string()});
+        std::ostringstream aus, fehler;
+        const int status = KommandozeileAusfuehren(argumente, aus, fehler);
+        return {status, aus.str(), fehler.str()};
+    }
+    Lauf Zsf(std::vector<std::string> argumente) { return Zsf(std::move(argumente), dir); }
+
+    void SetUp() override {
+        test::ErgebnisdateiBauen(dir / "saison.zsf", test::ZweiVereineSaison);
+        ASSERT_EQ(Zsf({"einlesen", (dir / "saison.zsf").string()}).status, 0);
+    }
+
+    test::Testverzeichnis dir;
+    std::string ziel = (dir / "web").string();
+};
+
+TEST_F(HtmlBefehl, SchreibtDieSeitenUndNenntOrdnerUndAnzahl) {
+    const auto alle = Zsf({"html", ziel});
+    EXPECT_EQ(alle.status, 0) << alle.fehler;
+    EXPECT_EQ(alle.aus, "Die Webseite mit 13 Seiten steht im Ordner " + ziel + ".\n");
+    EXPECT_EQ(test::Dateien(ziel).size(), 14u) << "mit der Liste der Dateien";
+    EXPECT_NE(test::DateiLesen(dir / "web/index.html").find("Datenstand vom 01.12.2026"),
+              std::string::npos);
+
+    const auto verein = Zsf({"html", ziel, "--verein", "2"});
+    EXPECT_EQ(verein.status, 0) << verein.fehler;
+    EXPECT_EQ(test::Dateien(ziel),
+              (std::vector<std::string>{".zsf-webseite", "d0/index.html", "d0/klasse-1.html",
+                                        "d0/verein-2.html", "index.html"}));
+}
+
+TEST_F(HtmlBefehl, FehlerAufStandardfehlerMitStatusEins) {
+    test::DateiSchreiben(dir / "datei", "");
+    const struct {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    } faelle[] = {
+        {{"html"}, "Aufruf: zsf html ZIELORDNER [--verein NR]\n"},
+        {{"html", "a", "b"}, "Aufruf: zsf html ZIELORDNER [--verein NR]\n"},
+        {{"html", "x", "--verein", "zwei"}, "Ungültiger Wert für --verein: zwei\n"},
+        {{"html", "x", "--tab", "1"}, "Die Option --tab gibt es für den Befehl html nicht.\n"},
+        {{"html", ziel, "--verein", "9"}, "Den Verein 9 gibt es in keiner Disziplin.\n"},
+        {{"html", (dir / "datei").string()},
+         "Das Ziel " + (dir / "datei").string() + " ist kein Ordner.\n"},
+    };
+    for (const auto& fall : faelle) {
+        const auto lauf = Zsf(fall.argumente);
+        EXPECT_EQ(lauf.status, 1) << fall.meldung;
+        EXPECT_EQ(lauf.fehler, fall.meldung);
+        EXPECT_EQ(lauf.aus, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(ziel));
+
+    test::Testverzeichnis leer;
+    const auto ohneDaten = Zsf({"html", ziel}, leer);
+    EXPECT_EQ(ohneDaten.status, 1);
+    EXPECT_EQ(ohneDaten.fehler, "Im Arbeitsverzeichnis sind keine Daten eingelesen.\n");
+}
+
+} // namespace
+} // namespace zsf

@@ -1,0 +1,342 @@
+#include "app/cli/auswahl.h"
+#include "export/html.h"
+#include "export/webseite.h"
+#include "storage/cp1252.h"
+#include "storage/feldtext.h"
+#include "storage/steuerzeichen.h"
+#include "support/testzustand.h"
+#include "support/webseite_lesen.h"
+#include "views/gezeigte_listen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <unistd.h>
+
+namespace zsf {
+namespace {
+
+namespace fs = std::filesystem;
+using Ausgang = Webseitenergebnis::Ausgang;
+
+TEST(HtmlText, MaskiertUndErsetztSteuerzeichen) {
+    const struct {
+        const char* text; // Windows-1252
+        const char* html; // UTF-8
+    } faelle[] = {
+        {"<b>Tell</b> & \"Co\" 'x'", "&lt;b&gt;Tell&lt;/b&gt; &amp; &quot;Co&quot; &#39;x&#39;"},
+        {"M\xFCller \x80 \x9F", "M\u00fcller \u20ac \u0178"},
+        {"a\x01\tb\r\n\x7F", "a\u00a4\u00a4b\u00a4\u00a4\u00a4"},
+        {"\x81\x8D\x8F\x90\x9D", "\u00a4\u00a4\u00a4\u00a4\u00a4"}, // unassigned bytes
+        {"&amp;", "&amp;amp;"},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(HtmlText(fall.text), fall.html) << fall.text;
+}
+
+// Two clubs over three rounds of which two are shot; a second class where only SG Nord... has no
+// team; names that HTML would misread.
+void Saison(test::Saisonbauer& s) {
+    test::ZweiVereineSaison(s);
+    s.Sql("UPDATE Vereine_gau SET Name = 'SG \"Nord\" <&> ''Kugel''' WHERE Nummer = 2")
+        .Sql("UPDATE Mschklassen SET AnzahlTermine = 3")
+        .Termin(0, 1, 3, "29.10.2026")
+        .Klasse(0, 2, "Bezirksliga", 3)
+        .Mannschaft(0, 2, 1, 1, 2)
+        .Schuetze(12, 1, "Tab\tName\x01")
+        .Schuetzenergebnis(0, 12, 2, 390, 1, 1, 1)
+        .Schuetzenergebnis(0, 21, 2, 360, 1, 2, 1);
+}
+
+class Webseite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.Saison(Saison);
+        FeldSchreiben(t.z.stammdaten.wettkampfdaten.bytes + _wettkampfdaten::kDatenstandOffset, 20,
+                      "01.12.2026");
+    }
+
+    Webseitenergebnis Schreiben(std::optional<long long> verein = std::nullopt) {
+        return WebseiteSchreiben(t.z, ziel, verein, {});
+    }
+    std::string Seite(const std::string& datei) { return test::DateiLesen(ziel / datei); }
+
+    test::TestZustand t;
+    fs::path ziel = t.verzeichnis / "seite";
+};
+
+TEST_F(Webseite, SeitenZeigenGenauDieListenDerAnsichten) {
+    const auto e = Schreiben();
+    ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
+    EXPECT_EQ(e.meldung, "Die Webseite mit 17 Seiten steht im Ordner " + ziel.string() + ".");
+
+    const struct {
+        const char* datei;
+        Auswahl auswahl;
+        const char* titel; // Windows-1252
+    } faelle[] = {
+        // The latest round is the last one with results: round 3 is not shot yet.
+        {"d0/tabelle.html",
+         {.tab = 0, .anzeige = 1, .durchgang = 2},
+         "Mannschaftstabellen nach Durchgang 2"},
+        {"d0/tabelle-dg1.html",
+         {.tab = 0, .anzeige = 1, .durchgang = 1},
+         "Mannschaftstabellen nach Durchgang 1"},
+        {"d0/tabelle-dg3.html",
+         {.tab = 0, .anzeige = 1, .durchgang = 3},
+         "Mannschaftstabellen nach Durchgang 3"},
+        {"d0/begegnungen-dg2.html",
+         {.tab = 1, .anzeige = 0, .durchgang = 2},
+         "Begegnungen Durchgang 2"},
+        {"d0/ringschnitte.html",
+         {.tab = 1, .anzeige = 1, .durchgang = 2},
+         "Ringschnitte der Mannschaften nach Durchgang 2"},
+        {"d0/einzel.html",
+         {.tab = 2, .anzeige = 2, .durchgang = 2, .minErg = 1},
+         "Einzelergebnisse alle Klassen: Ringschnitte nach Durchgang 2 mit Einzelerg."},
+        {"d0/einzel-klasse-1.html",
+         {.tab = 2, .anzeige = 2, .klasse = "Kreisliga", .durchgang = 2, .minErg = 1},
+         "Einzelergebnisse Kreisliga: Ringschnitte nach Durchgang 2 mit Einzelerg."},
+        {"d0/klasse-1.html",
+         {.tab = 3, .anzeige = 2, .klasse = "Kreisliga", .durchgang = 2},
+         "Kreisliga: Tabelle und Begegnungen bis einschl. Durchgang 2"},
+        {"d0/klasse-2.html",
+         {.tab = 3, .anzeige = 2, .klasse = "Bezirksliga", .durchgang = 2},
+         "Bezirksliga: Tabelle und Begegnungen bis einschl. Durchgang 2"},
+        {"d0/verein-2.html",
+         {.tab = 4, .verein = 2, .filter = 0},
+         "Vereinsergebnisse SG \"Nord\" <&> 'Kugel'"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        const std::string html = Seite(fall.datei);
+        std::string fehler;
+        ASSERT_TRUE(AuswahlTreffen(t.z, fall.auswahl, fehler)) << fehler;
+        const auto listen = GezeigteListen(t.z.Form1);
+        const auto tabellen = test::SeitentabellenLesen(html);
+        ASSERT_EQ(tabellen.size(), listen.size());
+        for (std::size_t l = 0; l < listen.size(); ++l) {
+            const auto spalten = GezeigteSpalten(*listen[l]);
+            std::vector<std::string> kopf;
+            for (const auto s : spalten)
+                kopf.push_back(Utf8(listen[l]->Columns[s].Caption));
+            EXPECT_EQ(tabellen[l].kopf, kopf);
+            std::vector<std::vector<std::string>> zeilen;
+            for (const auto& item : listen[l]->Items) {
+                auto& zeile = zeilen.emplace_back();
+                for (const auto s : spalten)
+                    zeile.push_back(Utf8(SteuerzeichenErsetzen(Zelltext(item, s))));
+            }
+            EXPECT_EQ(tabellen[l].zeilen, zeilen);
+            EXPECT_FALSE(zeilen.empty());
+        }
+        EXPECT_EQ(test::ElementText(html, "h1"), Utf8(fall.titel));
+        EXPECT_EQ(test::ElementText(html, "footer"), "<p>Datenstand vom 01.12.2026</p>")
+            << "Datenstand wie in der Statuszeile";
+        EXPECT_NE(html.find("<a href=\"../index.html\">"), std::string::npos);
+        EXPECT_NE(html.find("<a href=\"index.html\">Luftgewehr</a>"), std::string::npos);
+    }
+    // Names reach the page only escaped.
+    const std::string verein = Seite("d0/verein-2.html");
+    EXPECT_EQ(verein.find("<&>"), std::string::npos);
+    EXPECT_NE(verein.find("SG &quot;Nord&quot; &lt;&amp;&gt; &#39;Kugel&#39;"), std::string::npos);
+    EXPECT_NE(Seite("d0/einzel.html").find("Tab\u00a4Name\u00a4"), std::string::npos);
+}
+
+TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    const auto dateien = test::Dateien(ziel);
+    EXPECT_EQ(dateien,
+              (std::vector<std::string>{
+                  ".zsf-webseite", "d0/begegnungen-dg1.html", "d0/begegnungen-dg2.html",
+                  "d0/begegnungen-dg3.html", "d0/einzel-klasse-1.html", "d0/einzel-klasse-2.html",
+                  "d0/einzel.html", "d0/index.html", "d0/klasse-1.html", "d0/klasse-2.html",
+                  "d0/ringschnitte.html", "d0/tabelle-dg1.html", "d0/tabelle-dg2.html",
+                  "d0/tabelle-dg3.html", "d0/tabelle.html", "d0/verein-1.html", "d0/verein-2.html",
+                  "index.html"}));
+    std::set<std::string> verlinkt;
+    for (const auto& datei : dateien) {
+        if (datei == ".zsf-webseite")
+            continue;
+        const std::string html = Seite(datei);
+        EXPECT_EQ(html.find("01.01.1990"), std::string::npos) << "Geburtsdatum in " << datei;
+        for (const auto& verweis : test::Verweise(html)) {
+            const auto ziel_ = (fs::path(datei).parent_path() / verweis).lexically_normal();
+            EXPECT_TRUE(fs::is_regular_file(ziel / ziel_)) << datei << " -> " << verweis;
+            verlinkt.insert(ziel_.generic_string());
+        }
+    }
+    EXPECT_EQ(verlinkt.size(), dateien.size() - 1) << "jede Seite ist erreichbar";
+}
+
+// A real browser loads one page of each kind with the tables and rows of its file and keeps a
+// screenshot of it at the width of a phone in the build directory (artefakte/webseite); every
+// page of the site is well-formed XML.
+TEST_F(Webseite, SeitenImBrowser) {
+    if (std::system("command -v chromium >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "chromium ist nicht installiert (scripts/install-deps)";
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+
+    std::string seiten;
+    for (const auto& datei : test::Dateien(ziel))
+        if (datei.ends_with(".html"))
+            seiten += " '" + (ziel / datei).string() + "'";
+    const auto xmlFehler = t.verzeichnis / "xml.txt";
+    EXPECT_EQ(std::system(("python3 -c 'import sys, xml.etree.ElementTree as E; "
+                           "[E.parse(f) for f in sys.argv[1:]]'" +
+                           seiten + " 2>'" + xmlFehler.string() + "'")
+                              .c_str()),
+              0)
+        << test::DateiLesen(xmlFehler);
+
+    const auto bilder = fs::path(ZSF_ARTEFAKTE) / "webseite";
+    fs::create_directories(bilder);
+    const struct {
+        const char* datei;
+        std::size_t tabellen;
+    } faelle[] = {{"index.html", 0},           {"d0/index.html", 0},
+                  {"d0/tabelle.html", 1},      {"d0/begegnungen-dg2.html", 1},
+                  {"d0/ringschnitte.html", 1}, {"d0/einzel.html", 1},
+                  {"d0/klasse-1.html", 2},     {"d0/verein-2.html", 1}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        auto bild = std::string(fall.datei);
+        std::replace(bild.begin(), bild.end(), '/', '-');
+        bild = (bilder / (bild.substr(0, bild.size() - 5) + ".png")).string();
+        fs::remove(bild);
+        const auto dom = t.verzeichnis / "dom.html";
+        ASSERT_EQ(std::system(("chromium --headless=new --no-sandbox --disable-gpu "
+                               "--window-size=412,900 --screenshot='" +
+                               bild + "' --dump-dom 'file://" + (ziel / fall.datei).string() +
+                               "' >'" + dom.string() + "' 2>/dev/null")
+                                  .c_str()),
+                  0);
+        const std::string geladen = test::DateiLesen(dom);
+        const auto tabellen = test::SeitentabellenLesen(geladen);
+        EXPECT_EQ(tabellen.size(), fall.tabellen);
+        EXPECT_EQ(tabellen, test::SeitentabellenLesen(Seite(fall.datei)));
+        EXPECT_NE(geladen.find("Datenstand vom 01.12.2026"), std::string::npos);
+        EXPECT_GT(fs::file_size(bild), 1000u);
+    }
+}
+
+TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
+    const auto e = Schreiben(2);
+    ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
+    EXPECT_EQ(test::Dateien(ziel),
+              (std::vector<std::string>{".zsf-webseite", "d0/index.html", "d0/klasse-1.html",
+                                        "d0/verein-2.html", "index.html"}));
+    EXPECT_EQ(test::Verweise(Seite("d0/index.html")),
+              (std::vector<std::string>{"../index.html", "index.html", "klasse-1.html",
+                                        "verein-2.html"}));
+
+    const auto unbekannt = WebseiteSchreiben(t.z, t.verzeichnis / "neu", 7, {});
+    EXPECT_EQ(unbekannt.ausgang, Ausgang::Fehler);
+    EXPECT_EQ(unbekannt.meldung, "Den Verein 7 gibt es in keiner Disziplin.");
+    EXPECT_FALSE(fs::exists(t.verzeichnis / "neu"));
+}
+
+TEST_F(Webseite, NeuerExportLoeschtNurEigeneAlteSeiten) {
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    test::DateiSchreiben(ziel / "notizen.txt", "fremd");
+    test::DateiSchreiben(ziel / "d0/eigene.html", "fremd");
+    test::DateiSchreiben(t.verzeichnis / "draussen.html", "fremd");
+    // A list changed by hand names a file outside the folder.
+    auto liste = Seite(".zsf-webseite");
+    test::DateiSchreiben(ziel / ".zsf-webseite", liste + "../draussen.html\nd0/../../x.html\n");
+
+    ASSERT_EQ(Schreiben(1).ausgang, Ausgang::Geschrieben);
+    EXPECT_EQ(test::Dateien(ziel),
+              (std::vector<std::string>{".zsf-webseite", "d0/eigene.html", "d0/index.html",
+                                        "d0/klasse-1.html", "d0/klasse-2.html", "d0/verein-1.html",
+                                        "index.html", "notizen.txt"}));
+    EXPECT_TRUE(fs::exists(t.verzeichnis / "draussen.html"));
+    EXPECT_EQ(Seite(".zsf-webseite"),
+              "# Zsfergebnisse: Dateien der exportierten Webseite\nindex.html\nd0/index.html\n"
+              "d0/klasse-1.html\nd0/klasse-2.html\nd0/verein-1.html\n");
+
+    // A link put where a page of ours stood is not followed.
+    fs::remove(ziel / "d0/index.html");
+    fs::create_symlink(t.verzeichnis / "draussen.html", ziel / "d0/index.html");
+    const auto verlinkt = Schreiben(1);
+    EXPECT_EQ(verlinkt.ausgang, Ausgang::Fehler);
+    EXPECT_EQ(test::DateiLesen(t.verzeichnis / "draussen.html"), "fremd");
+
+    // A file of another program where a page goes: nothing is written.
+    const auto fremd = t.verzeichnis / "fremd";
+    fs::create_directories(fremd / "d0");
+    test::DateiSchreiben(fremd / "d0/tabelle.html", "fremd");
+    const auto e = WebseiteSchreiben(t.z, fremd, std::nullopt, {});
+    EXPECT_EQ(e.ausgang, Ausgang::Fehler);
+    EXPECT_EQ(e.meldung, "Die Datei " + (fremd / "d0/tabelle.html").string() +
+                             " stammt nicht von einem fr\xFCheren Export der Webseite; es wurde "
+                             "nichts geschrieben.");
+    EXPECT_EQ(test::Dateien(fremd), std::vector<std::string>{"d0/tabelle.html"});
+}
+
+TEST_F(Webseite, ZielOhneSchreibrechtMeldetUndSchreibtNichts) {
+    test::DateiSchreiben(t.verzeichnis / "datei", "x");
+    const auto gesperrt = t.verzeichnis / "gesperrt";
+    fs::create_directory(gesperrt);
+    fs::permissions(gesperrt, fs::perms::owner_read | fs::perms::owner_exec);
+    // Root writes anyway: there a folder below a file stands for a folder that cannot be made.
+    const bool gesperrtWirkt = access(gesperrt.c_str(), W_OK) != 0;
+    const struct {
+        fs::path ziel;
+        std::string meldung;
+    } faelle[] = {
+        {t.verzeichnis / "datei",
+         "Das Ziel " + (t.verzeichnis / "datei").string() + " ist kein Ordner."},
+        {t.verzeichnis / "datei/unter", "Der Ordner " + (t.verzeichnis / "datei/unter").string() +
+                                            " l\xE4sst sich nicht anlegen."},
+        {gesperrtWirkt ? gesperrt : t.verzeichnis / "datei/unter",
+         gesperrtWirkt ? "In den Ordner " + gesperrt.string() + " l\xE4sst sich nicht schreiben."
+                       : "Der Ordner " + (t.verzeichnis / "datei/unter").string() +
+                             " l\xE4sst sich nicht anlegen."},
+    };
+    for (const auto& fall : faelle) {
+        const auto e = WebseiteSchreiben(t.z, fall.ziel, std::nullopt, {});
+        EXPECT_EQ(e.ausgang, Ausgang::Fehler);
+        EXPECT_EQ(e.meldung, fall.meldung);
+    }
+    fs::permissions(gesperrt, fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(gesperrt));
+    EXPECT_EQ(test::DateiLesen(t.verzeichnis / "datei"), "x");
+}
+
+TEST_F(Webseite, FortschrittZaehltSeitenUndKannAnhalten) {
+    std::vector<std::pair<int, int>> gemeldet;
+    const auto e = WebseiteSchreiben(t.z, ziel, 2, [&](int fertig, int gesamt) {
+        gemeldet.emplace_back(fertig, gesamt);
+        return fertig < 2;
+    });
+    EXPECT_EQ(e.ausgang, Ausgang::Abgebrochen);
+    EXPECT_EQ(e.meldung, "Der Export der Webseite wurde nach 2 von 4 Seiten abgebrochen.");
+    EXPECT_EQ(gemeldet, (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}}));
+    EXPECT_EQ(test::Dateien(ziel),
+              (std::vector<std::string>{".zsf-webseite", "d0/index.html", "index.html"}));
+    // The pages of the stopped export are listed: the next export may replace them.
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+}
+
+TEST_F(Webseite, NameVonEinemMegabyteBleibtGanz) {
+    const std::string name(1 << 20, '\xE4');
+    t.z.db.Ausfuehren("UPDATE Schuetzen SET Name = '" + name + "<' WHERE Passnr = 11;");
+    const auto e = Schreiben(1);
+    ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
+    std::string erwartet;
+    for (int i = 0; i < (1 << 20); ++i)
+        erwartet += "\u00e4";
+    const auto tabellen = test::SeitentabellenLesen(Seite("d0/verein-1.html"));
+    ASSERT_EQ(tabellen.size(), 1u);
+    bool gefunden = false;
+    for (const auto& zeile : tabellen[0].zeilen)
+        for (const auto& zelle : zeile)
+            gefunden = gefunden || zelle == erwartet + "<";
+    EXPECT_TRUE(gefunden);
+}
+
+} // namespace
+} // namespace zsf
