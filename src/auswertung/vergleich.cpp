@@ -7,6 +7,7 @@
 #include "storage/datenbank.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
+#include "storage/vergleichsbasis.h"
 #include "storage/wettkampfdatenablage.h"
 
 #include <algorithm>
@@ -434,6 +435,19 @@ Vergleich DatenbankenVergleichen(Datenbank& alt, Datenbank& neu) {
                                 std::make_tuple(b.disznr, b.mklnr, Artrang(b.art), b.durchgang);
                      });
     return v;
+}
+
+Vergleich MitVergleichsbasisVergleichen(Datenbank& db, const std::filesystem::path& dbpfad) {
+    const auto basis = VergleichsbasisFinden(dbpfad);
+    if (!basis) {
+        Vergleich v;
+        v.fehler = Cp1252("Es gibt noch keine Vergleichsbasis: sie entsteht bei der nächsten "
+                          "Einlesung.");
+        return v;
+    }
+    Datenbank alt;
+    alt.Oeffnen(*basis, true);
+    return DatenbankenVergleichen(alt, db);
 }
 
 } // namespace zsf

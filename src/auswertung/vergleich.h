@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -51,5 +52,9 @@ struct Vergleich {
 // Compares the base `alt` with `neu`, both read-only. Of duplicated rows the first counts, as the
 // views read them. Results of 0 rings are no results, as the import drops them.
 Vergleich DatenbankenVergleichen(Datenbank& alt, Datenbank& neu);
+
+// Compares the working database `db` at `dbpfad` with the base the last import kept; without a
+// base the comparison holds only the sentence that says so.
+Vergleich MitVergleichsbasisVergleichen(Datenbank& db, const std::filesystem::path& dbpfad);
 
 } // namespace zsf

@@ -201,7 +201,7 @@ void Hauptfenster::NachDemEinlesen(Befehlsausgang ausgang) {
         pruefung->Zeigen(PlausibilitaetPruefen(z_.db));
     // What the new data bring. The window opens by itself only when they bring something: one
     // after every import would be in the way. One that is open shows the new comparison.
-    auto v = MitVergleichsbasisVergleichen(z_);
+    auto v = MitVergleichsbasisVergleichen(z_.db, z_.zsfl_intdat.dbpfad);
     if ((v.fehler.empty() && !v.aenderungen.empty()) ||
         findChild<WasIstNeuFenster*>(QString(), Qt::FindDirectChildrenOnly) != nullptr)
         WasIstNeuZeigen(std::move(v));

@@ -93,8 +93,9 @@ void Hauptfenster::SchuetzenkarteOeffnen(const Suchtreffer& treffer) {
 }
 
 void Hauptfenster::WasIstNeuOeffnen() {
-    FehlerAbfangen(z_.plattform.meldungen,
-                   [&] { WasIstNeuZeigen(MitVergleichsbasisVergleichen(z_)); });
+    FehlerAbfangen(z_.plattform.meldungen, [&] {
+        WasIstNeuZeigen(MitVergleichsbasisVergleichen(z_.db, z_.zsfl_intdat.dbpfad));
+    });
 }
 
 void Hauptfenster::WasIstNeuZeigen(Vergleich v) {

@@ -6,10 +6,7 @@
 #include "qt/fehlerabfang.h"
 #include "qt/kopieren_drucken_knoepfe.h"
 #include "qt/qtext.h"
-#include "storage/cp1252.h"
-#include "storage/datenbank.h"
 #include "storage/feldtext.h"
-#include "storage/vergleichsbasis.h"
 #include "zustand/programmzustand.h"
 
 #include <QHeaderView>
@@ -31,19 +28,6 @@ QTreeWidgetItem* Knoten(QTreeWidgetItem* eltern, const QString& text, bool fett)
 }
 
 } // namespace
-
-Vergleich MitVergleichsbasisVergleichen(Programmzustand& z) {
-    const auto basis = VergleichsbasisFinden(z.zsfl_intdat.dbpfad);
-    if (!basis) {
-        Vergleich v;
-        v.fehler = Cp1252("Es gibt noch keine Vergleichsbasis: sie entsteht bei der nächsten "
-                          "Einlesung.");
-        return v;
-    }
-    Datenbank alt;
-    alt.Oeffnen(*basis, true);
-    return DatenbankenVergleichen(alt, z.db);
-}
 
 WasIstNeuFenster::WasIstNeuFenster(const Programmzustand& z, QWidget* eltern)
     : QWidget(eltern, Qt::Window), z_(z) {

@@ -11,10 +11,6 @@ namespace zsf {
 
 struct Programmzustand;
 
-// The comparison of the working data with their base, the state before the last import; when
-// there is no base yet, `fehler` says so.
-Vergleich MitVergleichsbasisVergleichen(Programmzustand& z);
-
 // "Was ist neu?": the changes of a comparison in a window of its own, grouped by discipline and
 // class, corrections first and marked; or only the sentence why nothing could be compared.
 // F4 puts the comparison on the clipboard, F6 prints it; both keys act only in this window.

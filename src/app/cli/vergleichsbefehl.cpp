@@ -7,7 +7,6 @@
 #include "storage/cp1252.h"
 #include "storage/feldtext.h"
 #include "storage/steuerzeichen.h"
-#include "storage/vergleichsbasis.h"
 #include "zustand/programmzustand.h"
 
 #include <ostream>
@@ -44,13 +43,8 @@ int VergleichBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
     Programmzustand z(kopflos.plattform());
     if (!ArbeitsdatenLesen(aufruf, ausgabe, z))
         return 1;
-    const auto basis = VergleichsbasisFinden(z.zsfl_intdat.dbpfad);
-    if (!basis)
-        return ausgabe.Fehler(Cp1252("Es gibt noch keine Vergleichsbasis: sie entsteht bei der "
-                                     "nächsten Einlesung."));
-    Datenbank alt;
-    alt.Oeffnen(*basis, true);
-    return Zeigen(DatenbankenVergleichen(alt, z.db), FeldLesen(z.stammdaten.gauname), ausgabe);
+    return Zeigen(MitVergleichsbasisVergleichen(z.db, z.zsfl_intdat.dbpfad),
+                  FeldLesen(z.stammdaten.gauname), ausgabe);
 }
 
 } // namespace zsf
