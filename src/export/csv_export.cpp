@@ -1,12 +1,12 @@
 #include "export/csv_export.h"
 
+#include "export/csv.h"
 #include "platform/dateidialoge.h"
 #include "platform/meldungen.h"
 #include "storage/cp1252.h"
 #include "storage/dateibefehle.h"
 #include "storage/intdat.h"
 #include "storage/sichere_datei.h"
-#include "export/csv.h"
 #include "views/gezeigte_listen.h"
 #include "views/tform1.h"
 

@@ -39,11 +39,14 @@ constexpr const char* kStil =
     "tr.fett{font-weight:bold}"
     ".z{text-align:center}.r{text-align:right}"
     "footer{margin-top:1em;font-size:.9em}"
+    ".diagramm{margin:0 0 1.5em}.diagramm svg{max-width:100%;height:auto}.dunkel{display:none}"
     "@media (prefers-color-scheme:dark){body{background:#121212;color:#eee}a{color:#8cf}"
     "th{background:#333}th,td{border-color:#555}"
-    "tbody tr:nth-child(odd){background:#1e1e1e}tbody tr:nth-child(even){background:#282828}}"
+    "tbody tr:nth-child(odd){background:#1e1e1e}tbody tr:nth-child(even){background:#282828}"
+    ".hell{display:none}.dunkel{display:block}}"
     "@media print{nav{display:none}body{margin:0;background:#fff;color:#000}"
-    ".tabelle{overflow:visible}tbody tr:nth-child(n){background:none}th{background:none}}";
+    ".tabelle{overflow:visible}tbody tr:nth-child(n){background:none}th{background:none}"
+    ".hell{display:block}.dunkel{display:none}}";
 
 } // namespace
 

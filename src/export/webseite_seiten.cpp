@@ -1,9 +1,14 @@
 #include "export/webseite_seiten.h"
 
+#include "auswertung/klassenverlauf.h"
+#include "auswertung/vergleich.h"
 #include "export/html.h"
+#include "export/webseite_diagramme.h"
 #include "storage/abfrageergebnis.h"
 #include "storage/cp1252.h"
+#include "storage/feldtext.h"
 #include "storage/sprintf.h"
+#include "storage/vergleichsbasis.h"
 #include "views/rahmen.h"
 #include "zustand/programmzustand.h"
 
@@ -13,6 +18,8 @@
 
 namespace zsf {
 namespace {
+
+constexpr const char* kAenderungsseite = "neu.html";
 
 enum Reiter { kTabellen = 0, kMschErgebnisse = 1, kEinzel = 2, kKlassen = 3, kVereine = 4 };
 
@@ -63,12 +70,14 @@ std::string Rahmen(const Disziplin* d, const std::string& titel, const std::stri
     return HtmlSeite(r, inhalt);
 }
 
+// The lists as tables, then `danach` (HTML).
 std::string Listenseite(const Disziplin& d, const std::string& titel,
-                        const std::vector<const ListView*>& listen) {
+                        const std::vector<const ListView*>& listen,
+                        const std::string& danach = {}) {
     std::string inhalt;
     for (const auto* liste : listen)
         inhalt += HtmlTabelle(*liste);
-    return Rahmen(&d, titel, inhalt, d.datenstand);
+    return Rahmen(&d, titel, inhalt + danach, d.datenstand);
 }
 
 std::string Durchgangstitel(const char* text, int durchgang) {
@@ -122,10 +131,11 @@ std::string KlassenSeite(Programmzustand& z, const Disziplin& d, int klasse) {
         s.kampfindex = d.letzterDurchgang - 1;
     });
     const auto& f = z.Form1;
-    return Listenseite(d,
-                       d.klassen[static_cast<std::size_t>(klasse - 1)] + ": " +
-                           f.RadioGroupKlergSortart.Items.at(2),
-                       {&f.ListViewMergKlerg, &f.ListViewEErgKleerg});
+    const auto& name = d.klassen[static_cast<std::size_t>(klasse - 1)];
+    const auto verlauf = KlassenverlaufBerechnen(z.db, d.nr, name);
+    return Listenseite(d, name + ": " + f.RadioGroupKlergSortart.Items.at(2),
+                       {&f.ListViewMergKlerg, &f.ListViewEErgKleerg},
+                       verlauf ? VerlaufsdiagrammeHtml(*verlauf) : std::string());
 }
 
 std::string Vereinsname(const std::string& eintrag) {
@@ -190,7 +200,9 @@ std::string DisziplinIndex(const Disziplin& d, const std::set<std::string>& date
     return Rahmen(&d, d.name, inhalt, d.datenstand);
 }
 
-std::string Startseite(const std::vector<std::shared_ptr<Disziplin>>& disziplinen) {
+// The overview; with `aenderungen` it links the page of what changed since the last import.
+std::string Startseite(const std::vector<std::shared_ptr<Disziplin>>& disziplinen,
+                       bool aenderungen) {
     std::string punkte;
     for (const auto& d : disziplinen)
         punkte += "<li>" + HtmlVerweis(d->Ordner() + "index.html", d->name) + "<br />" +
@@ -198,7 +210,19 @@ std::string Startseite(const std::vector<std::shared_ptr<Disziplin>>& diszipline
     const auto& erste = *disziplinen.front();
     Seitenrahmen r{
         .titel = erste.kopfzeile, .datenstand = erste.datenstand, .startseite = "index.html"};
-    return HtmlSeite(r, "<h2>Disziplinen</h2>\n<ul>\n" + punkte + "</ul>\n");
+    return HtmlSeite(r, "<h2>Disziplinen</h2>\n<ul>\n" + punkte + "</ul>\n" +
+                            (aenderungen ? Abschnitt("Seit der letzten Einlesung",
+                                                     Punkt(kAenderungsseite, "Was ist neu?"))
+                                         : std::string()));
+}
+
+std::string Aenderungsseite(Programmzustand& z, const Disziplin& erste) {
+    const auto v = MitVergleichsbasisVergleichen(z.db, z.zsfl_intdat.dbpfad);
+    Seitenrahmen r{.titel = "Was ist neu?",
+                   .kopfzeile = erste.kopfzeile,
+                   .datenstand = erste.datenstand,
+                   .startseite = "index.html"};
+    return HtmlSeite(r, AenderungenHtml(v, FeldLesen(z.stammdaten.gauname)));
 }
 
 // The 1-based positions of the classes that the club has a team in.
@@ -317,9 +341,16 @@ Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& feh
                         : std::string("Die Daten haben keine Disziplin.");
         return std::nullopt;
     }
+    // What changed since the last import, for the whole season when a base is kept.
+    const bool aenderungen = !verein && VergleichsbasisFinden(z.zsfl_intdat.dbpfad).has_value();
     std::vector<Seitenauftrag> plan;
-    plan.push_back(
-        {"index.html", [disziplinen](Programmzustand&) { return Startseite(disziplinen); }});
+    plan.push_back({"index.html", [disziplinen, aenderungen](Programmzustand&) {
+                        return Startseite(disziplinen, aenderungen);
+                    }});
+    if (aenderungen)
+        plan.push_back({kAenderungsseite, [erste = disziplinen.front()](Programmzustand& z) {
+                            return Aenderungsseite(z, *erste);
+                        }});
     for (const auto& d : disziplinen)
         DisziplinPlanen(plan, d, verein);
     return plan;

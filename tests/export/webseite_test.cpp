@@ -1,7 +1,10 @@
 #include "app/cli/auswahl.h"
+#include "auswertung/vergleich.h"
+#include "auswertung/vergleich_text.h"
 #include "export/html.h"
 #include "export/webseite.h"
 #include "storage/cp1252.h"
+#include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
 #include "storage/steuerzeichen.h"
 #include "support/testzustand.h"
@@ -220,6 +223,41 @@ TEST_F(Webseite, SeitenImBrowser) {
         EXPECT_NE(geladen.find("Datenstand vom 01.12.2026"), std::string::npos);
         EXPECT_GT(fs::file_size(bild), 1000u);
     }
+}
+
+// Class pages end with the course charts, light and dark; after an import the whole site tells
+// what changed, a club's site does not.
+TEST_F(Webseite, TabellenverlaufUndWasIstNeu) {
+    test::ErgebnisdateiBauen(t.verzeichnis / "neu.zsf", [](test::Saisonbauer& s) {
+        Saison(s);
+        s.Mschergebnis(0, 1, 1, 1, 3, 1480, 0, 2).Mschergebnis(0, 1, 2, 1, 3, 1490, 2, 0);
+    });
+    ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, t.verzeichnis / "neu.zsf"));
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+
+    const auto klasse = Seite("d0/klasse-1.html");
+    std::size_t bilder = 0;
+    for (auto p = klasse.find("<svg"); p != std::string::npos; p = klasse.find("<svg", p + 1))
+        ++bilder;
+    EXPECT_EQ(bilder, 4u);
+    for (const char* erwartet : {"<div class=\"diagramm hell\">", "<div class=\"diagramm dunkel\">",
+                                 "<title>Tabellenverlauf Kreisliga</title>", ">Ringschnitt</text>",
+                                 ">SG &quot;Nord&quot; &lt;&amp;&gt; &#39;Kugel&#39; I</text>"})
+        EXPECT_NE(klasse.find(erwartet), std::string::npos) << erwartet;
+
+    const auto v = MitVergleichsbasisVergleichen(t.z.db, t.z.zsfl_intdat.dbpfad);
+    ASSERT_TRUE(v.fehler.empty()) << v.fehler;
+    ASSERT_FALSE(v.aenderungen.empty());
+    EXPECT_NE(Seite("index.html").find("href=\"neu.html\""), std::string::npos);
+    const auto neu = Seite("neu.html");
+    const auto text = VergleichText(v, "Musterkreis", false);
+    for (std::size_t anfang = 0, ende; anfang < text.size(); anfang = ende + 2) {
+        ende = text.find("\r\n", anfang);
+        const auto zeile = text.substr(anfang, ende - anfang);
+        EXPECT_NE(neu.find(HtmlText(zeile) + "\n"), std::string::npos) << zeile;
+    }
+    ASSERT_EQ(Schreiben(1).ausgang, Ausgang::Geschrieben);
+    EXPECT_FALSE(fs::exists(ziel / "neu.html"));
 }
 
 TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {

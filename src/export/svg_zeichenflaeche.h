@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/zeichenflaeche.h"
+
+#include <string>
+
+namespace zsf {
+
+// A canvas that writes SVG markup, for charts inside web pages: pixel units, texts in a sans
+// serif font whose widths are estimated from the widths of common sans serif letters, since no
+// font is at hand to measure.
+class SvgZeichenflaeche : public Zeichenflaeche {
+public:
+    SvgZeichenflaeche(int breite, int hoehe) : breite_(breite), hoehe_(hoehe) {}
+
+    void Schrift(int punkte, bool fett) override;
+    int Textbreite(const std::string& text) override;
+    int Zeilenhoehe() override;
+    void Text(int x, int y, const std::string& text, Farbe farbe) override;
+    void Stift(Farbe farbe, int breite, Strichart art) override;
+    void Linienzug(const std::vector<Punkt>& punkte) override;
+    void Marke(Punkt mitte, int groesse, Markenform form) override;
+    void Rechteck(int x, int y, int breite, int hoehe, Farbe fuellung) override;
+
+    // The drawing as one `<svg>` element (UTF-8), named by `titel` (Windows-1252) for readers
+    // that cannot see it.
+    std::string Svg(const std::string& titel) const;
+
+private:
+    double Pixel() const { return punkte_ * 4.0 / 3.0; }
+    std::string StiftAttribute() const;
+
+    int breite_;
+    int hoehe_;
+    int punkte_ = 10;
+    bool fett_ = false;
+    Farbe farbe_;
+    int stiftbreite_ = 1;
+    Strichart art_ = Strichart::Durchgezogen;
+    std::string inhalt_;
+};
+
+} // namespace zsf

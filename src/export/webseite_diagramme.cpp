@@ -1,0 +1,47 @@
+#include "export/webseite_diagramme.h"
+
+#include "auswertung/diagramm_zeichnen.h"
+#include "auswertung/klassenverlauf.h"
+#include "auswertung/vergleich_text.h"
+#include "auswertung/verlaufsdiagramme.h"
+#include "export/html.h"
+#include "export/svg_zeichenflaeche.h"
+
+namespace zsf {
+namespace {
+
+std::string Bild(const Diagramm& d, const Diagrammfarben& farben, const char* art) {
+    constexpr int kBreite = 900, kHoehe = 520;
+    SvgZeichenflaeche svg(kBreite, kHoehe);
+    DiagrammZeichnen(svg, d, {0, 0, kBreite, kHoehe}, farben, 10);
+    return std::string("<div class=\"diagramm ") + art + "\">" + svg.Svg(d.titel) + "</div>\n";
+}
+
+} // namespace
+
+std::string VerlaufsdiagrammeHtml(const Klassenverlauf& v) {
+    std::string html = "<h2>Tabellenverlauf</h2>\n";
+    for (const bool ringschnitt : {false, true}) {
+        const auto d = TabellenverlaufDiagramm(v, ringschnitt);
+        html += Bild(d, HelleDiagrammfarben(), "hell") + Bild(d, DunkleDiagrammfarben(), "dunkel");
+    }
+    return html;
+}
+
+std::string AenderungenHtml(const Vergleich& v, const std::string& gauname) {
+    const auto text = VergleichText(v, gauname, false);
+    std::string html = "<pre>";
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        auto ende = text.find('\n', anfang);
+        if (ende == std::string::npos)
+            ende = text.size();
+        auto zeile = text.substr(anfang, ende - anfang);
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.pop_back();
+        html += HtmlText(zeile) + "\n";
+        anfang = ende + 1;
+    }
+    return html + "</pre>\n";
+}
+
+} // namespace zsf
