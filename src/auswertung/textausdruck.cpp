@@ -7,9 +7,8 @@
 #include <vector>
 
 namespace zsf {
-namespace {
 
-std::vector<std::string> Zeilen(const std::string& text) {
+std::vector<std::string> TextZeilen(const std::string& text) {
     std::vector<std::string> zeilen;
     std::size_t anfang = 0;
     while (anfang < text.size()) {
@@ -19,19 +18,18 @@ std::vector<std::string> Zeilen(const std::string& text) {
         auto zeile = text.substr(anfang, ende - anfang);
         if (!zeile.empty() && zeile.back() == '\r')
             zeile.pop_back();
-        std::replace(zeile.begin(), zeile.end(), '\t', ' ');
         zeilen.push_back(std::move(zeile));
         anfang = ende + 1;
     }
     return zeilen;
 }
 
-} // namespace
-
 void TextDrucken(const Programmzustand& z, Druckflaeche& d, const std::string& titel, int disznr,
                  const std::string& text) {
     const auto l = DruckjobBeginnen(d, titel, {});
-    const auto zeilen = Zeilen(text);
+    auto zeilen = TextZeilen(text);
+    for (auto& zeile : zeilen)
+        std::replace(zeile.begin(), zeile.end(), '\t', ' ');
     const int h = l.zeilenhoehe;
     const int anfang = l.oben + 3 * h + h; // below the title line and the page number
     const int proSeite = std::max(1, (l.unten - h - anfang) / h);

@@ -2,6 +2,7 @@
 
 #include "auswertung/diagramm_zeichnen.h"
 #include "auswertung/klassenverlauf.h"
+#include "auswertung/textausdruck.h"
 #include "auswertung/vergleich_text.h"
 #include "auswertung/verlaufsdiagramme.h"
 #include "export/html.h"
@@ -29,18 +30,9 @@ std::string VerlaufsdiagrammeHtml(const Klassenverlauf& v) {
 }
 
 std::string AenderungenHtml(const Vergleich& v, const std::string& gauname) {
-    const auto text = VergleichText(v, gauname, false);
     std::string html = "<pre>";
-    for (std::size_t anfang = 0; anfang < text.size();) {
-        auto ende = text.find('\n', anfang);
-        if (ende == std::string::npos)
-            ende = text.size();
-        auto zeile = text.substr(anfang, ende - anfang);
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.pop_back();
+    for (const auto& zeile : TextZeilen(VergleichText(v, gauname, false)))
         html += HtmlText(zeile) + "\n";
-        anfang = ende + 1;
-    }
     return html + "</pre>\n";
 }
 

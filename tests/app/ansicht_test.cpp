@@ -1,6 +1,7 @@
 #include "app/cli/ansicht.h"
 #include "app/cli/kommandozeile.h"
 #include "support/testzustand.h"
+#include "support/zsf_lauf.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,6 @@
 
 namespace zsf {
 namespace {
-
-struct Lauf {
-    int status;
-    std::string aus;
-    std::string fehler;
-};
 
 void Saison(test::Saisonbauer& s) {
     s.Disziplin(0, "Luftgewehr", "2026/27")
@@ -71,13 +66,10 @@ protected:
         test::ErgebnisdateiBauen(dir / "saison.zsf", Saison);
         ASSERT_EQ(Zsf({"einlesen", (dir / "saison.zsf").string()}).status, 0);
     }
-    Lauf Zsf(std::vector<std::string> argumente) {
-        argumente.insert(argumente.begin(), {"-C", dir.pfad().string()});
-        std::ostringstream aus, fehler;
-        const int status = KommandozeileAusfuehren(argumente, aus, fehler);
-        return {status, aus.str(), fehler.str()};
+    test::Zsflauf Zsf(std::vector<std::string> argumente) {
+        return test::ZsfAusfuehren(dir.pfad(), std::move(argumente));
     }
-    Lauf Zeige(std::vector<std::string> auswahl) {
+    test::Zsflauf Zeige(std::vector<std::string> auswahl) {
         auswahl.insert(auswahl.begin(), "ansicht");
         return Zsf(std::move(auswahl));
     }

@@ -1,19 +1,13 @@
 #include "app/cli/kommandozeile.h"
 #include "support/testzustand.h"
+#include "support/zsf_lauf.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 
 namespace zsf {
 namespace {
-
-struct Lauf {
-    int status;
-    std::string aus;
-    std::string fehler;
-};
 
 void Saison(test::Saisonbauer& s) {
     s.Disziplin(0, "Luftgewehr", "2026/27")
@@ -42,11 +36,8 @@ protected:
         test::ErgebnisdateiBauen(dir / "saison.zsf", Saison);
         ASSERT_EQ(Zsf({"einlesen", (dir / "saison.zsf").string()}).status, 0);
     }
-    Lauf Zsf(std::vector<std::string> argumente) {
-        argumente.insert(argumente.begin(), {"-C", dir.pfad().string()});
-        std::ostringstream aus, fehler;
-        const int status = KommandozeileAusfuehren(argumente, aus, fehler);
-        return {status, aus.str(), fehler.str()};
+    test::Zsflauf Zsf(std::vector<std::string> argumente) {
+        return test::ZsfAusfuehren(dir.pfad(), std::move(argumente));
     }
     std::set<std::string> Dateinamen() {
         std::set<std::string> namen;

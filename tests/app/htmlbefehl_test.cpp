@@ -1,29 +1,19 @@
 #include "app/cli/kommandozeile.h"
 #include "support/testzustand.h"
 #include "support/webseite_lesen.h"
+#include "support/zsf_lauf.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace zsf {
 namespace {
 
-struct Lauf {
-    int status;
-    std::string aus;
-    std::string fehler;
-};
-
 class HtmlBefehl : public ::testing::Test {
 protected:
-    Lauf Zsf(std::vector<std::string> argumente, const test::Testverzeichnis& arbeit) {
-        argumente.insert(argumente.begin(), {"-C", arbeit.pfad().string()});
-        std::ostringstream aus, fehler;
-        const int status = KommandozeileAusfuehren(argumente, aus, fehler);
-        return {status, aus.str(), fehler.str()};
+    test::Zsflauf Zsf(std::vector<std::string> argumente, const test::Testverzeichnis& arbeit) {
+        return test::ZsfAusfuehren(arbeit.pfad(), std::move(argumente));
     }
-    Lauf Zsf(std::vector<std::string> argumente) { return Zsf(std::move(argumente), dir); }
+    test::Zsflauf Zsf(std::vector<std::string> argumente) { return Zsf(std::move(argumente), dir); }
 
     void SetUp() override {
         test::ErgebnisdateiBauen(dir / "saison.zsf", test::ZweiVereineSaison);
