@@ -13,6 +13,12 @@ namespace zsf {
 std::optional<Klassenverlauf> KlassenverlaufBerechnen(Datenbank& db, int disznr,
                                                       const std::string& klname) {
     Lesetransaktion transaktion(db);
+    Tabellenverlauf tabellen(db, disznr);
+    return KlassenverlaufBerechnen(db, tabellen, disznr, klname);
+}
+
+std::optional<Klassenverlauf> KlassenverlaufBerechnen(Datenbank& db, Tabellenverlauf& tabellen,
+                                                      int disznr, const std::string& klname) {
     const auto klasse = db.Abfragen("SELECT DISTINCT Nr FROM Mschklassen WHERE Klname = ? AND "
                                     "Disznr = ? ORDER BY Nr;",
                                     {klname, std::to_string(disznr)});
@@ -26,7 +32,6 @@ std::optional<Klassenverlauf> KlassenverlaufBerechnen(Datenbank& db, int disznr,
                                     Zahlparameter(disznr, v.mklnr));
     v.runden = letzte.Leer() ? 0 : std::clamp(letzte.Int(0, 0), 0, 1000);
 
-    Tabellenverlauf tabellen(db, disznr);
     // The start order is the table before the first round.
     for (const auto& t : tabellen.Nach(v.mklnr, -1))
         v.mannschaften.push_back({t.vrnr, t.rmschnr, MschName(db, t.vrnr, t.rmschnr), {}});

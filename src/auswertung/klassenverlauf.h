@@ -7,6 +7,7 @@
 namespace zsf {
 
 class Datenbank;
+class Tabellenverlauf;
 
 // Where a team stands in the table of its class after one round.
 struct Verlaufsstand {
@@ -40,6 +41,9 @@ struct Klassenverlauf {
 // discipline has no such class. The tables come from one read of the class's team results.
 std::optional<Klassenverlauf> KlassenverlaufBerechnen(Datenbank& db, int disznr,
                                                       const std::string& klname);
+// The same from the tables of the discipline's classes already at hand, for many classes of it.
+std::optional<Klassenverlauf> KlassenverlaufBerechnen(Datenbank& db, Tabellenverlauf& tabellen,
+                                                      int disznr, const std::string& klname);
 
 // The names of the discipline's classes, by class number.
 std::vector<std::string> KlassennamenLesen(Datenbank& db, int disznr);

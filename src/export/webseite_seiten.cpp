@@ -4,6 +4,7 @@
 #include "auswertung/vergleich.h"
 #include "export/html.h"
 #include "export/webseite_diagramme.h"
+#include "standings/msch_tabellen_berechnen.h"
 #include "storage/abfrageergebnis.h"
 #include "storage/cp1252.h"
 #include "storage/feldtext.h"
@@ -32,6 +33,8 @@ struct Disziplin {
     std::vector<std::string> klassen;   // in the order of the class selectors
     std::vector<std::string> vereine;   // entries of the club selector
     std::vector<int> klassenDesVereins; // 1-based positions, with a club chosen
+    // The tables of every class after every round, read once for the courses of all classes.
+    std::shared_ptr<Tabellenverlauf> tabellenverlauf;
 
     std::string Ordner() const { return Sprintf("d%d/", nr); }
 };
@@ -124,7 +127,7 @@ std::string EinzelSeite(Programmzustand& z, const Disziplin& d, int klasse) {
                        {&f.ListViewEErg});
 }
 
-std::string KlassenSeite(Programmzustand& z, const Disziplin& d, int klasse) {
+std::string KlassenSeite(Programmzustand& z, Disziplin& d, int klasse) {
     Aufbauen(z, d, kKlassen, [&](TForm1& f, _zsfl_intdat& s) {
         f.RadioGroupKlergSortart.ItemIndex = 2; // the table and the encounters up to the round
         s.mklindex = klasse - 1;
@@ -132,7 +135,9 @@ std::string KlassenSeite(Programmzustand& z, const Disziplin& d, int klasse) {
     });
     const auto& f = z.Form1;
     const auto& name = d.klassen[static_cast<std::size_t>(klasse - 1)];
-    const auto verlauf = KlassenverlaufBerechnen(z.db, d.nr, name);
+    if (!d.tabellenverlauf)
+        d.tabellenverlauf = std::make_shared<Tabellenverlauf>(z.db, d.nr);
+    const auto verlauf = KlassenverlaufBerechnen(z.db, *d.tabellenverlauf, d.nr, name);
     return Listenseite(d, name + ": " + f.RadioGroupKlergSortart.Items.at(2),
                        {&f.ListViewMergKlerg, &f.ListViewEErgKleerg},
                        verlauf ? VerlaufsdiagrammeHtml(*verlauf) : std::string());
