@@ -14,6 +14,7 @@ std::optional<Ergebnisbestand> Ergebnisbestand::Lesen(const Datenbank& db,
                            {"Disznr", "Schnr", "Ergnr", "Vrnr", "Ringerg", "Mschnr", "Mschklnr"}))
         return std::nullopt;
     Ergebnisbestand bestand;
+    bestand.disziplinen_ = disziplinen;
     if (disziplinen.empty())
         return bestand;
     std::string liste;

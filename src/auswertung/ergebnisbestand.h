@@ -24,6 +24,8 @@ public:
     // The shooter's distinct results in the discipline, in every class when `mklnr` is 0 or
     // less, otherwise in that class, by ascending round.
     std::vector<Ranglistenergebnis> Fuer(int disznr, int mklnr, long passnr) const;
+    // Whether the results of the discipline were read.
+    bool Hat(long long disznr) const { return disziplinen_.count(disznr) > 0; }
 
 private:
     struct Zeile {
@@ -45,6 +47,7 @@ private:
             return std::hash<long long>()(s.disznr * 1000003 + s.schnr);
         }
     };
+    std::set<long long> disziplinen_;
     std::vector<Zeile> zeilen_; // the rows of each shooter together
     std::unordered_map<Schluessel, Bereich, Streuung> bereiche_;
 };

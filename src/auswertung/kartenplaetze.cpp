@@ -11,62 +11,21 @@ namespace {
 // The ranking lists a shooter with an average of at least one whole ring (10 tenths).
 constexpr double kMindestschnitt = 10;
 
-// The averages after each round over the results above 0 of rounds up to it, nothing before
-// the first, into `schnitte`, which the many shooters of a ranking share.
-void Schnitte(std::vector<Ranglistenergebnis> ergebnisse, const std::vector<int>& runden,
-              std::vector<std::optional<float>>& schnitte) {
-    std::sort(ergebnisse.begin(), ergebnisse.end(),
-              [](const auto& a, const auto& b) { return a.ergnr < b.ergnr; });
-    schnitte.assign(runden.size(), std::nullopt);
-    std::int64_t summe = 0;
-    std::int32_t anzahl = 0;
-    auto e = ergebnisse.begin();
-    for (std::size_t r = 0; r < runden.size(); ++r) {
-        for (; e != ergebnisse.end() && e->ergnr <= runden[r]; ++e)
-            if (e->ringerg > 0) {
-                ++anzahl;
-                summe += e->ringerg;
-            }
-        if (summe > 0 && anzahl > 0)
-            schnitte[r] = static_cast<float>(static_cast<double>(summe) / anzahl);
-    }
-}
-
 bool Gelistet(const std::optional<float>& schnitt) {
     return schnitt && static_cast<double>(*schnitt) >= kMindestschnitt;
 }
 
-} // namespace
-
-Kartenplaetze::Kartenplaetze(const AktiveSchuetzen& aktive, const Ergebnisquelle& ergebnisse,
-                             long passnr, const std::string& name, const std::vector<int>& runden)
-    : runden_(runden), schnitte_(runden.size()), plaetze_(runden.size()) {
-    std::vector<std::optional<float>> eigene, andere;
-    Schnitte(ergebnisse(passnr), runden_, eigene);
-    for (std::size_t r = 0; r < runden_.size(); ++r)
-        schnitte_[r] = eigene[r].value_or(0);
-
-    bool aktiv = false;
-    if (const auto zeilen = aktive.zeilenJePassnr.find(passnr);
-        zeilen != aktive.zeilenJePassnr.end())
-        for (const int s : zeilen->second)
-            aktiv = aktiv || aktive.zeilen.Text(s, 1) == name;
-    if (!aktiv)
-        return;
-
-    std::vector<int> besser(runden_.size(), 0);
-    for (int s = 0; s < aktive.zeilen.Zeilen(); ++s) {
-        auto ihre = ergebnisse(aktive.zeilen.Int(s, 0));
-        if (ihre.empty())
-            continue;
-        Schnitte(std::move(ihre), runden_, andere);
-        for (std::size_t r = 0; r < runden_.size(); ++r)
-            if (Gelistet(andere[r]) && Gelistet(eigene[r]) && *andere[r] > *eigene[r])
-                ++besser[r];
-    }
-    for (std::size_t r = 0; r < runden_.size(); ++r)
-        plaetze_[r] = Gelistet(eigene[r]) ? besser[r] + 1 : 0;
+// The average after the round over the results above 0 of rounds up to it, nothing before the
+// first.
+template <typename Verlauf> std::optional<float> SchnittNach(const Verlauf& verlauf, int runde) {
+    const auto danach = std::upper_bound(verlauf.begin(), verlauf.end(), runde,
+                                         [](int r, const auto& stand) { return r < stand.first; });
+    if (danach == verlauf.begin())
+        return std::nullopt;
+    return std::prev(danach)->second;
 }
+
+} // namespace
 
 std::size_t Kartenplaetze::Index(int runde) const {
     return static_cast<std::size_t>(std::lower_bound(runden_.begin(), runden_.end(), runde) -
@@ -81,6 +40,80 @@ int Kartenplaetze::Nach(int runde) const {
 float Kartenplaetze::Schnitt(int runde) const {
     const auto i = Index(runde);
     return i < runden_.size() && runden_[i] == runde ? schnitte_[i] : 0;
+}
+
+Kartenrangliste::Kartenrangliste(std::shared_ptr<const AktiveSchuetzen> aktive,
+                                 Ergebnisquelle ergebnisse)
+    : aktive_(std::move(aktive)), ergebnisse_(std::move(ergebnisse)) {}
+
+Kartenrangliste::Schnittverlauf Kartenrangliste::Verlauf(long passnr) const {
+    auto ergebnisse = ergebnisse_(passnr);
+    std::sort(ergebnisse.begin(), ergebnisse.end(),
+              [](const auto& a, const auto& b) { return a.ergnr < b.ergnr; });
+    Schnittverlauf verlauf;
+    std::int64_t summe = 0;
+    std::int32_t anzahl = 0;
+    for (auto e = ergebnisse.begin(); e != ergebnisse.end();) {
+        const int runde = e->ergnr;
+        for (; e != ergebnisse.end() && e->ergnr == runde; ++e)
+            if (e->ringerg > 0) {
+                ++anzahl;
+                summe += e->ringerg;
+            }
+        if (summe > 0 && anzahl > 0)
+            verlauf.emplace_back(runde, static_cast<float>(static_cast<double>(summe) / anzahl));
+    }
+    return verlauf;
+}
+
+int Kartenrangliste::Besser(float schnitt, int runde) const {
+    const auto hoeher = [schnitt](float anderer) { return anderer > schnitt; };
+    if (auto gefunden = gelistete_.find(runde); gefunden != gelistete_.end()) {
+        auto& g = gefunden->second;
+        if (!g.sortiert) {
+            std::sort(g.schnitte.begin(), g.schnitte.end());
+            g.sortiert = true;
+        }
+        return static_cast<int>(g.schnitte.end() -
+                                std::upper_bound(g.schnitte.begin(), g.schnitte.end(), schnitt));
+    }
+    if (!verlaeufe_) {
+        verlaeufe_.emplace();
+        for (int s = 0; s < aktive_->zeilen.Zeilen(); ++s)
+            if (auto verlauf = Verlauf(aktive_->zeilen.Int(s, 0)); !verlauf.empty())
+                verlaeufe_->push_back(std::move(verlauf));
+    }
+    // A single question about the round is answered by counting; a second one sorts.
+    Gelistete g;
+    for (const auto& verlauf : *verlaeufe_)
+        if (const auto anderer = SchnittNach(verlauf, runde); Gelistet(anderer))
+            g.schnitte.push_back(*anderer);
+    const auto besser = std::count_if(g.schnitte.begin(), g.schnitte.end(), hoeher);
+    gelistete_.emplace(runde, std::move(g));
+    return static_cast<int>(besser);
+}
+
+Kartenplaetze Kartenrangliste::Plaetze(long passnr, const std::string& name,
+                                       const std::vector<int>& runden) const {
+    Kartenplaetze p;
+    p.runden_ = runden;
+    p.schnitte_.assign(runden.size(), 0);
+    p.plaetze_.assign(runden.size(), 0);
+    const auto eigener = Verlauf(passnr);
+    bool aktiv = false;
+    if (const auto zeilen = aktive_->zeilenJePassnr.find(passnr);
+        zeilen != aktive_->zeilenJePassnr.end())
+        for (const int s : zeilen->second)
+            aktiv = aktiv || aktive_->zeilen.Text(s, 1) == name;
+    for (std::size_t r = 0; r < runden.size(); ++r) {
+        const auto schnitt = SchnittNach(eigener, runden[r]);
+        p.schnitte_[r] = schnitt.value_or(0);
+        if (!aktiv || !Gelistet(schnitt))
+            continue;
+        // Shooters with a higher average stand before; the shooter is among the listed.
+        p.plaetze_[r] = Besser(*schnitt, runden[r]) + 1;
+    }
+    return p;
 }
 
 } // namespace zsf

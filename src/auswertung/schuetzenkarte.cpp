@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 namespace zsf {
 namespace {
@@ -62,21 +63,57 @@ std::vector<int> Runden(const std::set<int>& runden) {
     return {runden.begin(), runden.end()};
 }
 
-// The results of a class (0: of all classes) as the ranking reads them: from the results read in
-// one pass where there are such, otherwise through the class's own query.
-Ergebnisquelle Quelle(const Datenbank& db, const std::optional<Ergebnisbestand>& bestand,
-                      int disznr, int mklnr) {
-    if (bestand)
-        return
-            [&bestand, disznr, mklnr](long passnr) { return bestand->Fuer(disznr, mklnr, passnr); };
-    return [r = std::make_shared<Ranglistenergebnisse>(db, disznr, mklnr)](long passnr) {
-        return r->Fuer(passnr);
-    };
+std::string Vereinsname(const Datenbank& db, long long vrnr) {
+    const auto e =
+        db.Abfragen("SELECT Name FROM Vereine_gau WHERE Nummer=? ;", Zahlparameter(vrnr));
+    return e.Leer() ? "" : e.Text(e.Zeilen() - 1, 0);
 }
 
-Kartendisziplin DisziplinErstellen(Datenbank& db, const AktiveSchuetzen& aktive,
-                                   const std::optional<Ergebnisbestand>& bestand,
-                                   const Schuetzenkarte& karte, int disznr, bool nurVerein) {
+std::set<long long> KarteiDisziplinen(Datenbank& db) {
+    const auto e = db.Abfragen("SELECT DISTINCT Disznr FROM Schuetzenerg;");
+    std::set<long long> disziplinen;
+    for (int i = 0; i < e.Zeilen(); ++i)
+        disziplinen.insert(e.Zahl(i, 0));
+    return disziplinen;
+}
+
+} // namespace
+
+struct Kartei::Daten {
+    Daten(Datenbank& db, const std::set<long long>& disziplinen)
+        : db(db), transaktion(db), aktive(AlleAktivenSchuetzen(db)),
+          bestand(Ergebnisbestand::Lesen(db, disziplinen)) {}
+
+    // The ranking of the class (0: of all classes) of the discipline.
+    const Kartenrangliste& Rangliste(int disznr, int mklnr) {
+        auto [rangliste, neu] = ranglisten.try_emplace({disznr, mklnr});
+        if (neu)
+            rangliste->second = std::make_unique<Kartenrangliste>(aktive, Quelle(disznr, mklnr));
+        return *rangliste->second;
+    }
+
+    // The results of the class as the ranking reads them: from the results read in one pass
+    // where there are such, otherwise through the class's own query.
+    Ergebnisquelle Quelle(int disznr, int mklnr) const {
+        if (bestand && bestand->Hat(disznr))
+            return
+                [this, disznr, mklnr](long passnr) { return bestand->Fuer(disznr, mklnr, passnr); };
+        return [r = std::make_shared<Ranglistenergebnisse>(db, disznr, mklnr)](long passnr) {
+            return r->Fuer(passnr);
+        };
+    }
+
+    Kartendisziplin DisziplinErstellen(const Schuetzenkarte& karte, int disznr, bool nurVerein);
+
+    Datenbank& db;
+    Lesetransaktion transaktion;
+    std::shared_ptr<const AktiveSchuetzen> aktive;
+    std::optional<Ergebnisbestand> bestand;
+    std::map<std::pair<int, int>, std::unique_ptr<Kartenrangliste>> ranglisten;
+};
+
+Kartendisziplin Kartei::Daten::DisziplinErstellen(const Schuetzenkarte& karte, int disznr,
+                                                  bool nurVerein) {
     Kartendisziplin d{.disznr = disznr};
     const auto disziplin =
         db.Abfragen("SELECT Bezeichnung, Zehntelflag FROM Disznamen WHERE Nr=? ORDER BY rowid;",
@@ -99,12 +136,11 @@ Kartendisziplin DisziplinErstellen(Datenbank& db, const AktiveSchuetzen& aktive,
     }
 
     const long passnr = static_cast<long>(static_cast<int>(karte.passnr));
-    const Kartenplaetze gesamt(aktive, Quelle(db, bestand, disznr, 0), passnr, karte.name,
-                               Runden(alleRunden));
+    const auto gesamt = Rangliste(disznr, 0).Plaetze(passnr, karte.name, Runden(alleRunden));
     std::map<int, Kartenplaetze> jeKlasse;
     for (const auto& [mklnr, runden] : rundenJeKlasse)
-        jeKlasse.try_emplace(mklnr, aktive, Quelle(db, bestand, disznr, mklnr), passnr, karte.name,
-                             Runden(runden));
+        jeKlasse.emplace(mklnr,
+                         Rangliste(disznr, mklnr).Plaetze(passnr, karte.name, Runden(runden)));
 
     std::int64_t summe = 0;
     for (int i = 0; i < e.Zeilen(); ++i) {
@@ -140,17 +176,14 @@ Kartendisziplin DisziplinErstellen(Datenbank& db, const AktiveSchuetzen& aktive,
     return d;
 }
 
-std::string Vereinsname(const Datenbank& db, long long vrnr) {
-    const auto e =
-        db.Abfragen("SELECT Name FROM Vereine_gau WHERE Nummer=? ;", Zahlparameter(vrnr));
-    return e.Leer() ? "" : e.Text(e.Zeilen() - 1, 0);
-}
+Kartei::Kartei(Datenbank& db, std::optional<std::set<long long>> disziplinen)
+    : d_(std::make_unique<Daten>(db, disziplinen ? *disziplinen : KarteiDisziplinen(db))) {}
 
-} // namespace
+Kartei::~Kartei() = default;
 
-Kartenanfrage SchuetzenkarteErstellen(Datenbank& db, long long passnr,
-                                      std::optional<long long> vrnr, std::optional<int> disznr) {
-    Lesetransaktion transaktion(db);
+Kartenanfrage Kartei::Karte(long long passnr, std::optional<long long> vrnr,
+                            std::optional<int> disznr) {
+    auto& db = d_->db;
     const auto zeilen = db.Abfragen(
         "SELECT VrNr, Name, AktivFlag = '1' FROM Schuetzen WHERE Passnr=? ORDER BY rowid;",
         Zahlparameter(passnr));
@@ -193,17 +226,55 @@ Kartenanfrage SchuetzenkarteErstellen(Datenbank& db, long long passnr,
                : db.Abfragen("SELECT DISTINCT Disznr FROM Schuetzenerg WHERE Schnr=? ORDER "
                              "BY Disznr;",
                              Zahlparameter(passnr));
-    std::set<long long> disziplinnummern;
-    for (int i = 0; i < disziplinen.Zeilen(); ++i)
-        disziplinnummern.insert(disziplinen.Int(i, 0));
-    const auto bestand = Ergebnisbestand::Lesen(db, disziplinnummern);
-    const auto aktive = AlleAktivenSchuetzen(db);
     for (int i = 0; i < disziplinen.Zeilen(); ++i) {
-        auto d = DisziplinErstellen(db, *aktive, bestand, karte, disziplinen.Int(i, 0), nurVerein);
+        auto d = d_->DisziplinErstellen(karte, disziplinen.Int(i, 0), nurVerein);
         if (!d.ergebnisse.empty())
             karte.disziplinen.push_back(std::move(d));
     }
     return {.karte = std::move(karte)};
+}
+
+Kartenanfrage SchuetzenkarteErstellen(Datenbank& db, long long passnr,
+                                      std::optional<long long> vrnr, std::optional<int> disznr) {
+    Lesetransaktion transaktion(db);
+    // Only the results of the card's disciplines are read.
+    const auto disziplinen = db.Abfragen("SELECT DISTINCT Disznr FROM Schuetzenerg WHERE Schnr=? ;",
+                                         Zahlparameter(passnr));
+    std::set<long long> nummern;
+    for (int i = 0; i < disziplinen.Zeilen(); ++i)
+        nummern.insert(disziplinen.Zahl(i, 0));
+    return Kartei(db, disznr ? std::set<long long>{*disznr} : nummern).Karte(passnr, vrnr, disznr);
+}
+
+std::vector<Karteneintrag> Kartei::Eintraege() const {
+    auto& db = d_->db;
+    // The clubs of each pass number, and per pass number and club the name of its first row.
+    std::map<long long, std::set<long long>> vereine;
+    std::map<std::pair<long long, long long>, std::string> namen;
+    const auto zeilen = db.Abfragen("SELECT Passnr, VrNr, Name FROM Schuetzen ORDER BY rowid;");
+    for (int i = 0; i < zeilen.Zeilen(); ++i) {
+        vereine[zeilen.Zahl(i, 0)].insert(zeilen.Zahl(i, 1));
+        namen.try_emplace({zeilen.Zahl(i, 0), zeilen.Zahl(i, 1)}, zeilen.Text(i, 2));
+    }
+    const auto ergebnisse = db.Abfragen("SELECT DISTINCT Schnr, Vrnr FROM Schuetzenerg;");
+    std::set<long long> mitErgebnis;
+    std::set<std::pair<long long, long long>> mitErgebnisImVerein;
+    for (int i = 0; i < ergebnisse.Zeilen(); ++i) {
+        mitErgebnis.insert(ergebnisse.Zahl(i, 0));
+        mitErgebnisImVerein.insert({ergebnisse.Zahl(i, 0), ergebnisse.Zahl(i, 1)});
+    }
+    std::vector<Karteneintrag> eintraege;
+    for (const auto& [schluessel, name] : namen) {
+        const auto& [passnr, vrnr] = schluessel;
+        // A pass number of one club shows all its results, one of several clubs those for each.
+        if (vereine[passnr].size() > 1 ? mitErgebnisImVerein.count(schluessel) > 0
+                                       : mitErgebnis.count(passnr) > 0)
+            eintraege.push_back({passnr, vrnr, name});
+    }
+    std::sort(eintraege.begin(), eintraege.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.vrnr, a.name, a.passnr) < std::tie(b.vrnr, b.name, b.passnr);
+    });
+    return eintraege;
 }
 
 std::string KartenRingtext(std::int32_t ringe, bool zehntel) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ struct Kartenergebnis {
     // shooters share the place. 0 when the shooter does not stand in that ranking.
     int platz_gesamt = 0;
     int platz_klasse = 0;
+    bool operator==(const Kartenergebnis&) const = default;
 };
 
 // The shooter's season in one discipline.
@@ -42,6 +45,7 @@ struct Kartendisziplin {
     std::int32_t bestes = 0;
     std::int32_t schlechtestes = 0;
     float schnitt = 0;
+    bool operator==(const Kartendisziplin&) const = default;
 };
 
 // A shooter's card: who they are and their results in every discipline (or in one).
@@ -52,6 +56,7 @@ struct Schuetzenkarte {
     std::string verein;
     bool aktiv = false;
     std::vector<Kartendisziplin> disziplinen; // by discipline number; empty without results
+    bool operator==(const Schuetzenkarte&) const = default;
 };
 
 // A card, or why there is none (a German sentence in Windows-1252).
@@ -66,6 +71,37 @@ struct Kartenanfrage {
 Kartenanfrage SchuetzenkarteErstellen(Datenbank& db, long long passnr,
                                       std::optional<long long> vrnr,
                                       std::optional<int> disznr = std::nullopt);
+
+// A shooter who has a card with results.
+struct Karteneintrag {
+    long long passnr = 0;
+    long long vrnr = 0;
+    std::string name; // Windows-1252
+};
+
+// The cards of many shooters, each as `SchuetzenkarteErstellen` makes it, from what all of them
+// need read once: the results of the disciplines, the active shooters and the rankings after
+// each round. It holds a read transaction while it lives, so all its cards show the same data.
+class Kartei {
+public:
+    // For the shooters of every discipline, or mainly of `disziplinen`: a card reaching into
+    // another discipline reads that discipline's results for itself.
+    explicit Kartei(Datenbank& db, std::optional<std::set<long long>> disziplinen = std::nullopt);
+    ~Kartei();
+    Kartei(const Kartei&) = delete;
+    Kartei& operator=(const Kartei&) = delete;
+
+    Kartenanfrage Karte(long long passnr, std::optional<long long> vrnr,
+                        std::optional<int> disznr = std::nullopt);
+
+    // Every shooter whose card has results, with the club the card is for (a pass number of
+    // several clubs has a card for each club it shot for), by club and name.
+    std::vector<Karteneintrag> Eintraege() const;
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d_;
+};
 
 // Ring values as the views show them: "372.5" with tenths, otherwise whole rings ("372").
 std::string KartenRingtext(std::int32_t ringe, bool zehntel);

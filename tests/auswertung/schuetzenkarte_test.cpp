@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <tuple>
+
 namespace zsf {
 namespace {
 
@@ -61,7 +64,8 @@ protected:
     virtual void Bauen(test::Saisonbauer& s) { Saison(s); }
 
     zsf::Schuetzenkarte Karte(long long passnr, std::optional<long long> vrnr = std::nullopt) {
-        auto anfrage = SchuetzenkarteErstellen(t.z.db, passnr, vrnr);
+        auto anfrage =
+            kartei ? kartei->Karte(passnr, vrnr) : SchuetzenkarteErstellen(t.z.db, passnr, vrnr);
         EXPECT_TRUE(anfrage.karte) << anfrage.fehler;
         return anfrage.karte.value_or(zsf::Schuetzenkarte{});
     }
@@ -109,10 +113,30 @@ protected:
     }
 
     test::TestZustand t;
+    std::unique_ptr<Kartei> kartei; // cards one after another from one read, when set
 };
 
 TEST_F(Schuetzenkarte, PlaetzeUndSchnitteWieDieRanglisteNachJedemDurchgang) {
     PlaetzeWieDieRanglistePruefen();
+    kartei = std::make_unique<Kartei>(t.z.db);
+    PlaetzeWieDieRanglistePruefen();
+}
+
+TEST_F(Schuetzenkarte, EineKarteiHatJedeKarteMitErgebnissen) {
+    Kartei alle(t.z.db);
+    std::vector<std::tuple<long long, long long, std::string>> eintraege;
+    for (const auto& e : alle.Eintraege()) {
+        eintraege.emplace_back(e.vrnr, e.passnr, e.name);
+        const auto einzeln = SchuetzenkarteErstellen(t.z.db, e.passnr, e.vrnr).karte;
+        EXPECT_EQ(alle.Karte(e.passnr, e.vrnr).karte, einzeln) << e.name;
+        EXPECT_FALSE(einzeln.value().disziplinen.empty()) << e.name;
+    }
+    // By club and name; the pass number of both clubs has a card in each.
+    const decltype(eintraege) erwartet = {{1, 11, "Tell, Anna"},  {1, 12, "Tell, Berta"},
+                                          {1, 16, "Tell, Fritz"}, {1, 17, "Zwei, Gustav"},
+                                          {2, 13, "Nord, Carl"},  {2, 14, "Nord, Dora"},
+                                          {2, 15, "Nord, Emil"},  {2, 17, "Zwei, Gustav"}};
+    EXPECT_EQ(eintraege, erwartet);
 }
 
 // A ring value with a fraction is read by the rankings as the whole rings before it; the card
@@ -126,6 +150,8 @@ protected:
 };
 
 TEST_F(SchuetzenkarteMitKommazahl, PlaetzeUndSchnitteWieDieRangliste) {
+    PlaetzeWieDieRanglistePruefen();
+    kartei = std::make_unique<Kartei>(t.z.db);
     PlaetzeWieDieRanglistePruefen();
     EXPECT_EQ(Karte(13).disziplinen.at(0).ergebnisse.at(1).ringe, 3712);
 }
