@@ -277,6 +277,36 @@ std::vector<Karteneintrag> Kartei::Eintraege() const {
     return eintraege;
 }
 
+const std::array<Kartenspalte, 9> kKartenspalten = {{{"DG", Ausrichtung::Rechts},
+                                                     {"Datum", Ausrichtung::Links},
+                                                     {"Mannschaft", Ausrichtung::Links},
+                                                     {"Klasse", Ausrichtung::Links},
+                                                     {"Ringe", Ausrichtung::Rechts},
+                                                     {"Wertung", Ausrichtung::Zentriert},
+                                                     {"Schnitt", Ausrichtung::Rechts},
+                                                     {"Platz gesamt", Ausrichtung::Rechts},
+                                                     {"Platz Klasse", Ausrichtung::Rechts}}};
+
+std::array<std::string, 9> KartenZellen(const Kartenergebnis& e, bool zehntel) {
+    return {std::to_string(e.durchgang),
+            e.datum,
+            e.mannschaft,
+            e.klasse,
+            KartenRingtext(e.ringe, zehntel),
+            e.mannschaftswertung ? "ja" : "nein",
+            KartenSchnitttext(e.schnitt),
+            KartenPlatztext(e.platz_gesamt),
+            KartenPlatztext(e.platz_klasse)};
+}
+
+std::string KartenZusammenfassung(const Kartendisziplin& d) {
+    if (d.anzahl == 0)
+        return "Keine Ergebnisse.";
+    return "Bestes: " + KartenRingtext(d.bestes, d.zehntel) +
+           "  Schlechtestes: " + KartenRingtext(d.schlechtestes, d.zehntel) +
+           "  Schnitt: " + KartenSchnitttext(d.schnitt) + " (" + KartenAnzahltext(d.anzahl) + ")";
+}
+
 std::string KartenRingtext(std::int32_t ringe, bool zehntel) {
     return zehntel ? Sprintf("%3.1f", ringe * 0.1) : Sprintf("%d", ringe / 10);
 }

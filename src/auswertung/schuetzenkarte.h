@@ -1,5 +1,8 @@
 #pragma once
 
+#include "views/steuerelemente.h"
+
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -102,6 +105,18 @@ private:
     struct Daten;
     std::unique_ptr<Daten> d_;
 };
+
+// The columns of a card's results and the cells of a result in their order, as the card shows
+// them.
+struct Kartenspalte {
+    const char* kopf;
+    Ausrichtung ausrichtung;
+};
+extern const std::array<Kartenspalte, 9> kKartenspalten;
+std::array<std::string, 9> KartenZellen(const Kartenergebnis& e, bool zehntel);
+// "Bestes: 390  Schlechtestes: 370  Schnitt: 380.00 (3 Ergebnisse)", or "Keine Ergebnisse."
+// without a result above 0.
+std::string KartenZusammenfassung(const Kartendisziplin& d);
 
 // Ring values as the views show them: "372.5" with tenths, otherwise whole rings ("372").
 std::string KartenRingtext(std::int32_t ringe, bool zehntel);

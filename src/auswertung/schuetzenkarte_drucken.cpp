@@ -123,15 +123,7 @@ private:
 
     void Ergebnis(const Kartenergebnis& e, bool zehntel) {
         const auto& s = l_.spalten;
-        const std::string zellen[] = {std::to_string(e.durchgang),
-                                      e.datum,
-                                      e.mannschaft,
-                                      e.klasse,
-                                      KartenRingtext(e.ringe, zehntel),
-                                      e.mannschaftswertung ? "ja" : "nein",
-                                      KartenSchnitttext(e.schnitt),
-                                      KartenPlatztext(e.platz_gesamt),
-                                      KartenPlatztext(e.platz_klasse)};
+        const auto zellen = KartenZellen(e, zehntel);
         d_.FontSize(12);
         for (std::size_t i = 0; i < s.size(); ++i)
             ZelleDrucken(d_, s[i], y_, zellen[i], i + 1 < s.size() ? s[i + 1] : l_.rechts);

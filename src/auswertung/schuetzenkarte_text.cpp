@@ -41,14 +41,14 @@ std::string DisziplinText(const Datenbank& db, const Kartendisziplin& d) {
     std::string text = rahmen.zielstaffel + "\r\n";
     for (const auto& mannschaft : d.mannschaften)
         text += "Mannschaft: " + mannschaft + "\r\n";
-    text += "\r\nDG\tDatum\tMannschaft\tKlasse\tRinge\tWertung\tSchnitt\tPlatz gesamt\tPlatz "
-            "Klasse\r\n";
-    for (const auto& e : d.ergebnisse)
-        text += std::to_string(e.durchgang) + "\t" + e.datum + "\t" + e.mannschaft + "\t" +
-                e.klasse + "\t" + KartenRingtext(e.ringe, d.zehntel) + "\t" +
-                (e.mannschaftswertung ? "ja" : "nein") + "\t" + KartenSchnitttext(e.schnitt) +
-                "\t" + KartenPlatztext(e.platz_gesamt) + "\t" + KartenPlatztext(e.platz_klasse) +
-                "\r\n";
+    text += "\r\n";
+    for (const auto& spalte : kKartenspalten)
+        text += std::string(spalte.kopf) + (&spalte == &kKartenspalten.back() ? "\r\n" : "\t");
+    for (const auto& e : d.ergebnisse) {
+        const auto zellen = KartenZellen(e, d.zehntel);
+        for (std::size_t i = 0; i < zellen.size(); ++i)
+            text += zellen[i] + (i + 1 < zellen.size() ? "\t" : "\r\n");
+    }
     text += "\r\n";
     if (d.anzahl > 0)
         text += "Bestes Ergebnis\t" + KartenRingtext(d.bestes, d.zehntel) +

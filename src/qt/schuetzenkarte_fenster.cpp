@@ -22,24 +22,16 @@
 namespace zsf {
 namespace {
 
-struct Spalte {
-    const char* kopf;
-    Qt::Alignment ausrichtung;
-};
-const Spalte kSpalten[] = {
-    {"DG", Qt::AlignRight},      {"Datum", Qt::AlignLeft},         {"Mannschaft", Qt::AlignLeft},
-    {"Klasse", Qt::AlignLeft},   {"Ringe", Qt::AlignRight},        {"Wertung", Qt::AlignHCenter},
-    {"Schnitt", Qt::AlignRight}, {"Platz gesamt", Qt::AlignRight}, {"Platz Klasse", Qt::AlignRight},
-};
-constexpr int kSpaltenzahl = static_cast<int>(std::size(kSpalten));
-
-QString Zusammenfassung(const Kartendisziplin& d) {
-    if (d.anzahl == 0)
-        return "Keine Ergebnisse.";
-    return QString("Bestes: %1  Schlechtestes: %2  Schnitt: %3 (%4)")
-        .arg(QText(KartenRingtext(d.bestes, d.zehntel)),
-             QText(KartenRingtext(d.schlechtestes, d.zehntel)), QText(KartenSchnitttext(d.schnitt)),
-             QText(KartenAnzahltext(d.anzahl)));
+Qt::Alignment QtAusrichtung(const Kartenspalte& spalte) {
+    switch (spalte.ausrichtung) {
+    case Ausrichtung::Rechts:
+        return Qt::AlignRight;
+    case Ausrichtung::Zentriert:
+        return Qt::AlignHCenter;
+    case Ausrichtung::Links:
+        break;
+    }
+    return Qt::AlignLeft;
 }
 
 QLabel* Zeile(const QString& text, const char* name, bool fett = false, double groesser = 1.0) {
@@ -55,10 +47,11 @@ QLabel* Zeile(const QString& text, const char* name, bool fett = false, double g
 
 // The results of one discipline as a read-only table just the size of its rows and columns.
 QTableWidget* Ergebnistabelle(const Kartendisziplin& d) {
-    auto* tabelle = new QTableWidget(static_cast<int>(d.ergebnisse.size()), kSpaltenzahl);
+    const int spaltenzahl = static_cast<int>(kKartenspalten.size());
+    auto* tabelle = new QTableWidget(static_cast<int>(d.ergebnisse.size()), spaltenzahl);
     tabelle->setObjectName("Ergebnisse");
     QStringList koepfe;
-    for (const auto& spalte : kSpalten)
+    for (const auto& spalte : kKartenspalten)
         koepfe << spalte.kopf;
     tabelle->setHorizontalHeaderLabels(koepfe);
     tabelle->verticalHeader()->hide();
@@ -67,19 +60,11 @@ QTableWidget* Ergebnistabelle(const Kartendisziplin& d) {
     tabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
-        const auto& e = d.ergebnisse[static_cast<std::size_t>(zeile)];
-        const QString zellen[kSpaltenzahl] = {QString::number(e.durchgang),
-                                              QText(e.datum),
-                                              QText(e.mannschaft),
-                                              QText(e.klasse),
-                                              QText(KartenRingtext(e.ringe, d.zehntel)),
-                                              e.mannschaftswertung ? "ja" : "nein",
-                                              QText(KartenSchnitttext(e.schnitt)),
-                                              QText(KartenPlatztext(e.platz_gesamt)),
-                                              QText(KartenPlatztext(e.platz_klasse))};
-        for (int spalte = 0; spalte < kSpaltenzahl; ++spalte) {
-            auto* zelle = new QTableWidgetItem(zellen[spalte]);
-            zelle->setTextAlignment(kSpalten[spalte].ausrichtung | Qt::AlignVCenter);
+        const auto zellen = KartenZellen(d.ergebnisse[static_cast<std::size_t>(zeile)], d.zehntel);
+        for (int spalte = 0; spalte < spaltenzahl; ++spalte) {
+            const auto s = static_cast<std::size_t>(spalte);
+            auto* zelle = new QTableWidgetItem(QText(zellen[s]));
+            zelle->setTextAlignment(QtAusrichtung(kKartenspalten[s]) | Qt::AlignVCenter);
             tabelle->setItem(zeile, spalte, zelle);
         }
     }
@@ -147,7 +132,7 @@ QWidget* SchuetzenkarteFenster::InhaltAnlegen() {
         if (!mannschaften.isEmpty())
             spalte->addWidget(Zeile(mannschaften.join('\n'), "Mannschaften"));
         spalte->addWidget(Ergebnistabelle(d));
-        spalte->addWidget(Zeile(Zusammenfassung(d), "Zusammenfassung"));
+        spalte->addWidget(Zeile(QText(KartenZusammenfassung(d)), "Zusammenfassung"));
         if (d.anzahl > 0) {
             auto* verlauf = new DiagrammAnsicht;
             verlauf->setObjectName("Schuetzenverlauf");
