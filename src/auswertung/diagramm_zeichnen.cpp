@@ -4,6 +4,7 @@
 #include "storage/sprintf.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -65,7 +66,12 @@ Marken Markenwerte(const Diagrammachse& a, int teile) {
 }
 
 std::string Markentext(int nachkommastellen, double wert) {
-    return Sprintf("%.*f", nachkommastellen, wert);
+    // As "%.*f" writes it; the marks are measured often while they are thinned out.
+    char puffer[64];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert,
+                                              std::chars_format::fixed, nachkommastellen);
+    return fehler == std::errc() ? std::string(puffer, ende)
+                                 : Sprintf("%.*f", nachkommastellen, wert);
 }
 
 // An axis whose range is not empty, so that values map to positions.

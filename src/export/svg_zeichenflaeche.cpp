@@ -1,16 +1,52 @@
 #include "export/svg_zeichenflaeche.h"
 
 #include "export/html.h"
-#include "storage/sprintf.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 namespace zsf {
 namespace {
 
-std::string Farbwert(Farbe f) {
-    return Sprintf("#%02x%02x%02x", f.rot, f.gruen, f.blau);
+// Numbers in tenths, written with one decimal.
+struct Zehntel {
+    double wert;
+};
+
+// The pieces of the markup appended in turn: texts, whole numbers, tenths and colours. A site's
+// charts run to many megabytes, so this does without formatting.
+void Stueck(std::string& s, std::string_view text) {
+    s += text;
+}
+
+void Stueck(std::string& s, int zahl) {
+    char puffer[16];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, zahl).ptr;
+    s.append(puffer, ende);
+}
+
+void Stueck(std::string& s, Zehntel z) {
+    const long zehntel = std::lround(z.wert * 10);
+    if (zehntel < 0)
+        s += '-';
+    Stueck(s, static_cast<int>(std::labs(zehntel) / 10));
+    s += '.';
+    s += static_cast<char>('0' + std::labs(zehntel) % 10);
+}
+
+void Stueck(std::string& s, Farbe f) {
+    constexpr const char* kZiffern = "0123456789abcdef";
+    s += '#';
+    for (const unsigned anteil : {f.rot, f.gruen, f.blau}) {
+        s += kZiffern[anteil >> 4];
+        s += kZiffern[anteil & 15];
+    }
+}
+
+template <typename... Teile> void Anhaengen(std::string& s, const Teile&... teile) {
+    (Stueck(s, teile), ...);
 }
 
 // The width of a letter in a sans serif font, in parts of the font size.
@@ -48,10 +84,9 @@ int SvgZeichenflaeche::Zeilenhoehe() {
 
 void SvgZeichenflaeche::Text(int x, int y, const std::string& text, Farbe farbe) {
     // The baseline lies about four fifths of the font size below the line's top.
-    inhalt_ +=
-        Sprintf("<text x=\"%d\" y=\"%.1f\" font-size=\"%.1f\"%s fill=\"", x,
-                y + 0.1 * Pixel() + 0.8 * Pixel(), Pixel(), fett_ ? " font-weight=\"bold\"" : "") +
-        Farbwert(farbe) + "\">" + HtmlText(text) + "</text>\n";
+    Anhaengen(inhalt_, "<text x=\"", x, "\" y=\"", Zehntel{y + 0.9 * Pixel()}, "\" font-size=\"",
+              Zehntel{Pixel()}, "\"", fett_ ? " font-weight=\"bold\"" : "", " fill=\"", farbe,
+              "\">", HtmlText(text), "</text>\n");
 }
 
 void SvgZeichenflaeche::Stift(Farbe farbe, int breite, Strichart art) {
@@ -60,84 +95,91 @@ void SvgZeichenflaeche::Stift(Farbe farbe, int breite, Strichart art) {
     art_ = art;
 }
 
-std::string SvgZeichenflaeche::StiftAttribute() const {
+void SvgZeichenflaeche::StiftAnhaengen() {
     const int b = stiftbreite_;
-    std::string striche;
+    Anhaengen(inhalt_, " stroke=\"", farbe_, "\" stroke-width=\"", b, "\"");
     switch (art_) {
     case Strichart::Gestrichelt:
-        striche = Sprintf(" stroke-dasharray=\"%d %d\"", 4 * b, 2 * b);
+        Anhaengen(inhalt_, " stroke-dasharray=\"", 4 * b, " ", 2 * b, "\"");
         break;
     case Strichart::Gepunktet:
-        striche = Sprintf(" stroke-dasharray=\"%d %d\"", b / 2 + 1, 2 * b);
+        Anhaengen(inhalt_, " stroke-dasharray=\"", b / 2 + 1, " ", 2 * b, "\"");
         break;
     case Strichart::StrichPunkt:
-        striche = Sprintf(" stroke-dasharray=\"%d %d %d %d\"", 4 * b, 2 * b, b / 2 + 1, 2 * b);
+        Anhaengen(inhalt_, " stroke-dasharray=\"", 4 * b, " ", 2 * b, " ", b / 2 + 1, " ", 2 * b,
+                  "\"");
         break;
     case Strichart::Durchgezogen:
         break;
     }
-    return " stroke=\"" + Farbwert(farbe_) + Sprintf("\" stroke-width=\"%d\"", b) + striche +
-           " stroke-linecap=\"round\" stroke-linejoin=\"round\"";
+    inhalt_ += " stroke-linecap=\"round\" stroke-linejoin=\"round\"";
 }
 
 void SvgZeichenflaeche::Linienzug(const std::vector<Punkt>& punkte) {
-    inhalt_ += "<polyline fill=\"none\"" + StiftAttribute() + " points=\"";
+    inhalt_ += "<polyline fill=\"none\"";
+    StiftAnhaengen();
+    inhalt_ += " points=\"";
     for (std::size_t i = 0; i < punkte.size(); ++i)
-        inhalt_ += Sprintf(i == 0 ? "%d,%d" : " %d,%d", punkte[i].x, punkte[i].y);
+        Anhaengen(inhalt_, i == 0 ? "" : " ", punkte[i].x, ",", punkte[i].y);
     inhalt_ += "\"/>\n";
 }
 
 void SvgZeichenflaeche::Marke(Punkt m, int groesse, Markenform form) {
     const int r = groesse / 2;
-    const std::string farbe = Farbwert(farbe_);
-    const std::string flaeche = " fill=\"" + farbe + "\" stroke=\"" + farbe + "\"";
-    const std::string linie =
-        " stroke=\"" + farbe +
-        Sprintf("\" stroke-width=\"%d\" stroke-linecap=\"round\"", stiftbreite_);
+    const auto flaeche = [&] {
+        Anhaengen(inhalt_, " fill=\"", farbe_, "\" stroke=\"", farbe_, "\"/>\n");
+    };
+    const auto linie = [&] {
+        Anhaengen(inhalt_, " stroke=\"", farbe_, "\" stroke-width=\"", stiftbreite_,
+                  "\" stroke-linecap=\"round\"/>\n");
+    };
     switch (form) {
     case Markenform::Kreis:
-        inhalt_ += Sprintf("<circle cx=\"%d\" cy=\"%d\" r=\"%d\"", m.x, m.y, r) + flaeche + "/>\n";
+        Anhaengen(inhalt_, "<circle cx=\"", m.x, "\" cy=\"", m.y, "\" r=\"", r, "\"");
+        flaeche();
         break;
     case Markenform::Quadrat:
-        inhalt_ += Sprintf("<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"", m.x - r, m.y - r,
-                           2 * r, 2 * r) +
-                   flaeche + "/>\n";
+        Anhaengen(inhalt_, "<rect x=\"", m.x - r, "\" y=\"", m.y - r, "\" width=\"", 2 * r,
+                  "\" height=\"", 2 * r, "\"");
+        flaeche();
         break;
     case Markenform::Dreieck:
-        inhalt_ += Sprintf("<polygon points=\"%d,%d %d,%d %d,%d\"", m.x, m.y - r, m.x + r, m.y + r,
-                           m.x - r, m.y + r) +
-                   flaeche + "/>\n";
+        Anhaengen(inhalt_, "<polygon points=\"", m.x, ",", m.y - r, " ", m.x + r, ",", m.y + r, " ",
+                  m.x - r, ",", m.y + r, "\"");
+        flaeche();
         break;
     case Markenform::Raute:
-        inhalt_ += Sprintf("<polygon points=\"%d,%d %d,%d %d,%d %d,%d\"", m.x, m.y - r, m.x + r,
-                           m.y, m.x, m.y + r, m.x - r, m.y) +
-                   flaeche + "/>\n";
+        Anhaengen(inhalt_, "<polygon points=\"", m.x, ",", m.y - r, " ", m.x + r, ",", m.y, " ",
+                  m.x, ",", m.y + r, " ", m.x - r, ",", m.y, "\"");
+        flaeche();
         break;
     case Markenform::Kreuz:
-        inhalt_ += Sprintf("<path d=\"M%d %dL%d %dM%d %dL%d %d\"", m.x - r, m.y - r, m.x + r,
-                           m.y + r, m.x - r, m.y + r, m.x + r, m.y - r) +
-                   linie + "/>\n";
+        Anhaengen(inhalt_, "<path d=\"M", m.x - r, " ", m.y - r, "L", m.x + r, " ", m.y + r, "M",
+                  m.x - r, " ", m.y + r, "L", m.x + r, " ", m.y - r, "\"");
+        linie();
         break;
     case Markenform::Plus:
-        inhalt_ += Sprintf("<path d=\"M%d %dL%d %dM%d %dL%d %d\"", m.x - r, m.y, m.x + r, m.y, m.x,
-                           m.y - r, m.x, m.y + r) +
-                   linie + "/>\n";
+        Anhaengen(inhalt_, "<path d=\"M", m.x - r, " ", m.y, "L", m.x + r, " ", m.y, "M", m.x, " ",
+                  m.y - r, "L", m.x, " ", m.y + r, "\"");
+        linie();
         break;
     }
 }
 
 void SvgZeichenflaeche::Rechteck(int x, int y, int breite, int hoehe, Farbe fuellung) {
-    inhalt_ +=
-        Sprintf("<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"", x, y, breite, hoehe) +
-        Farbwert(fuellung) + "\"/>\n";
+    Anhaengen(inhalt_, "<rect x=\"", x, "\" y=\"", y, "\" width=\"", breite, "\" height=\"", hoehe,
+              "\" fill=\"", fuellung, "\"/>\n");
 }
 
 std::string SvgZeichenflaeche::Svg(const std::string& titel) const {
-    return Sprintf("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %d %d\" width=\"%d\" "
-                   "height=\"%d\" role=\"img\" font-family=\"Liberation Sans, Arial, Helvetica, "
-                   "sans-serif\">\n<title>",
-                   breite_, hoehe_, breite_, hoehe_) +
-           HtmlText(titel) + "</title>\n" + inhalt_ + "</svg>\n";
+    std::string svg;
+    svg.reserve(inhalt_.size() + 300);
+    Anhaengen(svg, "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ", breite_, " ", hoehe_,
+              "\" width=\"", breite_, "\" height=\"", hoehe_,
+              "\" role=\"img\" font-family=\"Liberation Sans, Arial, Helvetica, sans-serif\">\n"
+              "<title>",
+              HtmlText(titel), "</title>\n", inhalt_, "</svg>\n");
+    return svg;
 }
 
 } // namespace zsf

@@ -28,7 +28,8 @@ public:
 
 private:
     double Pixel() const { return punkte_ * 4.0 / 3.0; }
-    std::string StiftAttribute() const;
+    // The pen's stroke attributes, appended to the element being written.
+    void StiftAnhaengen();
 
     int breite_;
     int hoehe_;

@@ -11,7 +11,62 @@
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
 
+#include <atomic>
+#include <chrono>
+#include <future>
+
 namespace zsf {
+
+namespace {
+
+// The pages that stand on their own, built and written on a thread of their own while the
+// pages of the views are made on the caller's; it stops early when asked to or on an error.
+class Nebenlauf {
+public:
+    Nebenlauf(Webseitenordner& ordner, std::vector<const Seitenauftrag*> seiten)
+        : ordner_(ordner), seiten_(std::move(seiten)) {
+        if (!seiten_.empty())
+            lauf_ = std::async(std::launch::async, [this] { Laufen(); });
+    }
+    ~Nebenlauf() { Anhalten(); }
+
+    int Geschrieben() const { return geschrieben_; }
+    bool Fertig() const {
+        return !lauf_.valid() ||
+               lauf_.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready;
+    }
+    // Stops after the page being written and waits for that; the error, if one stopped it.
+    std::optional<std::string> Anhalten() {
+        anhalten_ = true;
+        if (lauf_.valid())
+            lauf_.get();
+        return fehlgeschlagen_ ? std::optional(fehler_) : std::nullopt;
+    }
+    bool Fehlgeschlagen() const { return fehlgeschlagen_; }
+
+private:
+    void Laufen() {
+        for (const auto* seite : seiten_) {
+            if (anhalten_)
+                return;
+            if (!ordner_.Schreiben(seite->datei, seite->eigenstaendig(), fehler_)) {
+                fehlgeschlagen_ = true;
+                return;
+            }
+            ++geschrieben_;
+        }
+    }
+
+    Webseitenordner& ordner_;
+    std::vector<const Seitenauftrag*> seiten_;
+    std::atomic<int> geschrieben_ = 0;
+    std::atomic<bool> anhalten_ = false;
+    std::atomic<bool> fehlgeschlagen_ = false;
+    std::string fehler_; // read only once the run has ended
+    std::future<void> lauf_;
+};
+
+} // namespace
 
 Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::path& ziel,
                                     std::optional<long long> verein,
@@ -23,23 +78,49 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
     if (!plan)
         return e;
     std::vector<std::string> dateien;
-    for (const auto& seite : *plan)
+    std::vector<const Seitenauftrag*> eigene, nebenher;
+    for (const auto& seite : *plan) {
         dateien.push_back(seite.datei);
+        (seite.bauen ? eigene : nebenher).push_back(&seite);
+    }
     Webseitenordner ordner(ziel);
     if (!ordner.Vorbereiten(dateien, e.meldung))
         return e;
     const int gesamt = static_cast<int>(plan->size());
-    for (const auto& seite : *plan) {
+    Nebenlauf nebenlauf(ordner, std::move(nebenher));
+    int geschrieben = 0;
+    const auto weiter = [&] {
+        e.seiten = geschrieben + nebenlauf.Geschrieben();
+        if (nebenlauf.Fehlgeschlagen()) {
+            e.meldung = nebenlauf.Anhalten().value_or("");
+            return false;
+        }
         if (fortschritt && !fortschritt(e.seiten, gesamt)) {
+            nebenlauf.Anhalten();
+            e.seiten = geschrieben + nebenlauf.Geschrieben();
             e.ausgang = Ausgang::Abgebrochen;
             e.meldung = Sprintf("Der Export der Webseite wurde nach %d von %d Seiten abgebrochen.",
                                 e.seiten, gesamt);
-            return e;
+            return false;
         }
-        if (!ordner.Schreiben(seite.datei, seite.bauen(z), e.meldung))
+        return true;
+    };
+    for (const auto* seite : eigene) {
+        if (!weiter())
             return e;
-        ++e.seiten;
+        if (!ordner.Schreiben(seite->datei, seite->bauen(z), e.meldung))
+            return e;
+        ++geschrieben;
     }
+    do {
+        if (!weiter())
+            return e;
+    } while (!nebenlauf.Fertig());
+    if (const auto fehler = nebenlauf.Anhalten()) {
+        e.meldung = *fehler;
+        return e;
+    }
+    e.seiten = gesamt;
     if (fortschritt)
         fortschritt(e.seiten, gesamt);
     if (!ordner.Abschliessen(e.meldung))

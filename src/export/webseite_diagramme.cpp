@@ -20,12 +20,14 @@ std::string Bild(const Diagramm& d, const Diagrammfarben& farben, const char* ar
 
 } // namespace
 
+std::string DiagrammHtml(const Diagramm& d) {
+    return Bild(d, HelleDiagrammfarben(), "hell") + Bild(d, DunkleDiagrammfarben(), "dunkel");
+}
+
 std::string VerlaufsdiagrammeHtml(const Klassenverlauf& v) {
     std::string html = "<h2>Tabellenverlauf</h2>\n";
-    for (const bool ringschnitt : {false, true}) {
-        const auto d = TabellenverlaufDiagramm(v, ringschnitt);
-        html += Bild(d, HelleDiagrammfarben(), "hell") + Bild(d, DunkleDiagrammfarben(), "dunkel");
-    }
+    for (const bool ringschnitt : {false, true})
+        html += DiagrammHtml(TabellenverlaufDiagramm(v, ringschnitt));
     return html;
 }
 

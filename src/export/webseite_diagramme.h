@@ -4,12 +4,16 @@
 
 namespace zsf {
 
+struct Diagramm;
 struct Klassenverlauf;
 struct Vergleich;
 
+// A chart for a web page as inline SVG in a light and a dark version that the page's colour
+// scheme chooses between.
+std::string DiagrammHtml(const Diagramm& d);
+
 // The table course of a class for a web page: the chart of the places and the chart of the ring
-// averages after each round, each as inline SVG in a light and a dark version that the page's
-// colour scheme chooses between.
+// averages after each round.
 std::string VerlaufsdiagrammeHtml(const Klassenverlauf& v);
 
 // What changed since the last import, as the window "Was ist neu?" copies it (UTF-8 text).

@@ -1,12 +1,16 @@
 #include "export/webseite_seiten.h"
 
 #include "auswertung/klassenverlauf.h"
+#include "auswertung/schuetzenkarte.h"
+#include "auswertung/schuetzenkarte_text.h"
 #include "auswertung/vergleich.h"
 #include "export/html.h"
+#include "export/kartenseite.h"
 #include "export/webseite_diagramme.h"
 #include "standings/msch_tabellen_berechnen.h"
 #include "storage/abfrageergebnis.h"
 #include "storage/cp1252.h"
+#include "storage/datenbank.h"
 #include "storage/feldtext.h"
 #include "storage/sprintf.h"
 #include "storage/vergleichsbasis.h"
@@ -14,6 +18,7 @@
 #include "zustand/programmzustand.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -149,14 +154,26 @@ std::string Vereinsname(const std::string& eintrag) {
     return name == std::string::npos ? eintrag : eintrag.substr(name + 2);
 }
 
-std::string VereinsSeite(Programmzustand& z, const Disziplin& d, int eintrag) {
+// The club's results, then the links to its shooters' cards (`karten`, HTML).
+std::string VereinsSeite(Programmzustand& z, const Disziplin& d, int eintrag,
+                         const std::string& karten) {
     Aufbauen(z, d, kVereine, [&](TForm1& f, _zsfl_intdat&) {
         f.ComboBoxVrVereine.ItemIndex = eintrag;
         f.ComboBoxVrEa.ItemIndex = 0; // all ring results
     });
     return Listenseite(
         d, "Vereinsergebnisse " + Vereinsname(d.vereine[static_cast<std::size_t>(eintrag)]),
-        {&z.Form1.ListViewVErg});
+        {&z.Form1.ListViewVErg}, karten);
+}
+
+std::string KartenSeite(Kartei& kartei, const Disziplin& erste, const Karteneintrag& e) {
+    const auto anfrage = kartei.Karte(e.passnr, e.vrnr);
+    Seitenrahmen r{.titel = anfrage.karte ? SchuetzenkarteTitel(*anfrage.karte) : e.name,
+                   .kopfzeile = erste.kopfzeile,
+                   .datenstand = erste.datenstand,
+                   .startseite = "../index.html"};
+    return HtmlSeite(r, anfrage.karte ? KarteHtml(*anfrage.karte)
+                                      : "<p>" + HtmlText(anfrage.fehler) + "</p>\n");
 }
 
 std::string Punkt(const std::string& datei, const std::string& text) {
@@ -288,8 +305,34 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
     return d;
 }
 
+// The cards of the site, on a connection of their own to the file that `z` reads where one can
+// be had, so that their pages can be built beside the others.
+struct Karteiverbindung {
+    std::unique_ptr<Datenbank> verbindung;
+    std::unique_ptr<Kartei> kartei;
+};
+
+std::shared_ptr<Karteiverbindung> KarteiOeffnen(Programmzustand& z) {
+    auto k = std::make_shared<Karteiverbindung>();
+    if (Datenbank::NebenlaeufigNutzbar()) {
+        k->verbindung = std::make_unique<Datenbank>();
+        if (k->verbindung->Oeffnen(z.zsfl_intdat.dbpfad, true)) {
+            k->kartei = std::make_unique<Kartei>(*k->verbindung);
+            // Once both read, an import that replaced the file since shows here.
+            if (k->verbindung->SelbeDatei(z.db) && !z.db.Ersetzt())
+                return k;
+            k->kartei.reset();
+        }
+        k->verbindung.reset();
+    }
+    k->kartei = std::make_unique<Kartei>(z.db);
+    return k;
+}
+
+// `karten`: the shooters with a card page, by club.
 void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Disziplin>& d,
-                     std::optional<long long> verein) {
+                     std::optional<long long> verein,
+                     const std::map<long long, std::vector<Karteneintrag>>& karten) {
     std::vector<Seitenauftrag> seiten;
     const auto seite = [&](std::string datei, std::function<std::string(Programmzustand&)> f) {
         seiten.push_back({std::move(datei), std::move(f)});
@@ -315,10 +358,17 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
         if (!verein || std::count(d->klassenDesVereins.begin(), d->klassenDesVereins.end(), k))
             seite(Sprintf("klasse-%d.html", k),
                   [d, k](Programmzustand& z) { return KlassenSeite(z, *d, k); });
-    for (int v = 0; v < static_cast<int>(d->vereine.size()); ++v)
-        if (!verein || AtolWert(d->vereine[static_cast<std::size_t>(v)]) == *verein)
-            seite(Vereinsdatei(d->vereine[static_cast<std::size_t>(v)]),
-                  [d, v](Programmzustand& z) { return VereinsSeite(z, *d, v); });
+    for (int v = 0; v < static_cast<int>(d->vereine.size()); ++v) {
+        const auto nr = AtolWert(d->vereine[static_cast<std::size_t>(v)]);
+        if (verein && nr != *verein)
+            continue;
+        const auto eigene = karten.find(nr);
+        auto verweise = eigene == karten.end() ? std::string() : KartenverweiseHtml(eigene->second);
+        seite(Vereinsdatei(d->vereine[static_cast<std::size_t>(v)]),
+              [d, v, verweise = std::move(verweise)](Programmzustand& z) {
+                  return VereinsSeite(z, *d, v, verweise);
+              });
+    }
     std::set<std::string> dateien;
     for (const auto& s : seiten)
         dateien.insert(s.datei);
@@ -356,8 +406,24 @@ Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& feh
         plan.push_back({kAenderungsseite, [erste = disziplinen.front()](Programmzustand& z) {
                             return Aenderungsseite(z, *erste);
                         }});
+    // A page per shooter's card: of every shooter with results, or of the club's.
+    auto kartei = KarteiOeffnen(z);
+    std::map<long long, std::vector<Karteneintrag>> karten;
+    for (auto& e : kartei->kartei->Eintraege())
+        if (!verein || e.vrnr == *verein)
+            karten[e.vrnr].push_back(std::move(e));
     for (const auto& d : disziplinen)
-        DisziplinPlanen(plan, d, verein);
+        DisziplinPlanen(plan, d, verein, karten);
+    for (const auto& [vrnr, eintraege] : karten)
+        for (const auto& e : eintraege) {
+            auto bauen = [kartei, erste = disziplinen.front(), e] {
+                return KartenSeite(*kartei->kartei, *erste, e);
+            };
+            if (kartei->verbindung)
+                plan.push_back({KartenDatei(e), {}, std::move(bauen)});
+            else
+                plan.push_back({KartenDatei(e), [bauen](Programmzustand&) { return bauen(); }});
+        }
     return plan;
 }
 

@@ -14,6 +14,9 @@ struct Programmzustand;
 struct Seitenauftrag {
     std::string datei;                                  // "index.html", "d0/tabelle-dg3.html", ...
     std::function<std::string(Programmzustand&)> bauen; // the whole page, UTF-8
+    // Set instead of `bauen` for a page made from what it holds alone, on a connection of its
+    // own: it may be built on another thread beside the pages of the views.
+    std::function<std::string()> eigenstaendig;
 };
 
 // The pages of the season that the program in `z` shows (started, read-only): the overview, and

@@ -36,6 +36,10 @@ public:
     // True when the file at the path the connection was opened on is no longer the file it
     // reads, because another program has put a new one in its place.
     bool Ersetzt() const;
+    // Whether both connections read the very same file.
+    bool SelbeDatei(const Datenbank& andere) const {
+        return Offen() && andere.Offen() && geoeffnet_.SelbeDatei(andere.geoeffnet_);
+    }
     // True while a transaction is open on the connection.
     bool InTransaktion() const;
     // Whether two connections may be used at once, each by a thread of its own.

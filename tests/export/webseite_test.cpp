@@ -1,4 +1,6 @@
 #include "app/cli/auswahl.h"
+#include "auswertung/schuetzenkarte.h"
+#include "auswertung/schuetzenkarte_text.h"
 #include "auswertung/vergleich.h"
 #include "auswertung/vergleich_text.h"
 #include "export/html.h"
@@ -73,7 +75,7 @@ protected:
 TEST_F(Webseite, SeitenZeigenGenauDieListenDerAnsichten) {
     const auto e = Schreiben();
     ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
-    EXPECT_EQ(e.meldung, "Die Webseite mit 17 Seiten steht im Ordner " + ziel.string() + ".");
+    EXPECT_EQ(e.meldung, "Die Webseite mit 20 Seiten steht im Ordner " + ziel.string() + ".");
 
     const struct {
         const char* datei;
@@ -148,17 +150,49 @@ TEST_F(Webseite, SeitenZeigenGenauDieListenDerAnsichten) {
     EXPECT_NE(Seite("d0/einzel.html").find("Tab\u00a4Name\u00a4"), std::string::npos);
 }
 
+// A page per shooter's card: each discipline's table, summary and course chart as the card has
+// them; the club's pages link the cards of its shooters by name.
+TEST_F(Webseite, KartenseitenZeigenDieKarten) {
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    for (const long long passnr : {11, 12}) {
+        const auto karte = SchuetzenkarteErstellen(t.z.db, passnr, 1).karte.value();
+        ASSERT_EQ(karte.disziplinen.size(), 1u);
+        const auto& d = karte.disziplinen[0];
+        const auto html = Seite("schuetzen/" + std::to_string(passnr) + "-1.html");
+        EXPECT_EQ(test::ElementText(html, "h1"), HtmlText(SchuetzenkarteTitel(karte)));
+        test::Seitentabelle erwartet;
+        for (const auto& spalte : kKartenspalten)
+            erwartet.kopf.push_back(spalte.kopf);
+        for (const auto& e : d.ergebnisse) {
+            auto& zeile = erwartet.zeilen.emplace_back();
+            for (const auto& zelle : KartenZellen(e, d.zehntel))
+                zeile.push_back(Utf8(zelle));
+        }
+        EXPECT_EQ(test::SeitentabellenLesen(html), std::vector{erwartet});
+        EXPECT_NE(html.find("<p>" + HtmlText(KartenZusammenfassung(d)) + "</p>"),
+                  std::string::npos);
+        EXPECT_NE(html.find("<div class=\"diagramm hell\"><svg"), std::string::npos);
+        EXPECT_NE(html.find("<div class=\"diagramm dunkel\"><svg"), std::string::npos);
+        EXPECT_EQ(test::ElementText(html, "footer"), "<p>Datenstand vom 01.12.2026</p>");
+    }
+    const auto verein = Seite("d0/verein-1.html");
+    EXPECT_NE(verein.find("<li><a href=\"../schuetzen/12-1.html\">Tab\u00a4Name\u00a4</a></li>\n"
+                          "<li><a href=\"../schuetzen/11-1.html\">Tell, Anna</a></li>"),
+              std::string::npos);
+}
+
 TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
     ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
     const auto dateien = test::Dateien(ziel);
     EXPECT_EQ(dateien,
               (std::vector<std::string>{
-                  ".zsf-webseite", "d0/begegnungen-dg1.html", "d0/begegnungen-dg2.html",
+                  ".zsf-webseite",           "d0/begegnungen-dg1.html", "d0/begegnungen-dg2.html",
                   "d0/begegnungen-dg3.html", "d0/einzel-klasse-1.html", "d0/einzel-klasse-2.html",
-                  "d0/einzel.html", "d0/index.html", "d0/klasse-1.html", "d0/klasse-2.html",
-                  "d0/ringschnitte.html", "d0/tabelle-dg1.html", "d0/tabelle-dg2.html",
-                  "d0/tabelle-dg3.html", "d0/tabelle.html", "d0/verein-1.html", "d0/verein-2.html",
-                  "index.html"}));
+                  "d0/einzel.html",          "d0/index.html",           "d0/klasse-1.html",
+                  "d0/klasse-2.html",        "d0/ringschnitte.html",    "d0/tabelle-dg1.html",
+                  "d0/tabelle-dg2.html",     "d0/tabelle-dg3.html",     "d0/tabelle.html",
+                  "d0/verein-1.html",        "d0/verein-2.html",        "index.html",
+                  "schuetzen/11-1.html",     "schuetzen/12-1.html",     "schuetzen/21-2.html"}));
     std::set<std::string> verlinkt;
     for (const auto& datei : dateien) {
         if (datei == ".zsf-webseite")
@@ -202,7 +236,8 @@ TEST_F(Webseite, SeitenImBrowser) {
     } faelle[] = {{"index.html", 0},           {"d0/index.html", 0},
                   {"d0/tabelle.html", 1},      {"d0/begegnungen-dg2.html", 1},
                   {"d0/ringschnitte.html", 1}, {"d0/einzel.html", 1},
-                  {"d0/klasse-1.html", 2},     {"d0/verein-2.html", 1}};
+                  {"d0/klasse-1.html", 2},     {"d0/verein-2.html", 1},
+                  {"schuetzen/11-1.html", 1}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.datei);
         auto bild = std::string(fall.datei);
@@ -265,7 +300,7 @@ TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
     ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
     EXPECT_EQ(test::Dateien(ziel),
               (std::vector<std::string>{".zsf-webseite", "d0/index.html", "d0/klasse-1.html",
-                                        "d0/verein-2.html", "index.html"}));
+                                        "d0/verein-2.html", "index.html", "schuetzen/21-2.html"}));
     EXPECT_EQ(test::Verweise(Seite("d0/index.html")),
               (std::vector<std::string>{"../index.html", "index.html", "klasse-1.html",
                                         "verein-2.html"}));
@@ -289,11 +324,13 @@ TEST_F(Webseite, NeuerExportLoeschtNurEigeneAlteSeiten) {
     EXPECT_EQ(test::Dateien(ziel),
               (std::vector<std::string>{".zsf-webseite", "d0/eigene.html", "d0/index.html",
                                         "d0/klasse-1.html", "d0/klasse-2.html", "d0/verein-1.html",
-                                        "index.html", "notizen.txt"}));
+                                        "index.html", "notizen.txt", "schuetzen/11-1.html",
+                                        "schuetzen/12-1.html"}));
     EXPECT_TRUE(fs::exists(t.verzeichnis / "draussen.html"));
     EXPECT_EQ(Seite(".zsf-webseite"),
               "# Zsfergebnisse: Dateien der exportierten Webseite\nindex.html\nd0/index.html\n"
-              "d0/klasse-1.html\nd0/klasse-2.html\nd0/verein-1.html\n");
+              "d0/klasse-1.html\nd0/klasse-2.html\nd0/verein-1.html\nschuetzen/12-1.html\n"
+              "schuetzen/11-1.html\n");
 
     // A link put where a page of ours stood is not followed.
     fs::remove(ziel / "d0/index.html");
@@ -344,17 +381,22 @@ TEST_F(Webseite, ZielOhneSchreibrechtMeldetUndSchreibtNichts) {
     EXPECT_EQ(test::DateiLesen(t.verzeichnis / "datei"), "x");
 }
 
+// The card pages are written beside the others, so the counts may jump; they never go back.
 TEST_F(Webseite, FortschrittZaehltSeitenUndKannAnhalten) {
-    std::vector<std::pair<int, int>> gemeldet;
+    std::vector<int> gemeldet;
     const auto e = WebseiteSchreiben(t.z, ziel, 2, [&](int fertig, int gesamt) {
-        gemeldet.emplace_back(fertig, gesamt);
+        EXPECT_EQ(gesamt, 5);
+        EXPECT_GE(fertig, gemeldet.empty() ? 0 : gemeldet.back());
+        gemeldet.push_back(fertig);
         return fertig < 2;
     });
     EXPECT_EQ(e.ausgang, Ausgang::Abgebrochen);
-    EXPECT_EQ(e.meldung, "Der Export der Webseite wurde nach 2 von 4 Seiten abgebrochen.");
-    EXPECT_EQ(gemeldet, (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}}));
-    EXPECT_EQ(test::Dateien(ziel),
-              (std::vector<std::string>{".zsf-webseite", "d0/index.html", "index.html"}));
+    EXPECT_GE(e.seiten, 2);
+    EXPECT_LT(e.seiten, 5);
+    EXPECT_EQ(e.meldung, "Der Export der Webseite wurde nach " + std::to_string(e.seiten) +
+                             " von 5 Seiten abgebrochen.");
+    EXPECT_EQ(test::Dateien(ziel).size(), static_cast<std::size_t>(e.seiten) + 1)
+        << "die Seiten und die Liste";
     // The pages of the stopped export are listed: the next export may replace them.
     ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
 }

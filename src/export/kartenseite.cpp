@@ -1,0 +1,54 @@
+#include "export/kartenseite.h"
+
+#include "auswertung/schuetzenkarte.h"
+#include "auswertung/verlaufsdiagramme.h"
+#include "export/html.h"
+#include "export/webseite_diagramme.h"
+#include "storage/sprintf.h"
+
+namespace zsf {
+namespace {
+
+ListView Ergebnisliste(const Kartendisziplin& d) {
+    ListView liste;
+    for (const auto& spalte : kKartenspalten)
+        liste.Columns.push_back({spalte.kopf, spalte.ausrichtung});
+    for (const auto& e : d.ergebnisse) {
+        const auto zellen = KartenZellen(e, d.zehntel);
+        auto& zeile = liste.Add();
+        zeile.Caption = zellen.front();
+        zeile.SubItems.assign(zellen.begin() + 1, zellen.end());
+    }
+    return liste;
+}
+
+std::string Absatz(const std::string& text) {
+    return "<p>" + HtmlText(text) + "</p>\n";
+}
+
+} // namespace
+
+std::string KartenDatei(const Karteneintrag& e) {
+    return Sprintf("schuetzen/%lld-%lld.html", e.passnr, e.vrnr);
+}
+
+std::string KarteHtml(const Schuetzenkarte& karte) {
+    std::string html;
+    for (const auto& d : karte.disziplinen) {
+        html += "<h2>" + HtmlText(d.bezeichnung) + "</h2>\n";
+        for (const auto& mannschaft : d.mannschaften)
+            html += Absatz("Mannschaft: " + mannschaft);
+        html += HtmlTabelle(Ergebnisliste(d)) + Absatz(KartenZusammenfassung(d)) +
+                DiagrammHtml(SchuetzenverlaufDiagramm(d, karte.name));
+    }
+    return karte.disziplinen.empty() ? Absatz("Keine Ergebnisse.") : html;
+}
+
+std::string KartenverweiseHtml(const std::vector<Karteneintrag>& eintraege) {
+    std::string punkte;
+    for (const auto& e : eintraege)
+        punkte += "<li>" + HtmlVerweis("../" + KartenDatei(e), e.name) + "</li>\n";
+    return punkte.empty() ? std::string() : "<h2>Schützenkarten</h2>\n<ul>\n" + punkte + "</ul>\n";
+}
+
+} // namespace zsf
