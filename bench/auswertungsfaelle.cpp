@@ -40,6 +40,22 @@ void Schuetzenkarte(benchmark::State& state, Benchsaison& saison) {
             state.SkipWithError("keine Karte");
 }
 
+// Every card of the season from one card file, as the web pages build them: on a connection of
+// its own that has kept nothing yet.
+void AlleSchuetzenkarten(benchmark::State& state, Benchsaison& saison) {
+    std::size_t karten = 0;
+    for (auto _ : state) {
+        Datenbank db;
+        db.Oeffnen(saison.zustand().zsfl_intdat.dbpfad, true);
+        Kartei kartei(db);
+        const auto eintraege = kartei.Eintraege();
+        for (const auto& e : eintraege)
+            benchmark::DoNotOptimize(kartei.Karte(e.passnr, e.vrnr));
+        karten = eintraege.size();
+    }
+    state.counters["karten"] = static_cast<double>(karten);
+}
+
 void Vergleichen(benchmark::State& state, Benchsaison& saison) {
     auto& neu = saison.zustand().db;
     const auto basis = saison.verzeichnis() / "vergleichsbasis.db";

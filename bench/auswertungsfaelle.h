@@ -13,6 +13,7 @@ void Suchen(benchmark::State& state, Benchsaison& saison);
 
 // The card of the shooter with the most results, every discipline, as the card window opens it.
 void Schuetzenkarte(benchmark::State& state, Benchsaison& saison);
+void AlleSchuetzenkarten(benchmark::State& state, Benchsaison& saison);
 
 // What changed from the season without its last round to the whole season.
 void Vergleichen(benchmark::State& state, Benchsaison& saison);

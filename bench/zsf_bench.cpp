@@ -217,6 +217,7 @@ int main(int argc, char** argv) {
     faelle.push_back({"suche/verzeichnis", Suchverzeichnis, kleine});
     faelle.push_back({"suche/tastendruck", Suchen, kleine});
     faelle.push_back({"schuetzenkarte", Schuetzenkarte, kleine});
+    faelle.push_back({"schuetzenkarte/alle", AlleSchuetzenkarten, kleine});
     faelle.push_back({"vergleich", Vergleichen, kleine});
     faelle.push_back({"pruefen", Pruefen, kleine});
     faelle.push_back({"tabellenverlauf", Tabellenverlauf, kleine});

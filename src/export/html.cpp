@@ -1,5 +1,6 @@
 #include "export/html.h"
 
+#include "export/webseite_diagramme.h"
 #include "storage/cp1252.h"
 #include "views/gezeigte_listen.h"
 
@@ -39,14 +40,21 @@ constexpr const char* kStil =
     "tr.fett{font-weight:bold}"
     ".z{text-align:center}.r{text-align:right}"
     "footer{margin-top:1em;font-size:.9em}"
-    ".diagramm{margin:0 0 1.5em}.diagramm svg{max-width:100%;height:auto}.dunkel{display:none}"
+    ".diagramm{margin:0 0 1.5em}.diagramm svg{max-width:100%;height:auto}"
     "@media (prefers-color-scheme:dark){body{background:#121212;color:#eee}a{color:#8cf}"
     "th{background:#333}th,td{border-color:#555}"
-    "tbody tr:nth-child(odd){background:#1e1e1e}tbody tr:nth-child(even){background:#282828}"
-    ".hell{display:none}.dunkel{display:block}}"
+    "tbody tr:nth-child(odd){background:#1e1e1e}tbody tr:nth-child(even){background:#282828}}"
     "@media print{nav{display:none}body{margin:0;background:#fff;color:#000}"
-    ".tabelle{overflow:visible}tbody tr:nth-child(n){background:none}th{background:none}"
-    ".hell{display:block}.dunkel{display:none}}";
+    ".tabelle{overflow:visible}tbody tr:nth-child(n){background:none}th{background:none}}";
+
+// The style sheet with the charts' colours: light, dark on dark pages, light when printed.
+const std::string& Stil() {
+    static const std::string stil = std::string(kStil) + ":root{" + DiagrammfarbenCss(false) +
+                                    "}@media (prefers-color-scheme:dark){:root{" +
+                                    DiagrammfarbenCss(true) + "}}@media print{:root{" +
+                                    DiagrammfarbenCss(false) + "}}";
+    return stil;
+}
 
 } // namespace
 
@@ -107,7 +115,7 @@ std::string HtmlSeite(const Seitenrahmen& r, const std::string& inhalt) {
         "<meta charset=\"utf-8\" />\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
         "<title>" +
-        HtmlText(r.titel) + "</title>\n<style>" + kStil + "</style>\n</head>\n<body>\n<header>\n";
+        HtmlText(r.titel) + "</title>\n<style>" + Stil() + "</style>\n</head>\n<body>\n<header>\n";
     if (!r.kopfzeile.empty())
         html += "<p><strong>" + HtmlText(r.kopfzeile) + "</strong></p>\n";
     if (!r.leiterzeile.empty())

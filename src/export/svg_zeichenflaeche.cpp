@@ -2,6 +2,7 @@
 
 #include "export/html.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -85,8 +86,9 @@ int SvgZeichenflaeche::Zeilenhoehe() {
 void SvgZeichenflaeche::Text(int x, int y, const std::string& text, Farbe farbe) {
     // The baseline lies about four fifths of the font size below the line's top.
     Anhaengen(inhalt_, "<text x=\"", x, "\" y=\"", Zehntel{y + 0.9 * Pixel()}, "\" font-size=\"",
-              Zehntel{Pixel()}, "\"", fett_ ? " font-weight=\"bold\"" : "", " fill=\"", farbe,
-              "\">", HtmlText(text), "</text>\n");
+              Zehntel{Pixel()}, "\"", fett_ ? " font-weight=\"bold\"" : "");
+    FarbeAnhaengen(farbe, true, false);
+    Anhaengen(inhalt_, ">", HtmlText(text), "</text>\n");
 }
 
 void SvgZeichenflaeche::Stift(Farbe farbe, int breite, Strichart art) {
@@ -95,9 +97,25 @@ void SvgZeichenflaeche::Stift(Farbe farbe, int breite, Strichart art) {
     art_ = art;
 }
 
+void SvgZeichenflaeche::FarbeAnhaengen(Farbe farbe, bool fuellung, bool strich) {
+    const auto benannt = std::find(benannte_.begin(), benannte_.end(), farbe);
+    if (benannt == benannte_.end()) {
+        if (fuellung)
+            Anhaengen(inhalt_, " fill=\"", farbe, "\"");
+        if (strich)
+            Anhaengen(inhalt_, " stroke=\"", farbe, "\"");
+        return;
+    }
+    // The property reaches fill and stroke as the current colour.
+    Anhaengen(inhalt_, " style=\"color:var(--f", static_cast<int>(benannt - benannte_.begin()),
+              ")\"", fuellung ? " fill=\"currentColor\"" : "",
+              strich ? " stroke=\"currentColor\"" : "");
+}
+
 void SvgZeichenflaeche::StiftAnhaengen() {
     const int b = stiftbreite_;
-    Anhaengen(inhalt_, " stroke=\"", farbe_, "\" stroke-width=\"", b, "\"");
+    FarbeAnhaengen(farbe_, false, true);
+    Anhaengen(inhalt_, " stroke-width=\"", b, "\"");
     switch (art_) {
     case Strichart::Gestrichelt:
         Anhaengen(inhalt_, " stroke-dasharray=\"", 4 * b, " ", 2 * b, "\"");
@@ -127,11 +145,12 @@ void SvgZeichenflaeche::Linienzug(const std::vector<Punkt>& punkte) {
 void SvgZeichenflaeche::Marke(Punkt m, int groesse, Markenform form) {
     const int r = groesse / 2;
     const auto flaeche = [&] {
-        Anhaengen(inhalt_, " fill=\"", farbe_, "\" stroke=\"", farbe_, "\"/>\n");
+        FarbeAnhaengen(farbe_, true, true);
+        inhalt_ += "/>\n";
     };
     const auto linie = [&] {
-        Anhaengen(inhalt_, " stroke=\"", farbe_, "\" stroke-width=\"", stiftbreite_,
-                  "\" stroke-linecap=\"round\"/>\n");
+        FarbeAnhaengen(farbe_, false, true);
+        Anhaengen(inhalt_, " stroke-width=\"", stiftbreite_, "\" stroke-linecap=\"round\"/>\n");
     };
     switch (form) {
     case Markenform::Kreis:
@@ -168,7 +187,9 @@ void SvgZeichenflaeche::Marke(Punkt m, int groesse, Markenform form) {
 
 void SvgZeichenflaeche::Rechteck(int x, int y, int breite, int hoehe, Farbe fuellung) {
     Anhaengen(inhalt_, "<rect x=\"", x, "\" y=\"", y, "\" width=\"", breite, "\" height=\"", hoehe,
-              "\" fill=\"", fuellung, "\"/>\n");
+              "\"");
+    FarbeAnhaengen(fuellung, true, false);
+    inhalt_ += "/>\n";
 }
 
 std::string SvgZeichenflaeche::Svg(const std::string& titel) const {

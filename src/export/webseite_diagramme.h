@@ -8,9 +8,12 @@ struct Diagramm;
 struct Klassenverlauf;
 struct Vergleich;
 
-// A chart for a web page as inline SVG in a light and a dark version that the page's colour
-// scheme chooses between.
+// A chart for a web page as inline SVG whose colours are the custom properties of
+// DiagrammfarbenCss, so that the page's colour scheme chooses light or dark ones.
 std::string DiagrammHtml(const Diagramm& d);
+
+// The chart colours as custom properties for a style sheet ("--f0:#ffffff;..."), light or dark.
+std::string DiagrammfarbenCss(bool dunkel);
 
 // The table course of a class for a web page: the chart of the places and the chart of the ring
 // averages after each round.

@@ -5,6 +5,7 @@
 #include "auswertung/vergleich_text.h"
 #include "export/html.h"
 #include "export/webseite.h"
+#include "export/webseite_diagramme.h"
 #include "storage/cp1252.h"
 #include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
@@ -171,8 +172,14 @@ TEST_F(Webseite, KartenseitenZeigenDieKarten) {
         EXPECT_EQ(test::SeitentabellenLesen(html), std::vector{erwartet});
         EXPECT_NE(html.find("<p>" + HtmlText(KartenZusammenfassung(d)) + "</p>"),
                   std::string::npos);
-        EXPECT_NE(html.find("<div class=\"diagramm hell\"><svg"), std::string::npos);
-        EXPECT_NE(html.find("<div class=\"diagramm dunkel\"><svg"), std::string::npos);
+        EXPECT_NE(html.find("<div class=\"diagramm\"><svg"), std::string::npos);
+        // The chart's colours are the page's, light or dark: each one it names is defined.
+        for (auto p = html.find("var(--f"); p != std::string::npos;
+             p = html.find("var(--f", p + 1)) {
+            const auto name = html.substr(p + 4, html.find(')', p) - p - 4) + ":#";
+            EXPECT_NE(DiagrammfarbenCss(false).find(name), std::string::npos) << name;
+            EXPECT_NE(DiagrammfarbenCss(true).find(name), std::string::npos) << name;
+        }
         EXPECT_EQ(test::ElementText(html, "footer"), "<p>Datenstand vom 01.12.2026</p>");
     }
     const auto verein = Seite("d0/verein-1.html");
@@ -274,10 +281,10 @@ TEST_F(Webseite, TabellenverlaufUndWasIstNeu) {
     std::size_t bilder = 0;
     for (auto p = klasse.find("<svg"); p != std::string::npos; p = klasse.find("<svg", p + 1))
         ++bilder;
-    EXPECT_EQ(bilder, 4u);
-    for (const char* erwartet : {"<div class=\"diagramm hell\">", "<div class=\"diagramm dunkel\">",
-                                 "<title>Tabellenverlauf Kreisliga</title>", ">Ringschnitt</text>",
-                                 ">SG &quot;Nord&quot; &lt;&amp;&gt; &#39;Kugel&#39; I</text>"})
+    EXPECT_EQ(bilder, 2u);
+    for (const char* erwartet :
+         {"<div class=\"diagramm\"><svg", "<title>Tabellenverlauf Kreisliga</title>",
+          ">Ringschnitt</text>", ">SG &quot;Nord&quot; &lt;&amp;&gt; &#39;Kugel&#39; I</text>"})
         EXPECT_NE(klasse.find(erwartet), std::string::npos) << erwartet;
 
     const auto v = MitVergleichsbasisVergleichen(t.z.db, t.z.zsfl_intdat.dbpfad);
