@@ -80,9 +80,16 @@ std::set<long long> KarteiDisziplinen(Datenbank& db) {
 } // namespace
 
 struct Kartei::Daten {
-    Daten(Datenbank& db, const std::set<long long>& disziplinen)
-        : db(db), transaktion(db), aktive(AlleAktivenSchuetzen(db)),
-          bestand(Ergebnisbestand::Lesen(db, disziplinen)) {}
+    Daten(Datenbank& db, std::optional<std::set<long long>> disziplinen)
+        : db(db), transaktion(db), disziplinen(std::move(disziplinen)) {}
+
+    // Read with the first card, not before: a list of whom the file has cards for is cheap.
+    void Lesen() {
+        if (aktive)
+            return;
+        aktive = AlleAktivenSchuetzen(db);
+        bestand = Ergebnisbestand::Lesen(db, disziplinen ? *disziplinen : KarteiDisziplinen(db));
+    }
 
     // The ranking of the class (0: of all classes) of the discipline.
     const Kartenrangliste& Rangliste(int disznr, int mklnr) {
@@ -107,6 +114,7 @@ struct Kartei::Daten {
 
     Datenbank& db;
     Lesetransaktion transaktion;
+    std::optional<std::set<long long>> disziplinen; // all of them when none are given
     std::shared_ptr<const AktiveSchuetzen> aktive;
     std::optional<Ergebnisbestand> bestand;
     std::map<std::pair<int, int>, std::unique_ptr<Kartenrangliste>> ranglisten;
@@ -177,12 +185,13 @@ Kartendisziplin Kartei::Daten::DisziplinErstellen(const Schuetzenkarte& karte, i
 }
 
 Kartei::Kartei(Datenbank& db, std::optional<std::set<long long>> disziplinen)
-    : d_(std::make_unique<Daten>(db, disziplinen ? *disziplinen : KarteiDisziplinen(db))) {}
+    : d_(std::make_unique<Daten>(db, std::move(disziplinen))) {}
 
 Kartei::~Kartei() = default;
 
 Kartenanfrage Kartei::Karte(long long passnr, std::optional<long long> vrnr,
                             std::optional<int> disznr) {
+    d_->Lesen();
     auto& db = d_->db;
     const auto zeilen = db.Abfragen(
         "SELECT VrNr, Name, AktivFlag = '1' FROM Schuetzen WHERE Passnr=? ORDER BY rowid;",

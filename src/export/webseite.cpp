@@ -20,7 +20,8 @@ namespace zsf {
 namespace {
 
 // The pages that stand on their own, built and written on a thread of their own while the
-// pages of the views are made on the caller's; it stops early when asked to or on an error.
+// pages of the views are made on the caller's, who takes the rest once done with those. It
+// stops early when asked to or on an error.
 class Nebenlauf {
 public:
     Nebenlauf(Webseitenordner& ordner, std::vector<const Seitenauftrag*> seiten)
@@ -30,6 +31,11 @@ public:
     }
     ~Nebenlauf() { Anhalten(); }
 
+    // The next page not yet taken, nothing once all are or after a stop.
+    const Seitenauftrag* Naechste() {
+        const auto i = naechste_++;
+        return anhalten_ || i >= seiten_.size() ? nullptr : seiten_[i];
+    }
     int Geschrieben() const { return geschrieben_; }
     bool Fertig() const {
         return !lauf_.valid() ||
@@ -46,10 +52,8 @@ public:
 
 private:
     void Laufen() {
-        for (const auto* seite : seiten_) {
-            if (anhalten_)
-                return;
-            if (!ordner_.Schreiben(seite->datei, seite->eigenstaendig(), fehler_)) {
+        while (const auto* seite = Naechste()) {
+            if (!ordner_.Schreiben(seite->datei, seite->eigenstaendig(1), fehler_)) {
                 fehlgeschlagen_ = true;
                 return;
             }
@@ -59,6 +63,7 @@ private:
 
     Webseitenordner& ordner_;
     std::vector<const Seitenauftrag*> seiten_;
+    std::atomic<std::size_t> naechste_ = 0;
     std::atomic<int> geschrieben_ = 0;
     std::atomic<bool> anhalten_ = false;
     std::atomic<bool> fehlgeschlagen_ = false;
@@ -109,6 +114,13 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
         if (!weiter())
             return e;
         if (!ordner.Schreiben(seite->datei, seite->bauen(z), e.meldung))
+            return e;
+        ++geschrieben;
+    }
+    while (const auto* seite = nebenlauf.Naechste()) {
+        if (!weiter())
+            return e;
+        if (!ordner.Schreiben(seite->datei, seite->eigenstaendig(0), e.meldung))
             return e;
         ++geschrieben;
     }

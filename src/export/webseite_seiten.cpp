@@ -305,27 +305,28 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
     return d;
 }
 
-// The cards of the site, on a connection of their own to the file that `z` reads where one can
-// be had, so that their pages can be built beside the others.
+// The cards of the site: on the connection of `z` for its thread, and where one can be had on a
+// connection of their own to the same file, so that their pages can be built on a second thread.
 struct Karteiverbindung {
     std::unique_ptr<Datenbank> verbindung;
-    std::unique_ptr<Kartei> kartei;
+    std::unique_ptr<Kartei> eigene; // on `verbindung`
+    std::unique_ptr<Kartei> hier;   // on the connection of `z`
+
+    Kartei& Fuer(int bahn) { return bahn == 1 && eigene ? *eigene : *hier; }
 };
 
 std::shared_ptr<Karteiverbindung> KarteiOeffnen(Programmzustand& z) {
     auto k = std::make_shared<Karteiverbindung>();
-    if (Datenbank::NebenlaeufigNutzbar()) {
-        k->verbindung = std::make_unique<Datenbank>();
-        if (k->verbindung->Oeffnen(z.zsfl_intdat.dbpfad, true)) {
-            k->kartei = std::make_unique<Kartei>(*k->verbindung);
-            // Once both read, an import that replaced the file since shows here.
-            if (k->verbindung->SelbeDatei(z.db) && !z.db.Ersetzt())
-                return k;
-            k->kartei.reset();
-        }
+    k->hier = std::make_unique<Kartei>(z.db);
+    if (!Datenbank::NebenlaeufigNutzbar())
+        return k;
+    k->verbindung = std::make_unique<Datenbank>();
+    // An import that replaced the file since the export began shows here.
+    if (k->verbindung->Oeffnen(z.zsfl_intdat.dbpfad, true) && k->verbindung->SelbeDatei(z.db) &&
+        !z.db.Ersetzt())
+        k->eigene = std::make_unique<Kartei>(*k->verbindung);
+    else
         k->verbindung.reset();
-    }
-    k->kartei = std::make_unique<Kartei>(z.db);
     return k;
 }
 
@@ -409,20 +410,20 @@ Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& feh
     // A page per shooter's card: of every shooter with results, or of the club's.
     auto kartei = KarteiOeffnen(z);
     std::map<long long, std::vector<Karteneintrag>> karten;
-    for (auto& e : kartei->kartei->Eintraege())
+    for (auto& e : kartei->hier->Eintraege())
         if (!verein || e.vrnr == *verein)
             karten[e.vrnr].push_back(std::move(e));
     for (const auto& d : disziplinen)
         DisziplinPlanen(plan, d, verein, karten);
     for (const auto& [vrnr, eintraege] : karten)
         for (const auto& e : eintraege) {
-            auto bauen = [kartei, erste = disziplinen.front(), e] {
-                return KartenSeite(*kartei->kartei, *erste, e);
+            auto bauen = [kartei, erste = disziplinen.front(), e](int bahn) {
+                return KartenSeite(kartei->Fuer(bahn), *erste, e);
             };
-            if (kartei->verbindung)
+            if (kartei->eigene)
                 plan.push_back({KartenDatei(e), {}, std::move(bauen)});
             else
-                plan.push_back({KartenDatei(e), [bauen](Programmzustand&) { return bauen(); }});
+                plan.push_back({KartenDatei(e), [bauen](Programmzustand&) { return bauen(0); }});
         }
     return plan;
 }

@@ -14,9 +14,9 @@ struct Programmzustand;
 struct Seitenauftrag {
     std::string datei;                                  // "index.html", "d0/tabelle-dg3.html", ...
     std::function<std::string(Programmzustand&)> bauen; // the whole page, UTF-8
-    // Set instead of `bauen` for a page made from what it holds alone, on a connection of its
-    // own: it may be built on another thread beside the pages of the views.
-    std::function<std::string()> eigenstaendig;
+    // Set instead of `bauen` for a page made from what it holds alone, with a connection for
+    // each of two threads: `bahn` 0 builds it on the thread of the views, 1 on another beside it.
+    std::function<std::string(int bahn)> eigenstaendig;
 };
 
 // The pages of the season that the program in `z` shows (started, read-only): the overview, and
