@@ -1,26 +1,11 @@
 #include "qt/ergebnismodell.h"
 
+#include "qt/qt_ausrichtung.h"
 #include "qt/qtext.h"
 
 #include <QBrush>
 
 namespace zsf {
-namespace {
-
-Qt::Alignment Ausrichten(Ausrichtung a) {
-    switch (a) {
-    case Ausrichtung::Zentriert:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    case Ausrichtung::Rechts:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case Ausrichtung::Links:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-} // namespace
-
 void Ergebnismodell::Setzen(const ListView& liste, const Aussehen& aussehen) {
     beginResetModel();
     liste_ = liste;
@@ -55,7 +40,7 @@ QVariant Ergebnismodell::data(const QModelIndex& zelle, int rolle) const {
     }
     case Qt::TextAlignmentRole:
         // as an int, the form in which Qt's views and headers read it
-        return Ausrichten(liste_.Columns[static_cast<std::size_t>(zelle.column())].Alignment)
+        return QtAusrichtung(liste_.Columns[static_cast<std::size_t>(zelle.column())].Alignment)
             .toInt();
     case Qt::BackgroundRole:
         return QBrush(zelle.row() % 2 == 0 ? aussehen_.geradeZeile : aussehen_.ungeradeZeile);
@@ -76,7 +61,7 @@ QVariant Ergebnismodell::headerData(int abschnitt, Qt::Orientation richtung, int
     if (rolle == Qt::DisplayRole)
         return QText(spalte.Caption);
     if (rolle == Qt::TextAlignmentRole)
-        return Ausrichten(spalte.Alignment).toInt();
+        return QtAusrichtung(spalte.Alignment).toInt();
     return {};
 }
 

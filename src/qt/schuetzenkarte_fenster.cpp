@@ -6,6 +6,7 @@
 #include "qt/diagrammansicht.h"
 #include "qt/fehlerabfang.h"
 #include "qt/kopieren_drucken_knoepfe.h"
+#include "qt/qt_ausrichtung.h"
 #include "qt/qtext.h"
 #include "zustand/programmzustand.h"
 
@@ -21,18 +22,6 @@
 
 namespace zsf {
 namespace {
-
-Qt::Alignment QtAusrichtung(const Kartenspalte& spalte) {
-    switch (spalte.ausrichtung) {
-    case Ausrichtung::Rechts:
-        return Qt::AlignRight;
-    case Ausrichtung::Zentriert:
-        return Qt::AlignHCenter;
-    case Ausrichtung::Links:
-        break;
-    }
-    return Qt::AlignLeft;
-}
 
 QLabel* Zeile(const QString& text, const char* name, bool fett = false, double groesser = 1.0) {
     auto* zeile = new QLabel(text);
@@ -64,7 +53,7 @@ QTableWidget* Ergebnistabelle(const Kartendisziplin& d) {
         for (int spalte = 0; spalte < spaltenzahl; ++spalte) {
             const auto s = static_cast<std::size_t>(spalte);
             auto* zelle = new QTableWidgetItem(QText(zellen[s]));
-            zelle->setTextAlignment(QtAusrichtung(kKartenspalten[s]) | Qt::AlignVCenter);
+            zelle->setTextAlignment(QtAusrichtung(kKartenspalten[s].ausrichtung));
             tabelle->setItem(zeile, spalte, zelle);
         }
     }
