@@ -2,6 +2,7 @@
 
 #include "auswertung/ergebnisbestand.h"
 #include "auswertung/kartenplaetze.h"
+#include "auswertung/suchform.h"
 #include "standings/aktive_schuetzen.h"
 #include "standings/anzahl_durchgaenge.h"
 #include "standings/mschname.h"
@@ -280,9 +281,16 @@ std::vector<Karteneintrag> Kartei::Eintraege() const {
                                        : mitErgebnis.count(passnr) > 0)
             eintraege.push_back({passnr, vrnr, name});
     }
-    std::sort(eintraege.begin(), eintraege.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.vrnr, a.name, a.passnr) < std::tie(b.vrnr, b.name, b.passnr);
+    // Names in the order of the alphabet: "Schäfer" before "Scholz".
+    std::vector<std::pair<std::string, Karteneintrag>> geordnet;
+    for (auto& e : eintraege)
+        geordnet.emplace_back(Suchform(e.name), std::move(e));
+    std::sort(geordnet.begin(), geordnet.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.second.vrnr, a.first, a.second.name, a.second.passnr) <
+               std::tie(b.second.vrnr, b.first, b.second.name, b.second.passnr);
     });
+    for (std::size_t i = 0; i < geordnet.size(); ++i)
+        eintraege[i] = std::move(geordnet[i].second);
     return eintraege;
 }
 

@@ -98,7 +98,8 @@ public:
                         std::optional<int> disznr = std::nullopt);
 
     // Every shooter whose card has results, with the club the card is for (a pass number of
-    // several clubs has a card for each club it shot for), by club and name.
+    // several clubs has a card for each club it shot for), by club and name as the alphabet
+    // orders them (accents and case aside).
     std::vector<Karteneintrag> Eintraege() const;
 
 private:

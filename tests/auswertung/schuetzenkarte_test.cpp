@@ -123,6 +123,8 @@ TEST_F(Schuetzenkarte, PlaetzeUndSchnitteWieDieRanglisteNachJedemDurchgang) {
 }
 
 TEST_F(Schuetzenkarte, EineKarteiHatJedeKarteMitErgebnissen) {
+    ASSERT_TRUE(
+        t.z.db.Ausfuehren("UPDATE Schuetzen SET Name = 'Tell, \xC4nne' WHERE Passnr = 12;"));
     Kartei alle(t.z.db);
     std::vector<std::tuple<long long, long long, std::string>> eintraege;
     for (const auto& e : alle.Eintraege()) {
@@ -131,8 +133,8 @@ TEST_F(Schuetzenkarte, EineKarteiHatJedeKarteMitErgebnissen) {
         EXPECT_EQ(alle.Karte(e.passnr, e.vrnr).karte, einzeln) << e.name;
         EXPECT_FALSE(einzeln.value().disziplinen.empty()) << e.name;
     }
-    // By club and name; the pass number of both clubs has a card in each.
-    const decltype(eintraege) erwartet = {{1, 11, "Tell, Anna"},  {1, 12, "Tell, Berta"},
+    // By club and name as the alphabet has them; the pass number of both clubs has a card in each.
+    const decltype(eintraege) erwartet = {{1, 11, "Tell, Anna"},  {1, 12, "Tell, \xC4nne"},
                                           {1, 16, "Tell, Fritz"}, {1, 17, "Zwei, Gustav"},
                                           {2, 13, "Nord, Carl"},  {2, 14, "Nord, Dora"},
                                           {2, 15, "Nord, Emil"},  {2, 17, "Zwei, Gustav"}};
