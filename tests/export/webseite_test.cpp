@@ -215,55 +215,64 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
     EXPECT_EQ(verlinkt.size(), dateien.size() - 1) << "jede Seite ist erreichbar";
 }
 
-// A real browser loads one page of each kind with the tables and rows of its file and keeps a
-// screenshot of it at the width of a phone in the build directory (artefakte/webseite); every
-// page of the site is well-formed XML.
+// A real browser loads every page without an error, with links only to pages of the site, as
+// wide as a phone's screen, and holds the tables and rows of its file; one page of each kind is
+// photographed light and dark at the width of a phone into the build directory
+// (artefakte/webseite). Every page of the site is well-formed XML.
 TEST_F(Webseite, SeitenImBrowser) {
     if (std::system("command -v chromium >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "chromium ist nicht installiert (scripts/install-deps)";
     ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
 
-    std::string seiten;
+    std::vector<std::string> seiten;
+    std::string pfade;
     for (const auto& datei : test::Dateien(ziel))
-        if (datei.ends_with(".html"))
-            seiten += " '" + (ziel / datei).string() + "'";
-    const auto xmlFehler = t.verzeichnis / "xml.txt";
+        if (datei.ends_with(".html")) {
+            seiten.push_back(datei);
+            pfade += " '" + (ziel / datei).string() + "'";
+        }
+    const auto fehler = t.verzeichnis / "fehler.txt";
     EXPECT_EQ(std::system(("python3 -c 'import sys, xml.etree.ElementTree as E; "
                            "[E.parse(f) for f in sys.argv[1:]]'" +
-                           seiten + " 2>'" + xmlFehler.string() + "'")
+                           pfade + " 2>'" + fehler.string() + "'")
                               .c_str()),
               0)
-        << test::DateiLesen(xmlFehler);
+        << test::DateiLesen(fehler);
 
-    const auto bilder = fs::path(ZSF_ARTEFAKTE) / "webseite";
-    fs::create_directories(bilder);
     const struct {
         const char* datei;
         std::size_t tabellen;
-    } faelle[] = {{"index.html", 0},           {"d0/index.html", 0},
-                  {"d0/tabelle.html", 1},      {"d0/begegnungen-dg2.html", 1},
-                  {"d0/ringschnitte.html", 1}, {"d0/einzel.html", 1},
-                  {"d0/klasse-1.html", 2},     {"d0/verein-2.html", 1},
-                  {"schuetzen/11-1.html", 1}};
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.datei);
-        auto bild = std::string(fall.datei);
-        std::replace(bild.begin(), bild.end(), '/', '-');
-        bild = (bilder / (bild.substr(0, bild.size() - 5) + ".png")).string();
-        fs::remove(bild);
-        const auto dom = t.verzeichnis / "dom.html";
-        ASSERT_EQ(std::system(("chromium --headless=new --no-sandbox --disable-gpu "
-                               "--window-size=412,900 --screenshot='" +
-                               bild + "' --dump-dom 'file://" + (ziel / fall.datei).string() +
-                               "' >'" + dom.string() + "' 2>/dev/null")
-                                  .c_str()),
-                  0);
-        const std::string geladen = test::DateiLesen(dom);
-        const auto tabellen = test::SeitentabellenLesen(geladen);
-        EXPECT_EQ(tabellen.size(), fall.tabellen);
-        EXPECT_EQ(tabellen, test::SeitentabellenLesen(Seite(fall.datei)));
+    } arten[] = {{"index.html", 0},           {"d0/index.html", 0},
+                 {"d0/tabelle.html", 1},      {"d0/begegnungen-dg2.html", 1},
+                 {"d0/ringschnitte.html", 1}, {"d0/einzel.html", 1},
+                 {"d0/klasse-1.html", 2},     {"d0/verein-2.html", 1},
+                 {"schuetzen/11-1.html", 1}};
+    const auto bilder = fs::path(ZSF_ARTEFAKTE) / "webseite";
+    fs::remove_all(bilder);
+    const auto dom = t.verzeichnis / "dom";
+    std::string aufruf =
+        "python3 '" + (fs::path(__FILE__).parent_path() / "seiten_im_browser.py").string() + "' '" +
+        ziel.string() + "' '" + dom.string() + "' '" + bilder.string() + "'";
+    for (const auto& art : arten)
+        aufruf += std::string(" ") + art.datei;
+    EXPECT_EQ(std::system((aufruf + " 2>'" + fehler.string() + "'").c_str()), 0)
+        << test::DateiLesen(fehler);
+
+    for (const auto& seite : seiten) {
+        SCOPED_TRACE(seite);
+        const std::string geladen = test::DateiLesen(dom / seite);
+        EXPECT_EQ(test::SeitentabellenLesen(geladen), test::SeitentabellenLesen(Seite(seite)));
         EXPECT_NE(geladen.find("Datenstand vom 01.12.2026"), std::string::npos);
-        EXPECT_GT(fs::file_size(bild), 1000u);
+    }
+    for (const auto& art : arten) {
+        SCOPED_TRACE(art.datei);
+        EXPECT_EQ(test::SeitentabellenLesen(test::DateiLesen(dom / art.datei)).size(),
+                  art.tabellen);
+        auto bild = std::string(art.datei);
+        std::replace(bild.begin(), bild.end(), '/', '-');
+        bild.resize(bild.size() - 5);
+        for (const auto* endung : {".png", "-dunkel.png"})
+            EXPECT_GT(fs::file_size(bilder / (bild + endung)), 1000u);
     }
 }
 

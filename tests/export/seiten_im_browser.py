@@ -1,0 +1,218 @@
+#!/usr/bin/env python3
+"""Opens every page of an exported site in headless Chromium, driven over its DevTools pipe.
+
+    seiten_im_browser.py ORDNER DOMORDNER BILDORDNER [SEITE ...]
+
+Each .html file below ORDNER is loaded at the size of a phone. A page fails when a load fails,
+the console or a script reports an error, a link leads outside ORDNER or to a missing file, the
+page is wider than the screen (tables have to scroll in their box instead), or the navigation
+still shows when printing. The DOM as the browser holds it goes to DOMORDNER under the page's
+path. Each SEITE (a path below ORDNER) is photographed into BILDORDNER, light and dark, and its
+background has to change with the colour scheme. Problems go to standard error, one a line;
+the exit status is 1 when there was any.
+
+Chromium is found on PATH or in the environment variable CHROMIUM.
+"""
+
+import base64
+import fcntl
+import json
+import os
+import pathlib
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+
+BREITE, HOEHE = 412, 900
+WARTEZEIT = 60  # seconds for any answer of the browser
+
+SEITENDATEN = """(() => ({
+    dom: document.documentElement.outerHTML,
+    verweise: Array.from(document.links, a => a.href),
+    breite: document.documentElement.scrollWidth,
+    fenster: document.documentElement.clientWidth,
+}))()"""
+HINTERGRUND = "getComputedStyle(document.body).backgroundColor"
+NAVIGATION = "getComputedStyle(document.querySelector('nav')).display"
+
+
+class Browser:
+    def __init__(self, profil):
+        programm = os.environ.get("CHROMIUM") or shutil.which("chromium")
+        if not programm:
+            raise SystemExit("chromium ist nicht installiert")
+        befehle_lesen, self._befehle = os.pipe()
+        self._antworten, antworten_schreiben = os.pipe()
+
+        def pipes_an_3_und_4():
+            # Chromium reads commands from descriptor 3 and answers on 4.
+            lesen = fcntl.fcntl(befehle_lesen, fcntl.F_DUPFD, 10)
+            schreiben = fcntl.fcntl(antworten_schreiben, fcntl.F_DUPFD, 10)
+            os.dup2(lesen, 3)
+            os.dup2(schreiben, 4)
+
+        argumente = [programm, "--headless=new", "--remote-debugging-pipe", "--disable-gpu",
+                     "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync", "--disable-quic",
+                     "--user-data-dir=" + profil, "about:blank"]
+        if os.geteuid() == 0:
+            argumente.insert(1, "--no-sandbox")  # Chromium does not start as root otherwise
+        self._prozess = subprocess.Popen(argumente, preexec_fn=pipes_an_3_und_4, pass_fds=(3, 4),
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(befehle_lesen)
+        os.close(antworten_schreiben)
+        self._puffer = b""
+        self._nummer = 0
+        self.ereignisse = []
+        self._sitzung = None
+
+    def schliessen(self):
+        try:
+            self.befehl("Browser.close", sitzung=False)
+        except (OSError, RuntimeError):
+            pass
+        try:
+            self._prozess.wait(10)
+        except subprocess.TimeoutExpired:
+            self._prozess.kill()
+
+    def _nachricht(self):
+        while b"\0" not in self._puffer:
+            bereit, _, _ = select.select([self._antworten], [], [], WARTEZEIT)
+            if not bereit:
+                raise RuntimeError("der Browser antwortet nicht")
+            stueck = os.read(self._antworten, 1 << 20)
+            if not stueck:
+                raise RuntimeError("der Browser hat sich beendet")
+            self._puffer += stueck
+        nachricht, self._puffer = self._puffer.split(b"\0", 1)
+        return json.loads(nachricht)
+
+    def befehl(self, methode, sitzung=True, **parameter):
+        self._nummer += 1
+        anfrage = {"id": self._nummer, "method": methode, "params": parameter}
+        if sitzung:
+            anfrage["sessionId"] = self._sitzung
+        os.write(self._befehle, json.dumps(anfrage).encode() + b"\0")
+        while True:
+            nachricht = self._nachricht()
+            if nachricht.get("id") == self._nummer:
+                if "error" in nachricht:
+                    raise RuntimeError(f"{methode}: {nachricht['error']}")
+                return nachricht["result"]
+            self.ereignisse.append(nachricht)
+
+    def warten_auf(self, methode):
+        while True:
+            if any(e.get("method") == methode for e in self.ereignisse):
+                return
+            self.ereignisse.append(self._nachricht())
+
+    def seite_oeffnen(self):
+        ziel = self.befehl("Target.createTarget", sitzung=False, url="about:blank")
+        self._sitzung = self.befehl("Target.attachToTarget", sitzung=False,
+                                    targetId=ziel["targetId"], flatten=True)["sessionId"]
+        for bereich in ("Page", "Runtime", "Log", "Network"):
+            self.befehl(bereich + ".enable")
+        self.befehl("Emulation.setDeviceMetricsOverride", width=BREITE, height=HOEHE,
+                    deviceScaleFactor=1, mobile=True)
+
+    def laden(self, url):
+        self.ereignisse.clear()
+        antwort = self.befehl("Page.navigate", url=url)
+        if "errorText" in antwort:
+            return [antwort["errorText"]]
+        self.warten_auf("Page.loadEventFired")
+        return [f for f in map(fehler_aus, self.ereignisse) if f]
+
+    def auswerten(self, ausdruck):
+        antwort = self.befehl("Runtime.evaluate", expression=ausdruck, returnByValue=True)
+        if "exceptionDetails" in antwort:
+            raise RuntimeError(f"{ausdruck}: {antwort['exceptionDetails']}")
+        return antwort["result"]["value"]
+
+    def medien(self, media="", schema=None):
+        merkmale = [{"name": "prefers-color-scheme", "value": schema}] if schema else []
+        self.befehl("Emulation.setEmulatedMedia", media=media, features=merkmale)
+
+    def bild(self, datei):
+        daten = self.befehl("Page.captureScreenshot", format="png")["data"]
+        pathlib.Path(datei).write_bytes(base64.b64decode(daten))
+
+
+def fehler_aus(ereignis):
+    methode, p = ereignis.get("method"), ereignis.get("params", {})
+    if methode == "Runtime.exceptionThrown":
+        details = p["exceptionDetails"]
+        return "Skriptfehler: " + details.get("exception", {}).get("description",
+                                                                 details.get("text", ""))
+    if methode == "Runtime.consoleAPICalled" and p.get("type") == "error":
+        return "Konsole: " + json.dumps(p.get("args"))
+    if methode == "Log.entryAdded" and p["entry"].get("level") == "error":
+        return "Protokoll: " + p["entry"].get("text", "")
+    if methode == "Network.loadingFailed":
+        return "Laden fehlgeschlagen: " + p.get("errorText", "")
+    return None
+
+
+def verweisfehler(ordner, verweise):
+    fehler = []
+    for verweis in verweise:
+        if not verweis.startswith("file://"):
+            fehler.append(f"Verweis nach außen: {verweis}")
+            continue
+        ziel = pathlib.Path(verweis[len("file://"):].split("#")[0])
+        if not ziel.resolve().is_relative_to(ordner) or not ziel.is_file():
+            fehler.append(f"Verweis ohne Seite im Ordner: {verweis}")
+    return fehler
+
+
+def main():
+    if len(sys.argv) < 4:
+        raise SystemExit(__doc__)
+    ordner = pathlib.Path(sys.argv[1]).resolve()
+    domordner, bildordner = map(pathlib.Path, sys.argv[2:4])
+    fotografieren = set(sys.argv[4:])
+    bildordner.mkdir(parents=True, exist_ok=True)
+    probleme = []
+    with tempfile.TemporaryDirectory() as profil:
+        browser = Browser(profil)
+        try:
+            browser.seite_oeffnen()
+            for datei in sorted(ordner.rglob("*.html")):
+                seite = datei.relative_to(ordner).as_posix()
+                fehler = browser.laden(datei.as_uri())
+                daten = browser.auswerten(SEITENDATEN)
+                fehler += verweisfehler(ordner, daten["verweise"])
+                if daten["breite"] > daten["fenster"]:
+                    fehler.append(f"{daten['breite']} Pixel breit bei {daten['fenster']}")
+                dom = domordner / seite
+                dom.parent.mkdir(parents=True, exist_ok=True)
+                dom.write_text(daten["dom"], encoding="utf-8")
+                if seite in fotografieren:
+                    fotografieren.discard(seite)
+                    name = seite[: -len(".html")].replace("/", "-")
+                    hintergruende = []
+                    for schema, endung in (("light", ""), ("dark", "-dunkel")):
+                        browser.medien(schema=schema)
+                        hintergruende.append(browser.auswerten(HINTERGRUND))
+                        browser.bild(bildordner / f"{name}{endung}.png")
+                    if hintergruende[0] == hintergruende[1]:
+                        fehler.append("dunkles Farbschema ändert den Hintergrund nicht")
+                    browser.medien(media="print")
+                    if browser.auswerten(NAVIGATION) != "none":
+                        fehler.append("die Navigation wird mitgedruckt")
+                    browser.medien()
+                probleme += [f"{seite}: {f}" for f in fehler]
+        finally:
+            browser.schliessen()
+    probleme += [f"{seite}: keine solche Seite" for seite in sorted(fotografieren)]
+    for problem in probleme:
+        print(problem, file=sys.stderr)
+    return 1 if probleme else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
