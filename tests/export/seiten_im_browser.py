@@ -3,13 +3,13 @@
 
     seiten_im_browser.py ORDNER DOMORDNER BILDORDNER [SEITE ...]
 
-Each .html file below ORDNER is loaded at the size of a phone. A page fails when a load fails,
-the console or a script reports an error, a link leads outside ORDNER or to a missing file, the
-page is wider than the screen (tables have to scroll in their box instead), or the navigation
-still shows when printing. The DOM as the browser holds it goes to DOMORDNER under the page's
-path. Each SEITE (a path below ORDNER) is photographed into BILDORDNER, light and dark, and its
-background has to change with the colour scheme. Problems go to standard error, one a line;
-the exit status is 1 when there was any.
+Each .html file below ORDNER is read as XML and loaded at the size of a phone. A page fails
+when it is not well-formed XML, a load fails, the console or a script reports an error, a link
+leads outside ORDNER or to a missing file, the page is wider than the screen (tables have to
+scroll in their box instead), or the navigation still shows when printing. The DOM as the
+browser holds it goes to DOMORDNER under the page's path. Each SEITE (a path below ORDNER) is
+photographed into BILDORDNER, light and dark, and its background has to change with the colour
+scheme. Problems go to standard error, one a line; the exit status is 1 when there was any.
 
 Chromium is found on PATH or in the environment variable CHROMIUM.
 """
@@ -24,6 +24,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree
 
 BREITE, HOEHE = 412, 900
 WARTEZEIT = 60  # seconds for any answer of the browser
@@ -169,12 +170,47 @@ def verweisfehler(ordner, verweise):
     return fehler
 
 
+def seite_pruefen(browser, ordner, datei, domordner):
+    """The problems of one page; writes its DOM as the browser holds it."""
+    try:
+        xml.etree.ElementTree.parse(datei)
+        fehler = []
+    except xml.etree.ElementTree.ParseError as e:
+        fehler = [f"kein wohlgeformtes XML: {e}"]
+    fehler += browser.laden(datei.as_uri())
+    daten = browser.auswerten(SEITENDATEN)
+    fehler += verweisfehler(ordner, daten["verweise"])
+    if daten["breite"] > daten["fenster"]:
+        fehler.append(f"{daten['breite']} Pixel breit bei {daten['fenster']}")
+    dom = domordner / datei.relative_to(ordner)
+    dom.parent.mkdir(parents=True, exist_ok=True)
+    dom.write_text(daten["dom"], encoding="utf-8")
+    return fehler
+
+
+def fotografieren(browser, name, bildordner):
+    """Light and dark screenshots of the loaded page; the problems of its colours and print."""
+    fehler = []
+    hintergruende = []
+    for schema, endung in (("light", ""), ("dark", "-dunkel")):
+        browser.medien(schema=schema)
+        hintergruende.append(browser.auswerten(HINTERGRUND))
+        browser.bild(bildordner / f"{name}{endung}.png")
+    if hintergruende[0] == hintergruende[1]:
+        fehler.append("dunkles Farbschema ändert den Hintergrund nicht")
+    browser.medien(media="print")
+    if browser.auswerten(NAVIGATION) != "none":
+        fehler.append("die Navigation wird mitgedruckt")
+    browser.medien()
+    return fehler
+
+
 def main():
     if len(sys.argv) < 4:
         raise SystemExit(__doc__)
     ordner = pathlib.Path(sys.argv[1]).resolve()
     domordner, bildordner = map(pathlib.Path, sys.argv[2:4])
-    fotografieren = set(sys.argv[4:])
+    zu_fotografieren = set(sys.argv[4:])
     bildordner.mkdir(parents=True, exist_ok=True)
     probleme = []
     with tempfile.TemporaryDirectory() as profil:
@@ -183,32 +219,15 @@ def main():
             browser.seite_oeffnen()
             for datei in sorted(ordner.rglob("*.html")):
                 seite = datei.relative_to(ordner).as_posix()
-                fehler = browser.laden(datei.as_uri())
-                daten = browser.auswerten(SEITENDATEN)
-                fehler += verweisfehler(ordner, daten["verweise"])
-                if daten["breite"] > daten["fenster"]:
-                    fehler.append(f"{daten['breite']} Pixel breit bei {daten['fenster']}")
-                dom = domordner / seite
-                dom.parent.mkdir(parents=True, exist_ok=True)
-                dom.write_text(daten["dom"], encoding="utf-8")
-                if seite in fotografieren:
-                    fotografieren.discard(seite)
+                fehler = seite_pruefen(browser, ordner, datei, domordner)
+                if seite in zu_fotografieren:
+                    zu_fotografieren.discard(seite)
                     name = seite[: -len(".html")].replace("/", "-")
-                    hintergruende = []
-                    for schema, endung in (("light", ""), ("dark", "-dunkel")):
-                        browser.medien(schema=schema)
-                        hintergruende.append(browser.auswerten(HINTERGRUND))
-                        browser.bild(bildordner / f"{name}{endung}.png")
-                    if hintergruende[0] == hintergruende[1]:
-                        fehler.append("dunkles Farbschema ändert den Hintergrund nicht")
-                    browser.medien(media="print")
-                    if browser.auswerten(NAVIGATION) != "none":
-                        fehler.append("die Navigation wird mitgedruckt")
-                    browser.medien()
+                    fehler += fotografieren(browser, name, bildordner)
                 probleme += [f"{seite}: {f}" for f in fehler]
         finally:
             browser.schliessen()
-    probleme += [f"{seite}: keine solche Seite" for seite in sorted(fotografieren)]
+    probleme += [f"{seite}: keine solche Seite" for seite in sorted(zu_fotografieren)]
     for problem in probleme:
         print(problem, file=sys.stderr)
     return 1 if probleme else 0

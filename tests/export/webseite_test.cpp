@@ -218,26 +218,11 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
 // A real browser loads every page without an error, with links only to pages of the site, as
 // wide as a phone's screen, and holds the tables and rows of its file; one page of each kind is
 // photographed light and dark at the width of a phone into the build directory
-// (artefakte/webseite). Every page of the site is well-formed XML.
+// (artefakte/webseite). Every page of the site is well-formed XML as well.
 TEST_F(Webseite, SeitenImBrowser) {
     if (std::system("command -v chromium >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "chromium ist nicht installiert (scripts/install-deps)";
     ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
-
-    std::vector<std::string> seiten;
-    std::string pfade;
-    for (const auto& datei : test::Dateien(ziel))
-        if (datei.ends_with(".html")) {
-            seiten.push_back(datei);
-            pfade += " '" + (ziel / datei).string() + "'";
-        }
-    const auto fehler = t.verzeichnis / "fehler.txt";
-    EXPECT_EQ(std::system(("python3 -c 'import sys, xml.etree.ElementTree as E; "
-                           "[E.parse(f) for f in sys.argv[1:]]'" +
-                           pfade + " 2>'" + fehler.string() + "'")
-                              .c_str()),
-              0)
-        << test::DateiLesen(fehler);
 
     const struct {
         const char* datei;
@@ -250,6 +235,7 @@ TEST_F(Webseite, SeitenImBrowser) {
     const auto bilder = fs::path(ZSF_ARTEFAKTE) / "webseite";
     fs::remove_all(bilder);
     const auto dom = t.verzeichnis / "dom";
+    const auto fehler = t.verzeichnis / "fehler.txt";
     std::string aufruf =
         "python3 '" + (fs::path(__FILE__).parent_path() / "seiten_im_browser.py").string() + "' '" +
         ziel.string() + "' '" + dom.string() + "' '" + bilder.string() + "'";
@@ -258,7 +244,9 @@ TEST_F(Webseite, SeitenImBrowser) {
     EXPECT_EQ(std::system((aufruf + " 2>'" + fehler.string() + "'").c_str()), 0)
         << test::DateiLesen(fehler);
 
-    for (const auto& seite : seiten) {
+    for (const auto& seite : test::Dateien(ziel)) {
+        if (!seite.ends_with(".html"))
+            continue;
         SCOPED_TRACE(seite);
         const std::string geladen = test::DateiLesen(dom / seite);
         EXPECT_EQ(test::SeitentabellenLesen(geladen), test::SeitentabellenLesen(Seite(seite)));
