@@ -4,6 +4,7 @@
 #include "storage/cp1252.h"
 #include "storage/feldtext.h"
 #include "storage/indizes.h"
+#include "storage/konfiguration.h"
 #include "storage/schreibsperre.h"
 #include "storage/sichere_datei.h"
 #include "storage/tabellen.h"
@@ -343,6 +344,9 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
         return abgelehnt("Arbeitsdatenbank nicht ersetzbar");
 
     WettkampfdatenUebernehmen(z.stammdaten, datei->wettkampfdaten);
+    // Without a configuration that belongs to it, the next start would empty the new working
+    // database: a program that then ends without its normal exit would lose the season.
+    KonfigurationSpeichern(z, z.zsfl_intdat.konfigpfad);
     for (const auto& meldung : purgefehler)
         z.plattform.meldungen.Zeigen(meldung, "Fehler", Meldungssymbol::Keins, Meldungsknoepfe::Ok);
     return true;

@@ -15,8 +15,8 @@ inline constexpr std::size_t kBildOffset = 2368;
 
 // Imports a results file: the working database becomes exactly the embedded image (an empty
 // image gives the sixteen empty tables), the competition record and district name are taken
-// over (and stored in the database too), and results of 0 rings are purged. Holds the working
-// directory's write lock meanwhile. A file that cannot be read, carries another marker,
+// over (and stored in the database too), results of 0 rings are purged, and the configuration
+// file is written before it returns. Holds the working directory's write lock meanwhile. A file that cannot be read, carries another marker,
 // ends inside the competition record or holds no sound SQLite database changes nothing and
 // gives false, with the reason in `grund` where one is asked for ("Datei nicht gefunden",
 // "keine Ergebnisdatei", ...).

@@ -3,6 +3,7 @@
 #include "storage/cp1252.h"
 #include "storage/feldtext.h"
 #include "support/testzustand.h"
+#include "zustand/programmstart.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,20 @@ TEST_F(Download, LiestDieGeladeneDateiEinUndMeldetErfolg) {
     EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), "Neukreis");
     EXPECT_FALSE(std::filesystem::exists(Temporaer()));
     EXPECT_EQ(dialoge().fortschritt.back(), (Fortschritt{Ganz().contentLength, 0, "0%"}));
+}
+
+TEST_F(Download, ErsterDownloadUeberstehtEinEndeOhneBeenden) {
+    test::TestZustand frisch;
+    FeldSchreiben(frisch.z.stammdaten.url, kUrl);
+    frisch.aufzeichnung.http().abruf = Ganz();
+    ASSERT_EQ(DownloadF21Click(frisch.z), Befehlsausgang::Erfolg);
+
+    AufzeichnendePlattform neu;
+    Programmzustand naechster(neu.plattform());
+    ProgrammStarten(naechster, frisch.verzeichnis.pfad());
+    EXPECT_EQ(naechster.db.Abfragen("SELECT Bezeichnung FROM Disznamen;").Text(0, 0),
+              "Luftpistole");
+    EXPECT_EQ(FeldLesen(naechster.stammdaten.gauname), "Neukreis");
 }
 
 TEST_F(Download, EineUmleitungAufDenGleichenNamenWirdGeladen) {

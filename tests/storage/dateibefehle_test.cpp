@@ -1,6 +1,7 @@
 #include "storage/dateibefehle.h"
 #include "storage/feldtext.h"
 #include "support/testzustand.h"
+#include "zustand/programmstart.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,20 @@ TEST_F(Dateibefehle, OeffnenWarntLiestEinUndMeldetErfolg) {
               (std::vector<Zeigerform>{Zeigerform::Sanduhr, Zeigerform::Normal}));
     EXPECT_EQ(FeldLesen(t.z.stammdaten.verzeichnis), (t.verzeichnis / "daten").string());
     EXPECT_EQ(Disziplinen(), 1);
+}
+
+// A program that ends without its normal exit (killed, logout, power loss) after the success box
+// keeps the season, also when it was the first in a fresh directory.
+TEST_F(Dateibefehle, ErsteEinlesungUeberstehtEinEndeOhneBeenden) {
+    ASSERT_FALSE(std::filesystem::exists(t.z.zsfl_intdat.konfigpfad));
+    p().dateiantworten().push_back(datei);
+    ASSERT_EQ(Datenbankffnen1Click(t.z), Befehlsausgang::Erfolg);
+
+    AufzeichnendePlattform neu;
+    Programmzustand naechster(neu.plattform());
+    ProgrammStarten(naechster, t.verzeichnis.pfad());
+    EXPECT_EQ(naechster.db.Abfragen("SELECT Bezeichnung FROM Disznamen;").Text(0, 0), "Luftgewehr");
+    EXPECT_EQ(FeldLesen(naechster.stammdaten.gauname), "Musterkreis");
 }
 
 TEST_F(Dateibefehle, OeffnenAbbrechenAendertNichts) {
