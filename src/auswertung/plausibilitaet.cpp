@@ -6,6 +6,7 @@
 #include "storage/datenbank.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
+#include "storage/textkuerzung.h"
 
 #include <algorithm>
 #include <limits>
@@ -457,6 +458,14 @@ std::vector<Befund> PlausibilitaetPruefen(Datenbank& db) {
     Lesetransaktion transaktion(db);
     const Bestand bestand(db);
     auto befunde = Pruefung(db, bestand).Alles();
+    for (auto& gekuerzt : GekuerzteTexte(db))
+        befunde.push_back(
+            {.schwere = Schwere::Hinweis,
+             .art = Cp1252("Gekürzter Text"),
+             .name = std::move(gekuerzt.text),
+             .satz = gekuerzt.tabelle + "." + gekuerzt.spalte +
+                     Sprintf(" hat %lld Zeichen; gezeigt werden die ersten %zu und \x85.",
+                             gekuerzt.laenge, kLaengsterText - 1)});
     std::stable_sort(befunde.begin(), befunde.end(), [](const Befund& a, const Befund& b) {
         return std::make_tuple(a.schwere, a.disznr, a.mklnr, a.durchgang) <
                std::make_tuple(b.schwere, b.disznr, b.mklnr, b.durchgang);

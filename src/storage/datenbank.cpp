@@ -304,6 +304,10 @@ bool Datenbank::ZeilenDurchgehen(std::string_view sql, const std::vector<std::st
     return Lesen(sql, parameter, [&](sqlite3_stmt* anweisung) { zeile(Abfragezeile(anweisung)); });
 }
 
+bool Datenbank::WertZuLang() const {
+    return handle_ != nullptr && sqlite3_errcode(handle_) == SQLITE_TOOBIG;
+}
+
 bool Datenbank::Ausfuehren(std::string_view sql, std::string* fehler,
                            const std::vector<std::string>& parameter) {
     const bool ok = AlleAnweisungen(sql, parameter, [](sqlite3_stmt*) {});

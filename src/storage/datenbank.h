@@ -75,6 +75,9 @@ public:
     void Zwischenspeichern(bool an);
     bool Zwischenspeichert() const { return behalten_; }
 
+    // Whether the last statement that failed met a value longer than the connection allows.
+    bool WertZuLang() const;
+
     // A writing statement; false with the database's message in `fehler` when it fails.
     bool Ausfuehren(std::string_view sql, std::string* fehler = nullptr,
                     const std::vector<std::string>& parameter = {});

@@ -8,6 +8,7 @@
 #include "storage/schreibsperre.h"
 #include "storage/sichere_datei.h"
 #include "storage/tabellen.h"
+#include "storage/textkuerzung.h"
 #include "storage/vergleichsbasis.h"
 #include "storage/wettkampfdatenablage.h"
 #include "zustand/programmzustand.h"
@@ -87,6 +88,8 @@ constexpr const char* kUnzulaessigeTabellen =
     "Datenbank der Ergebnisdatei enthält unzulässige Tabellen";
 constexpr const char* kUnzulaessigeIndizes =
     "Datenbank der Ergebnisdatei enthält unzulässige Indizes";
+constexpr const char* kZuLangerText =
+    "Datenbank der Ergebnisdatei enthält einen zu langen Text (über 2 MB)";
 
 // A results file holds plain tables, at most with indexes on their columns. Anything else in the
 // schema would run code of the file on reading or on our writes: computed columns and module
@@ -167,6 +170,11 @@ const char* BildBearbeiten(const std::filesystem::path& bild, bool leer,
         if (!db.Ausfuehren(sql, &fehler))
             purgefehler.push_back(Schreibfehler(sql, fehler));
     }
+    if (!UeberlangeTexteKuerzen(db)) {
+        const char* grund = db.WertZuLang() ? kZuLangerText : kBeschaedigt;
+        SchreibenOhneMeldung(db, "ROLLBACK;");
+        return grund;
+    }
     IndizesAnlegen(db);
     if (!WettkampfdatenAblegen(db, wettkampfdaten) || (gesund.valid() && !gesund.get())) {
         SchreibenOhneMeldung(db, "ROLLBACK;");
@@ -175,7 +183,12 @@ const char* BildBearbeiten(const std::filesystem::path& bild, bool leer,
     if (!db.Ausfuehren("END TRANSACTION;"))
         return kBeschaedigt;
     // The working database is a single file again: the log goes into the image and is removed.
-    return JournalSetzen(db, "delete") ? nullptr : kBeschaedigt;
+    if (!JournalSetzen(db, "delete"))
+        return kBeschaedigt;
+    // What the cut texts took stays free in the file; where there was any, the file shrinks.
+    if (!GekuerzteTexte(db).empty())
+        SchreibenOhneMeldung(db, "VACUUM;");
+    return nullptr;
 }
 
 const char* BildUebernehmen(const std::filesystem::path& bild, bool leer,

@@ -5,6 +5,7 @@
 #include "storage/schreibsperre.h"
 #include "storage/sichere_datei.h"
 #include "storage/tabellen.h"
+#include "storage/textkuerzung.h"
 #include "storage/wettkampfdatenablage.h"
 #include "zustand/programmzustand.h"
 
@@ -65,6 +66,7 @@ void KonfigurationVorgeben(Programmzustand& z) {
     FeldSchreiben(z.stammdaten.url, kStandardUrl);
     TabellenNeuAnlegen(z.db);
     AbgelegteWettkampfdatenLoeschen(z.db);
+    GekuerzteTexteVergessen(z.db);
     z.stammdaten.schriftindex.Setzen(0);
     z.stammdaten.schriftgroesse.Setzen(12);
 }
