@@ -9,10 +9,11 @@
 namespace zsf::bench {
 
 // A demo season of the given size, written as a results file into a directory of its own and
-// imported there, with the program started on it.
+// imported there, with the program started on it. With `namenslaenge` the file names every
+// discipline, class, club and shooter with that many characters.
 class Benchsaison {
 public:
-    explicit Benchsaison(int groesse);
+    explicit Benchsaison(int groesse, int namenslaenge = 0);
     ~Benchsaison();
     Benchsaison(const Benchsaison&) = delete;
     Benchsaison& operator=(const Benchsaison&) = delete;

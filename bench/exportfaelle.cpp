@@ -5,6 +5,7 @@
 #include "storage/abfrageergebnis.h"
 #include "views/rahmen.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace zsf::bench {
@@ -33,6 +34,12 @@ void Exportieren(benchmark::State& state, Benchsaison& saison, bool einVerein) {
         seiten = e.seiten;
     }
     state.counters["seiten"] = seiten;
+    std::uintmax_t bytes = 0;
+    std::error_code ec;
+    for (const auto& datei : std::filesystem::recursive_directory_iterator(ziel, ec))
+        if (datei.is_regular_file(ec))
+            bytes += datei.file_size(ec);
+    state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 } // namespace

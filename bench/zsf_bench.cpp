@@ -168,13 +168,17 @@ std::vector<char*> MitVorgaben(int argc, char** argv) {
 
 // The demo season of a size, made when first asked for: the largest takes long to make and is
 // used by few cases.
-Benchsaison& SaisonDerGroesse(int groesse) {
-    static std::map<int, std::unique_ptr<Benchsaison>> saisonen;
-    auto& saison = saisonen[groesse];
+Benchsaison& SaisonDerGroesse(int groesse, int namenslaenge) {
+    static std::map<std::pair<int, int>, std::unique_ptr<Benchsaison>> saisonen;
+    auto& saison = saisonen[{groesse, namenslaenge}];
     if (!saison)
-        saison = std::make_unique<Benchsaison>(groesse);
+        saison = std::make_unique<Benchsaison>(groesse, namenslaenge);
     return *saison;
 }
+
+// Names far beyond what the import keeps of them: every list, page and comparison then shows
+// names at that bound.
+constexpr int kLangeNamen = 1000;
 
 } // namespace
 } // namespace zsf::bench
@@ -195,6 +199,7 @@ int main(int argc, char** argv) {
         std::string name;
         Messung messung;
         std::vector<int> groessen;
+        int namenslaenge = 0;
     };
     const std::vector<int> kleine = {1, 10};
     const std::vector<int> auchGross = {1, 10, 100};
@@ -223,13 +228,21 @@ int main(int argc, char** argv) {
     faelle.push_back({"tabellenverlauf", Tabellenverlauf, kleine});
     faelle.push_back({"webseite/ganz", WebseiteGanz, kleine});
     faelle.push_back({"webseite/verein", WebseiteVerein, kleine});
+    // Import, comparison, pages and every view of a season whose file names everything at length.
+    const std::size_t gewoehnliche = faelle.size();
+    for (std::size_t i = 0; i < gewoehnliche; ++i)
+        if (faelle[i].name == "einlesen" || faelle[i].name == "vergleich" ||
+            faelle[i].name == "webseite/ganz" || faelle[i].name.rfind("ansicht/", 0) == 0)
+            faelle.push_back(
+                {"langenamen/" + faelle[i].name, faelle[i].messung, kleine, kLangeNamen});
     for (int wiederholung = 0; wiederholung < kWiederholungen; ++wiederholung)
         for (const auto& fall : faelle)
             for (const int groesse : fall.groessen)
                 Registrieren(benchmark::RegisterBenchmark(
                     name(fall.name, groesse).c_str(),
-                    [messung = fall.messung, groesse](benchmark::State& state) {
-                        messung(state, SaisonDerGroesse(groesse));
+                    [messung = fall.messung, groesse,
+                     namenslaenge = fall.namenslaenge](benchmark::State& state) {
+                        messung(state, SaisonDerGroesse(groesse, namenslaenge));
                     }));
     Medianbericht bericht;
     benchmark::RunSpecifiedBenchmarks(&bericht);
