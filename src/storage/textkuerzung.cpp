@@ -47,7 +47,10 @@ bool SpalteKuerzen(Datenbank& db, const std::string& tabelle, const std::string&
 // column.
 bool TabelleKuerzen(Datenbank& db, const std::string& tabelle) {
     std::vector<std::string> spalten;
-    if (!db.ZeilenDurchgehen("SELECT name FROM pragma_table_info(?);", {tabelle},
+    // Columns of numbers are read as numbers everywhere, whatever they hold; only the others
+    // are looked at, which leaves out the large tables of results.
+    if (!db.ZeilenDurchgehen("SELECT name FROM pragma_table_info(?) WHERE upper(type)<>'INTEGER';",
+                             {tabelle},
                              [&](const Abfragezeile& z) { spalten.emplace_back(z.Text(0)); }))
         return false;
     if (spalten.empty())

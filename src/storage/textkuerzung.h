@@ -21,7 +21,7 @@ struct GekuerzterText {
     std::string text;     // as it is now, cut
 };
 
-// Cuts every longer text (or blob) of the sixteen results tables, as the import does before the
+// Cuts every longer text (or blob) in the columns of texts of the sixteen results tables, as the import does before the
 // data are shown, and notes each cut in the database; false when a statement fails (a value
 // beyond what the connection reads among them: `Datenbank::WertZuLang`).
 bool UeberlangeTexteKuerzen(Datenbank& db);

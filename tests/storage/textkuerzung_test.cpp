@@ -38,6 +38,7 @@ TEST_F(Textkuerzung, LaengereTexteWerdenBeimEinlesenGekuerzt) {
             .Termin(0, 1, 1, std::string(500, 't'))
             .Sql("INSERT INTO Schuetzen (Passnr, VrNr, Name) VALUES (7, 1, "
                  "CAST(zeroblob(300) AS BLOB));")
+            // A column of numbers is read as a number, whatever it holds.
             .Sql("INSERT INTO Mscherg (Vrnr, Ringerg) VALUES (1, '" + std::string(250, 'x') +
                  "');");
     })) << grund;
@@ -49,10 +50,10 @@ TEST_F(Textkuerzung, LaengereTexteWerdenBeimEinlesenGekuerzt) {
     EXPECT_EQ(Wert("SELECT Klname FROM Mschklassen;"), genau);
     EXPECT_EQ(Wert("SELECT Termin FROM Termine;"), Gekuerzt('t'));
     EXPECT_EQ(Wert("SELECT Name FROM Schuetzen;"), Gekuerzt('\0'));
-    EXPECT_EQ(Wert("SELECT Ringerg FROM Mscherg;"), Gekuerzt('x'));
+    EXPECT_EQ(Wert("SELECT Ringerg FROM Mscherg;"), std::string(250, 'x'));
 
     const auto texte = GekuerzteTexte(t.z.db);
-    ASSERT_EQ(texte.size(), 5u);
+    ASSERT_EQ(texte.size(), 4u);
     EXPECT_EQ(texte[0].tabelle, "Disznamen");
     EXPECT_EQ(texte[0].spalte, "Bezeichnung");
     EXPECT_EQ(texte[0].laenge, static_cast<long long>(kLaengsterText + 1));
