@@ -35,7 +35,9 @@ std::string Gekuerzt(const std::string& spalte) {
 
 bool SpalteKuerzen(Datenbank& db, const std::string& tabelle, const std::string& spalte) {
     const std::string name = Bezeichner(spalte);
-    return db.Ausfuehren(std::string("INSERT INTO ") + kTabelle + " SELECT ?, ?, " +
+    return db.Ausfuehren(std::string("CREATE TABLE IF NOT EXISTS ") + kTabelle +
+                         " (Tabelle TEXT, Spalte TEXT, Laenge INTEGER, Text TEXT);") &&
+           db.Ausfuehren(std::string("INSERT INTO ") + kTabelle + " SELECT ?, ?, " +
                              Bytelaenge(name) + ", " + Gekuerzt(name) + " FROM " + tabelle +
                              " WHERE " + ZuLang(name) + ";",
                          nullptr, {tabelle, spalte}) &&
@@ -71,10 +73,8 @@ bool TabelleKuerzen(Datenbank& db, const std::string& tabelle) {
 } // namespace
 
 bool UeberlangeTexteKuerzen(Datenbank& db) {
-    const std::string tabelle = kTabelle;
-    if (!db.Ausfuehren("DROP TABLE IF EXISTS " + tabelle + ";") ||
-        !db.Ausfuehren("CREATE TABLE " + tabelle +
-                       " (Tabelle TEXT, Spalte TEXT, Laenge INTEGER, Text TEXT);"))
+    // The table of cuts exists only where there is one.
+    if (!db.Ausfuehren(std::string("DROP TABLE IF EXISTS ") + kTabelle + ";"))
         return false;
     for (const auto& vorlage : kTabellen)
         if (!TabelleKuerzen(db, vorlage.name))

@@ -118,7 +118,9 @@ TEST_F(SchuetzenkarteDruck, UnsinnigeDatenGebenEineKarte) {
     EXPECT_EQ(e.klasse, "");
     EXPECT_EQ(e.platz_gesamt, 2);
     EXPECT_EQ(e.platz_klasse, 0);
-    EXPECT_NE(SchuetzenkarteText(t.z, *karte).find(std::string(1 << 20, 'x')), std::string::npos);
+    // The name of a megabyte is cut by the import.
+    EXPECT_NE(SchuetzenkarteText(t.z, *karte).find(std::string(199, 'x') + "\x85"),
+              std::string::npos);
     SchuetzenkarteDrucken(t.z, flaeche, *karte);
     EXPECT_EQ(flaeche.seiten(), 1);
 }
