@@ -104,8 +104,8 @@ TYPED_TEST(HttpKlientVertrag, OhneServerScheitertDieKopfanfrage) {
 
 // The window's client against hostile servers (the command line's is tested with `zsf
 // download`): Qt Network reads an answer without status line until the server closes, and it
-// takes headers it cannot parse (too large, a Content-Length that is no number, a broken chunked
-// body) as none. Whatever fails is named in German.
+// carries on without what it cannot parse (a header too large, a Content-Length that is no
+// number, a broken chunked body). Whatever fails is named in German.
 using QtHttpKlientVertrag = HttpKlientVertrag<QtHttpKlient>;
 TEST_F(QtHttpKlientVertrag, FeindlicheServerHabenDeutscheGruende) {
     const std::string unvollstaendig =
