@@ -35,7 +35,6 @@ std::optional<CurlBibliothek> Laden() {
     CurlBibliothek c{};
     const bool gebunden =
         Binden(b, c.global_init, "curl_global_init") && Binden(b, c.free, "curl_free") &&
-        Binden(b, c.easy_strerror, "curl_easy_strerror") &&
         Binden(b, c.easy_init, "curl_easy_init") && Binden(b, c.easy_setopt, "curl_easy_setopt") &&
         Binden(b, c.easy_getinfo, "curl_easy_getinfo") &&
         Binden(b, c.easy_cleanup, "curl_easy_cleanup") &&

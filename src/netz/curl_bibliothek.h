@@ -10,7 +10,6 @@ namespace zsf {
 struct CurlBibliothek {
     decltype(&::curl_global_init) global_init;
     decltype(&::curl_free) free;
-    decltype(&::curl_easy_strerror) easy_strerror;
     decltype(&::curl_easy_init) easy_init;
     decltype(&::curl_easy_setopt) easy_setopt;
     decltype(&::curl_easy_getinfo) easy_getinfo;

@@ -21,6 +21,10 @@ using std::chrono::steady_clock;
 
 constexpr milliseconds kTakt(100);
 
+// More header than any server sends; far below curl's own limit of 300 KiB, so that an answer
+// that outgrows it always ends here, with a reason of the program's own.
+constexpr long long kHoechsteKopflaenge = 100 * 1024;
+
 // Only called once the library is loaded.
 const CurlBibliothek& Curl() {
     return *CurlLaden();
@@ -117,13 +121,20 @@ CurlHttpKlient::~CurlHttpKlient() {
 std::size_t CurlHttpKlient::KopfzeileAufnehmen(char* daten, std::size_t, std::size_t n,
                                                void* selbst) {
     auto& k = *static_cast<CurlHttpKlient*>(selbst);
+    k.kopfbytes_ += static_cast<long long>(n);
+    if (k.kopfbytes_ > kHoechsteKopflaenge)
+        return 0; // curl ends the request with CURLE_WRITE_ERROR
     const std::string_view zeile(daten, n);
     if (zeile.starts_with("HTTP/")) {
         k.statuszeile_ = Getrimmt(std::string(zeile));
-    } else if (Getrimmt(std::string(zeile)).empty() && !k.beantwortet_) {
-        // The periods of the body count from the end of the answer's header, once.
-        k.beantwortet_ = true;
-        k.PeriodeBeginnen();
+        k.kopfende_ = false;
+    } else if (Getrimmt(std::string(zeile)).empty()) {
+        k.kopfende_ = true;
+        if (!k.beantwortet_) {
+            // The periods of the body count from the end of the answer's header, once.
+            k.beantwortet_ = true;
+            k.PeriodeBeginnen();
+        }
     }
     return n;
 }
@@ -135,36 +146,62 @@ std::size_t CurlHttpKlient::DatenAufnehmen(char* daten, std::size_t, std::size_t
     return n;
 }
 
-// Why a finished request failed, as the user is told: in the words of the window's client.
+// Why a finished request failed, as the user is told.
 std::string CurlHttpKlient::Grund(const Antwort& antwort) {
+    using enum Fehlerart;
     if (antwort.status >= 400)
         return Getrimmt(
             Sprintf("HTTP %ld %s", antwort.status, Begruendung(antwort.statuszeile).c_str()));
+    const Fehlerart abgebrochen = antwort.kopfVollstaendig ? Beendet : OhneAntwortBeendet;
     switch (antwort.ergebnis) {
     case CURLE_COULDNT_RESOLVE_HOST:
-        return "Server nicht gefunden";
+        return Grundtext(ServerUnbekannt);
     case CURLE_COULDNT_CONNECT:
-        if (antwort.systemfehler == ECONNREFUSED)
-            return "Verbindung vom Server abgelehnt";
-        break;
-    case CURLE_PARTIAL_FILE:
+        return Grundtext(antwort.systemfehler == ECONNREFUSED ? Abgelehnt : Unerreichbar);
+    case CURLE_OK: // the header never ended
     case CURLE_GOT_NOTHING:
-    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return Grundtext(abgebrochen);
     case CURLE_SEND_ERROR:
-        return "Verbindung vom Server beendet";
+    case CURLE_RECV_ERROR:
+        if (antwort.systemfehler == ECONNRESET || antwort.systemfehler == EPIPE)
+            return Grundtext(abgebrochen);
+        // Without a system error over plain HTTP, curl itself refused what arrived (a chunked
+        // body out of its framing); over HTTPS it may be the TLS layer as well.
+        if (antwort.systemfehler == 0 && Teil(antwort.adresse, CURLUPART_SCHEME) == "http")
+            return Grundtext(UngueltigeAntwort);
+        return Grundtext(Gestoert);
+    case CURLE_WRITE_ERROR: // only the header callback refuses, beyond kHoechsteKopflaenge
+        return Grundtext(KopfZuGross);
+    case CURLE_OUT_OF_MEMORY:
+        // How curl refuses a header line longer than it takes (100 KiB).
+        return Grundtext(antwort.kopfVollstaendig ? SpeicherVoll : KopfZuGross);
+    case CURLE_UNSUPPORTED_PROTOCOL: // no status line (HTTP/0.9) or an unknown HTTP version
+    case CURLE_WEIRD_SERVER_REPLY:   // such as a Content-Length that is no number
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+    case CURLE_BAD_CONTENT_ENCODING:
+        return Grundtext(UngueltigeAntwort);
     case CURLE_OPERATION_TIMEDOUT:
-        return Cp1252("Zeitüberschreitung");
+        return Grundtext(Zeitueberschreitung);
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CIPHER:
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_ISSUER_ERROR:
-        return "sichere Verbindung gescheitert";
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_CLIENTCERT:
+        return Grundtext(SichereVerbindung);
     default:
-        break;
+        return Grundtext("libcurl", antwort.ergebnis);
     }
-    return Cp1252(antwort.fehlertext);
 }
 
 std::string CurlHttpKlient::Adresse() {
@@ -193,14 +230,14 @@ void CurlHttpKlient::Senden(const std::string& ziel, bool kopf) {
     Curl().easy_setopt(anfrage_, CURLOPT_NOBODY, kopf ? 1L : 0L);
     Curl().easy_setopt(anfrage_, CURLOPT_USERAGENT, Agent.c_str());
     Curl().easy_setopt(anfrage_, CURLOPT_HTTPHEADER, kopfzeilen_);
-    Curl().easy_setopt(anfrage_, CURLOPT_ERRORBUFFER, fehlertext_);
     Curl().easy_setopt(anfrage_, CURLOPT_HEADERFUNCTION, &CurlHttpKlient::KopfzeileAufnehmen);
     Curl().easy_setopt(anfrage_, CURLOPT_HEADERDATA, this);
     Curl().easy_setopt(anfrage_, CURLOPT_WRITEFUNCTION, &CurlHttpKlient::DatenAufnehmen);
     Curl().easy_setopt(anfrage_, CURLOPT_WRITEDATA, this);
-    fehlertext_[0] = '\0';
     ziel_ = ziel;
     statuszeile_.clear();
+    kopfbytes_ = 0;
+    kopfende_ = false;
     puffer_.clear();
     fertig_ = false;
     ergebnis_ = CURLE_OK;
@@ -252,7 +289,7 @@ void CurlHttpKlient::Head() {
     for (int umleitungen = 0;; ++umleitungen) {
         const Antwort fertig = KopfSenden(ziel);
         if (fertig.umleitung.empty()) {
-            if (fertig.ergebnis != CURLE_OK || fertig.status >= 400)
+            if (fertig.Gescheitert())
                 Scheitern(Grund(fertig));
             docName_ = Dokumentname(fertig.adresse);
             return;
@@ -348,7 +385,7 @@ CurlHttpKlient::Antwort CurlHttpKlient::Loesen() {
     antwort.adresse = ziel_;
     antwort.statuszeile = statuszeile_;
     antwort.ergebnis = ergebnis_;
-    antwort.fehlertext = fehlertext_[0] != '\0' ? fehlertext_ : Curl().easy_strerror(ergebnis_);
+    antwort.kopfVollstaendig = kopfende_;
     char* umleitung = nullptr;
     curl_off_t laenge = -1;
     Curl().easy_getinfo(anfrage_, CURLINFO_RESPONSE_CODE, &antwort.status);
@@ -375,8 +412,7 @@ void CurlHttpKlient::Beendet() {
         return;
     }
     Abschliessen(
-        antwort.ergebnis != CURLE_OK || antwort.status >= 400,
-        [&antwort] { return Grund(antwort); }, antwort.laenge);
+        antwort.Gescheitert(), [&antwort] { return Grund(antwort); }, antwort.laenge);
 }
 
 // The document as the address names it when no redirection happened, so that its spelling

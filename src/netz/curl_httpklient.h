@@ -39,7 +39,12 @@ private:
         long long laenge = -1;
         CURLcode ergebnis = CURLE_OK;
         long systemfehler = 0;
-        std::string fehlertext;
+        bool kopfVollstaendig = false; // the answer header ended with its empty line
+
+        // curl takes an answer whose header never ended as it is; it is cut short.
+        bool Gescheitert() const {
+            return ergebnis != CURLE_OK || !kopfVollstaendig || status >= 400;
+        }
     };
 
     static std::size_t KopfzeileAufnehmen(char* daten, std::size_t, std::size_t n, void* selbst);
@@ -62,11 +67,12 @@ private:
     CURLM* multi_ = nullptr;
     CURL* anfrage_ = nullptr; // the running request
     curl_slist* kopfzeilen_ = nullptr;
-    char fehlertext_[CURL_ERROR_SIZE] = {};
     unsigned anfragenummer_ = 0; // counts the requests, so that an abort by an event shows
     std::string ziel_;           // the address of the running request
     std::string angefragt_;      // the address asked for, before redirections
     std::string statuszeile_;    // of the running request's answer
+    long long kopfbytes_ = 0;    // of the running request's answer headers, interim ones too
+    bool kopfende_ = false;      // the running answer's header has ended
     std::string puffer_;         // body bytes arrived and not handed on yet
     bool fertig_ = false;        // the running request has ended
     CURLcode ergebnis_ = CURLE_OK;

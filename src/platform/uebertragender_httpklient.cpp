@@ -1,10 +1,43 @@
 #include "platform/uebertragender_httpklient.h"
 
+#include "storage/cp1252.h"
 #include "storage/sprintf.h"
 
 #include <ostream>
 
 namespace zsf {
+
+std::string UebertragenderHttpKlient::Grundtext(Fehlerart art) {
+    switch (art) {
+    case Fehlerart::ServerUnbekannt:
+        return "Server nicht gefunden";
+    case Fehlerart::Abgelehnt:
+        return "Verbindung vom Server abgelehnt";
+    case Fehlerart::Unerreichbar:
+        return "Server nicht erreichbar";
+    case Fehlerart::OhneAntwortBeendet:
+        return Cp1252("Verbindung vom Server ohne vollständige Antwort beendet");
+    case Fehlerart::Beendet:
+        return "Verbindung vom Server beendet";
+    case Fehlerart::Gestoert:
+        return Cp1252("Verbindung zum Server gestört");
+    case Fehlerart::Zeitueberschreitung:
+        return Cp1252("Zeitüberschreitung");
+    case Fehlerart::SichereVerbindung:
+        return "sichere Verbindung gescheitert";
+    case Fehlerart::KopfZuGross:
+        return Cp1252("Kopfzeilen der Antwort zu groß");
+    case Fehlerart::UngueltigeAntwort:
+        return Cp1252("ungültige Antwort des Servers");
+    case Fehlerart::SpeicherVoll:
+        return "zu wenig Arbeitsspeicher";
+    }
+    return {};
+}
+
+std::string UebertragenderHttpKlient::Grundtext(const char* bibliothek, int fehlernummer) {
+    return Cp1252(Sprintf("Übertragungsfehler (%s-Fehler %d)", bibliothek, fehlernummer));
+}
 
 void UebertragenderHttpKlient::Scheitern(const std::string& grund) {
     Fehlergrund = grund;

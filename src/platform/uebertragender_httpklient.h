@@ -20,6 +20,24 @@ protected:
     static constexpr int kHoechstensUmleitungen = 20;
     static constexpr const char* kUmleitungsgrund = "zu viele oder unsichere Umleitungen";
 
+    // What made a request fail, named in the same words whichever library moved the bytes.
+    enum class Fehlerart {
+        ServerUnbekannt,     // the host name does not resolve
+        Abgelehnt,           // nothing listens at the server's port
+        Unerreichbar,        // no route to the server or its network
+        OhneAntwortBeendet,  // closed or reset before a complete answer header
+        Beendet,             // closed or reset after the answer header
+        Gestoert,            // sending or receiving failed otherwise
+        Zeitueberschreitung, // the library's own time limit ran out
+        SichereVerbindung,   // TLS handshake, certificate or key
+        KopfZuGross,         // the answer header outgrew what any server sends
+        UngueltigeAntwort,   // no HTTP answer, or one that breaks its own framing
+        SpeicherVoll,        // the library ran out of memory
+    };
+    static std::string Grundtext(Fehlerart art);
+    // A failure of the library the program does not expect from an HTTP transfer.
+    static std::string Grundtext(const char* bibliothek, int fehlernummer);
+
     [[noreturn]] void Scheitern(const std::string& grund);
     void Fehlschlag(const std::string& grund);
     void Melden(void (HttpEreignisse::*ereignis)());

@@ -167,6 +167,44 @@ TEST_F(DownloadBefehl, LaedtUndLiestEinOderLaesstDieDatenStehen) {
     }
 }
 
+// Whatever goes wrong, the box names it beneath its text in German, in the words of what
+// happened: hostile servers, a chunked body that breaks its framing, a network out of reach.
+TEST_F(DownloadBefehl, NenntJedenGrundDesFehlschlagsAufDeutsch) {
+    const std::string unvollstaendig = "Verbindung vom Server ohne vollständige Antwort beendet";
+    const struct {
+        std::string url;
+        std::string grund;
+    } faelle[] = {
+        {server->Adresse("/kopfzeile/Saison.zsf"), "Kopfzeilen der Antwort zu groß"},
+        {server->Adresse("/kopfzeilen/Saison.zsf"), "Kopfzeilen der Antwort zu groß"},
+        {server->Adresse("/laengenwert/Saison.zsf"), "ungültige Antwort des Servers"},
+        {server->Adresse("/http09/Saison.zsf"), "ungültige Antwort des Servers"},
+        {server->Adresse("/muell/Saison.zsf"), "ungültige Antwort des Servers"},
+        {server->Adresse("/stueckmuell/Saison.zsf"), "ungültige Antwort des Servers"},
+        {server->Adresse("/kopfabbruch/Saison.zsf"), unvollstaendig},
+        {server->Adresse("/leer/Saison.zsf"), unvollstaendig},
+        {server->Adresse("/zuruecksetzen/Saison.zsf"), unvollstaendig},
+        {server->Adresse("/abgerissen/Saison.zsf"), "Verbindung vom Server beendet"},
+        {server->Adresse("/fehlt/Saison.zsf"), "HTTP 404 Not Found"},
+        {"http://127.0.0.1:1/Saison.zsf", "Verbindung vom Server abgelehnt"},
+        {"http://255.255.255.255/Saison.zsf", "Server nicht erreichbar"},
+        {"http://unbekannt.invalid/Saison.zsf", "Server nicht gefunden"},
+    };
+    AltEinlesen();
+    const std::string vorher = test::DateiLesen(dir / "Zsfleitung.db");
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.url);
+        const auto lauf = Zsf({"download", fall.url});
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_EQ(lauf.fehler, "Download\n" + fall.url +
+                                   "\nfehlgeschlagen!\nBesteht Verbindung zum Internet "
+                                   "?\nStimmt die URL-Adresse ?\n" +
+                                   fall.grund + "\n");
+        EXPECT_EQ(test::DateiLesen(dir / "Zsfleitung.db"), vorher);
+        EXPECT_FALSE(std::filesystem::exists(dir / "tempdat.rid"));
+    }
+}
+
 TEST_F(DownloadBefehl, OhneAdresseGiltDieKonfigurierte) {
     AltEinlesen();
     const std::string url = server->Adresse("/datei/Saison.zsf");

@@ -20,12 +20,24 @@ the rest names the document:
   /tropfen/B/T/N  GET announces the file's length and sends it B bytes every T milliseconds;
                   after the pause the rest at once
   /stueckchen/B/T/N  the same in chunks of B bytes, no length announced
+  /stueckmuell/N  GET answers a chunked body whose first chunk size is no hexadecimal number
+  hostile answers to HEAD and GET alike, the file as the body where one follows:
+  /kopfzeile/N    a header line of 256 KiB
+  /kopfzeilen/N   4000 header lines of 100 bytes each
+  /laengenwert/N  "Content-Length: value"
+  /http09/N       the body alone, without status line or header (HTTP/0.9)
+  /muell/N        control characters and garbage instead of a status line
+  /kopfabbruch/N  closes the connection in the middle of a header line
+  /leer/N         closes the connection without answering
+  /zuruecksetzen/N  resets the connection without answering
   any path ending with "/" is an HTML page with status 200.
 
 Every request is appended to the log file as "METHOD path".
 """
 import argparse
 import http.server
+import socket
+import struct
 import time
 
 
@@ -38,6 +50,16 @@ def main():
     with open(args.datei, "rb") as f:
         inhalt = f.read()
     seite = b"<html><body>Keine Ergebnisdatei</body></html>"
+    ende = b"Content-Length: %d\r\n\r\n" % len(inhalt) + inhalt
+    feindlich = {
+        "kopfzeile": b"HTTP/1.1 200 OK\r\nX-Lang: " + b"a" * (256 * 1024) + b"\r\n" + ende,
+        "kopfzeilen": b"HTTP/1.1 200 OK\r\n" + b"X-Viele: %s\r\n" % (b"b" * 89) * 4000 + ende,
+        "laengenwert": b"HTTP/1.1 200 OK\r\nContent-Length: value\r\n\r\n" + inhalt,
+        "http09": inhalt,
+        "muell": b"\x00\x01\x1b[31m\x7f garbage\r\n\r\n",
+        "kopfabbruch": b"HTTP/1.1 200 OK\r\nContent-Le",
+        "leer": b"",
+    }
 
     class Handler(http.server.BaseHTTPRequestHandler):
         protocol_version = "HTTP/1.1"
@@ -79,9 +101,19 @@ def main():
             if self.path.endswith("/"):
                 return self.senden(kopf, 200, seite, "text/html")
             _, weg, name = self.path.split("/", 2)
+            if weg in feindlich:
+                self.wfile.write(feindlich[weg])
+                self.close_connection = True
+                return
+            if weg == "zuruecksetzen":
+                self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER,
+                                           struct.pack("ii", 1, 0))
+                self.connection.close()
+                self.close_connection = True
+                return
             if weg == "datei" or (kopf and weg in ("kurz", "ohnelaenge", "get404", "abgerissen",
                                                   "langsam", "endlos", "endlosstueckchen",
-                                                  "tropfen", "stueckchen")):
+                                                  "tropfen", "stueckchen", "stueckmuell")):
                 return self.senden(kopf, 200, inhalt)
             if weg == "gleich":
                 return self.kopfzeilen(302, 0, ort=f"/datei/{name}")
@@ -106,6 +138,9 @@ def main():
                 self.kopfzeilen(200)
                 while True:
                     self.wfile.write(inhalt)
+            elif weg == "stueckmuell":
+                self.stueckweise()
+                self.wfile.write(b"zz\r\n" + inhalt + b"\r\n0\r\n\r\n")
             elif weg == "endlosstueckchen":
                 self.stueckweise()
                 while True:

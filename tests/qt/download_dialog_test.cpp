@@ -31,8 +31,9 @@ template <typename T> T* Kind(QWidget* w, const char* name) {
     return w->findChild<T*>(name);
 }
 
+// The body drips in for a while, so that the dialog stays long enough to be looked at.
 TEST_F(DownloadDialogTest, ZeigtAdresseUndLiestEin) {
-    Adresse("/datei/Saison.zsf");
+    Adresse("/tropfen/4096/20/Saison.zsf");
     QString titel, adresse, knopf;
     bool prozentPasst = false;
     test::Bediener bediener([&](QWidget* w) {
@@ -49,7 +50,7 @@ TEST_F(DownloadDialogTest, ZeigtAdresseUndLiestEin) {
     });
     EXPECT_EQ(DownloadF21Click(z), Befehlsausgang::Erfolg);
     EXPECT_EQ(titel, "Download der Daten des Wettkampfleiters");
-    EXPECT_EQ(adresse.toStdString(), server->Adresse("/datei/Saison.zsf"));
+    EXPECT_EQ(adresse.toStdString(), server->Adresse("/tropfen/4096/20/Saison.zsf"));
     EXPECT_EQ(knopf, "&Abbrechen");
     EXPECT_TRUE(prozentPasst);
     ASSERT_EQ(bediener.boxen.size(), 1u);

@@ -3,6 +3,7 @@
 #include "platform/kopflose_plattform.h"
 #include "qt/downloadumgebung.h"
 #include "qt/netz/qt_httpklient.h"
+#include "storage/cp1252.h"
 #include "storage/feldtext.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,7 @@ TYPED_TEST(HttpKlientVertrag, OhneServerScheitertDieKopfanfrage) {
     } faelle[] = {
         {"http://127.0.0.1:1/Saison.zsf", "Verbindung vom Server abgelehnt"},
         {"http://unbekannt.invalid/Saison.zsf", "Server nicht gefunden"},
+        {"http://255.255.255.255/Saison.zsf", "Server nicht erreichbar"},
         {"ftp://127.0.0.1/Saison.zsf", "keine HTTP-Adresse"},
     };
     for (const auto& fall : faelle) {
@@ -97,6 +99,41 @@ TYPED_TEST(HttpKlientVertrag, OhneServerScheitertDieKopfanfrage) {
         EXPECT_EQ(this->Laden(fall.url), kDownloadAbgebrochen);
         EXPECT_EQ(this->http.Fehlergrund, fall.grund);
         EXPECT_TRUE(this->DatenUnveraendert());
+    }
+}
+
+// The window's client against hostile servers (the command line's is tested with `zsf
+// download`): Qt Network reads an answer without status line until the server closes, and it
+// carries on without what it cannot parse (a header too large, a Content-Length that is no
+// number, a broken chunked body). Whatever fails is named in German.
+using QtHttpKlientVertrag = HttpKlientVertrag<QtHttpKlient>;
+TEST_F(QtHttpKlientVertrag, FeindlicheServerHabenDeutscheGruende) {
+    const std::string unvollstaendig =
+        Cp1252("Verbindung vom Server ohne vollständige Antwort beendet");
+    const struct {
+        std::string pfad;
+        std::int32_t ergebnis;
+        std::string grund; // of the client, when it failed
+    } faelle[] = {
+        {"/http09/Saison.zsf", kDownloadAbgebrochen, unvollstaendig},
+        {"/muell/Saison.zsf", kDownloadAbgebrochen, unvollstaendig},
+        {"/kopfabbruch/Saison.zsf", kDownloadAbgebrochen, unvollstaendig},
+        {"/leer/Saison.zsf", kDownloadAbgebrochen, unvollstaendig},
+        {"/zuruecksetzen/Saison.zsf", kDownloadAbgebrochen, unvollstaendig},
+        {"/kopfzeile/Saison.zsf", kDownloadEingelesen, ""},
+        {"/kopfzeilen/Saison.zsf", kDownloadEingelesen, ""},
+        {"/laengenwert/Saison.zsf", kDownloadEingelesen, ""},
+        {"/stueckmuell/Saison.zsf", kDownloadFehlerhaft, ""},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.pfad);
+        http.Fehlergrund.clear();
+        DatenMerken();
+        EXPECT_EQ(Laden(server->Adresse(fall.pfad)), fall.ergebnis);
+        EXPECT_EQ(http.Fehlergrund, fall.grund);
+        if (fall.ergebnis != kDownloadEingelesen) {
+            EXPECT_TRUE(DatenUnveraendert());
+        }
     }
 }
 

@@ -33,32 +33,6 @@ bool Fehlerstatus(const QNetworkReply* antwort) {
     return antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400;
 }
 
-// Why a finished request failed, as the user is told.
-std::string Grund(const QNetworkReply* antwort) {
-    const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 400)
-        return Cp1252(
-            QString("HTTP %1 %2")
-                .arg(status)
-                .arg(antwort->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
-                .trimmed()
-                .toStdString());
-    switch (antwort->error()) {
-    case QNetworkReply::HostNotFoundError:
-        return "Server nicht gefunden";
-    case QNetworkReply::ConnectionRefusedError:
-        return "Verbindung vom Server abgelehnt";
-    case QNetworkReply::RemoteHostClosedError:
-        return "Verbindung vom Server beendet";
-    case QNetworkReply::TimeoutError:
-        return Cp1252("Zeitüberschreitung");
-    case QNetworkReply::SslHandshakeFailedError:
-        return "sichere Verbindung gescheitert";
-    default:
-        return Cp1252(antwort->errorString().toStdString());
-    }
-}
-
 // Where an answer redirects to; empty when it is no redirection.
 long long AngekuendigteLaenge(const QNetworkReply* antwort) {
     const QVariant laenge = antwort->header(QNetworkRequest::ContentLengthHeader);
@@ -80,6 +54,41 @@ bool Folgen(const QUrl& von, const QUrl& nach) {
 }
 
 } // namespace
+
+// Why a finished request failed, as the user is told. Qt reports an answer it could not read as
+// a connection the server closed, and takes no status line before it has the whole header.
+std::string QtHttpKlient::Grund(const QNetworkReply* antwort) {
+    using enum Fehlerart;
+    const QVariant status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.toInt() >= 400)
+        return Cp1252(
+            QString("HTTP %1 %2")
+                .arg(status.toInt())
+                .arg(antwort->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                .trimmed()
+                .toStdString());
+    switch (antwort->error()) {
+    case QNetworkReply::HostNotFoundError:
+        return Grundtext(ServerUnbekannt);
+    case QNetworkReply::ConnectionRefusedError:
+        return Grundtext(Abgelehnt);
+    case QNetworkReply::RemoteHostClosedError:
+        return Grundtext(status.isValid() ? Beendet : OhneAntwortBeendet);
+    case QNetworkReply::UnknownNetworkError: // the socket's other errors, "Network unreachable"
+        return Grundtext(status.isValid() ? Gestoert : Unerreichbar);
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return Grundtext(Unerreichbar);
+    case QNetworkReply::TimeoutError:
+        return Grundtext(Zeitueberschreitung);
+    case QNetworkReply::SslHandshakeFailedError:
+        return Grundtext(SichereVerbindung);
+    case QNetworkReply::ProtocolFailure:
+        return Grundtext(UngueltigeAntwort);
+    default:
+        return Grundtext("Qt", antwort->error());
+    }
+}
 
 QtHttpKlient::QtHttpKlient() = default;
 

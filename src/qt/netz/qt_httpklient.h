@@ -39,6 +39,7 @@ private:
     void Lesen(QNetworkReply* antwort);
     void Beendet(QNetworkReply* antwort);
     std::string Dokumentname(const QNetworkReply* antwort) const;
+    static std::string Grund(const QNetworkReply* antwort);
 
     // Owned by the application object, which may end first; the timer belongs to it too.
     QPointer<QNetworkAccessManager> netz_;
