@@ -150,8 +150,7 @@ std::size_t CurlHttpKlient::DatenAufnehmen(char* daten, std::size_t, std::size_t
 std::string CurlHttpKlient::Grund(const Antwort& antwort) {
     using enum Fehlerart;
     if (antwort.status >= 400)
-        return Getrimmt(
-            Sprintf("HTTP %ld %s", antwort.status, Begruendung(antwort.statuszeile).c_str()));
+        return Statusgrund(antwort.status, Begruendung(antwort.statuszeile));
     const Fehlerart abgebrochen = antwort.kopfVollstaendig ? Beendet : OhneAntwortBeendet;
     switch (antwort.ergebnis) {
     case CURLE_COULDNT_RESOLVE_HOST:

@@ -2,6 +2,8 @@
 
 #include "storage/cp1252.h"
 #include "storage/sprintf.h"
+#include "storage/steuerzeichen.h"
+#include "storage/textkuerzung.h"
 
 #include <ostream>
 
@@ -37,6 +39,13 @@ std::string UebertragenderHttpKlient::Grundtext(Fehlerart art) {
 
 std::string UebertragenderHttpKlient::Grundtext(const char* bibliothek, int fehlernummer) {
     return Cp1252(Sprintf("Übertragungsfehler (%s-Fehler %d)", bibliothek, fehlernummer));
+}
+
+std::string UebertragenderHttpKlient::Statusgrund(long status, const std::string& begruendung) {
+    auto grund = Sprintf("HTTP %ld", status);
+    if (!begruendung.empty())
+        grund += " " + SteuerzeichenErsetzen(begruendung);
+    return TextBegrenzen(std::move(grund));
 }
 
 void UebertragenderHttpKlient::Scheitern(const std::string& grund) {

@@ -35,6 +35,9 @@ protected:
         SpeicherVoll,        // the library ran out of memory
     };
     static std::string Grundtext(Fehlerart art);
+    // "HTTP 404 Not Found": the status and the server's own phrase for it (Windows-1252, without
+    // blanks at its ends), cut to a bound and with its control characters replaced.
+    static std::string Statusgrund(long status, const std::string& begruendung);
     // A failure of the library the program does not expect from an HTTP transfer.
     static std::string Grundtext(const char* bibliothek, int fehlernummer);
 

@@ -72,6 +72,14 @@ bool TabelleKuerzen(Datenbank& db, const std::string& tabelle) {
 
 } // namespace
 
+std::string TextBegrenzen(std::string text) {
+    if (text.size() > kLaengsterText) {
+        text.resize(kLaengsterText - 1);
+        text += '\x85';
+    }
+    return text;
+}
+
 bool UeberlangeTexteKuerzen(Datenbank& db) {
     // The table of cuts exists only where there is one.
     if (!db.Ausfuehren(std::string("DROP TABLE IF EXISTS ") + kTabelle + ";"))

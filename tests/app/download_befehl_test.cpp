@@ -186,6 +186,8 @@ TEST_F(DownloadBefehl, NenntJedenGrundDesFehlschlagsAufDeutsch) {
         {server->Adresse("/zuruecksetzen/Saison.zsf"), unvollstaendig},
         {server->Adresse("/abgerissen/Saison.zsf"), "Verbindung vom Server beendet"},
         {server->Adresse("/fehlt/Saison.zsf"), "HTTP 404 Not Found"},
+        {server->Adresse("/langergrund/Saison.zsf"),
+         "HTTP 404 ¤[31m" + std::string(185, 'g') + "…"},
         {"http://127.0.0.1:1/Saison.zsf", "Verbindung vom Server abgelehnt"},
         {"http://255.255.255.255/Saison.zsf", "Server nicht erreichbar"},
         {"http://unbekannt.invalid/Saison.zsf", "Server nicht gefunden"},

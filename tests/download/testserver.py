@@ -29,6 +29,7 @@ the rest names the document:
   /muell/N        control characters and garbage instead of a status line
   /kopfabbruch/N  closes the connection in the middle of a header line
   /leer/N         closes the connection without answering
+  /langergrund/N  404 with a reason phrase of 50 000 bytes that starts with an escape sequence
   /zuruecksetzen/N  resets the connection without answering
   any path ending with "/" is an HTML page with status 200.
 
@@ -59,6 +60,7 @@ def main():
         "muell": b"\x00\x01\x1b[31m\x7f garbage\r\n\r\n",
         "kopfabbruch": b"HTTP/1.1 200 OK\r\nContent-Le",
         "leer": b"",
+        "langergrund": b"HTTP/1.1 404 " + b"\x1b[31m" + b"g" * 50000 + b"\r\nContent-Length: 0\r\n\r\n",
     }
 
     class Handler(http.server.BaseHTTPRequestHandler):

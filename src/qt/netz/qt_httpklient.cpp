@@ -61,12 +61,11 @@ std::string QtHttpKlient::Grund(const QNetworkReply* antwort) {
     using enum Fehlerart;
     const QVariant status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.toInt() >= 400)
-        return Cp1252(
-            QString("HTTP %1 %2")
-                .arg(status.toInt())
-                .arg(antwort->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
-                .trimmed()
-                .toStdString());
+        return Statusgrund(status.toInt(),
+                           Cp1252(antwort->attribute(QNetworkRequest::HttpReasonPhraseAttribute)
+                                      .toString()
+                                      .trimmed()
+                                      .toStdString()));
     switch (antwort->error()) {
     case QNetworkReply::HostNotFoundError:
         return Grundtext(ServerUnbekannt);
