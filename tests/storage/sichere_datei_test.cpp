@@ -94,6 +94,25 @@ TEST(DateiSicherSchreiben, TemporaereNamenSindNichtVorherzusagen) {
     EXPECT_EQ(DateiLesen(dir / "ziel"), "neu");
 }
 
+TEST(NeueDateiAnlegen, LegtNurAnWoNochNichtsSteht) {
+    test::Testverzeichnis dir;
+    const auto opfer = dir / "opfer";
+    DateiSchreiben(opfer, "opfer");
+    fs::create_symlink(opfer, dir / "verweis");
+    fs::create_symlink(dir / "fehlt", dir / "ins-leere");
+    for (const auto* name : {"opfer", "verweis", "ins-leere"}) {
+        EXPECT_EQ(NeueDateiAnlegen(dir / name), nullptr) << name;
+        EXPECT_FALSE(fs::exists(dir / "fehlt"));
+    }
+    EXPECT_EQ(DateiLesen(opfer), "opfer");
+
+    std::FILE* neu = NeueDateiAnlegen(dir / "neu");
+    ASSERT_NE(neu, nullptr);
+    EXPECT_TRUE(AllesSchreiben(neu, "x", 1));
+    EXPECT_EQ(std::fclose(neu), 0);
+    EXPECT_EQ(DateiLesen(dir / "neu"), "x");
+}
+
 // What a write killed before it ended left beside its target goes with the next write to that
 // target; nothing else does: no file of a process that still runs, no link, no folder, no name
 // that only looks alike.
