@@ -281,7 +281,7 @@ std::optional<GeoeffneteErgebnisdatei> ErgebnisdateiOeffnen(const std::filesyste
 }
 
 // Makes the file's image at `bild`, a new file with the permissions of `vorbild`, as the working
-// database takes it; the reason of a refusal, with nothing left at `bild`, or null.
+// database takes it; the reason of a refusal, with nothing of its own left at `bild`, or null.
 const char* BildMachen(GeoeffneteErgebnisdatei& e, const std::filesystem::path& bild,
                        const std::filesystem::path& vorbild,
                        std::vector<std::string>& purgefehler) {
