@@ -7,10 +7,14 @@
 #include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
 #include "storage/intdat.h"
+#include "storage/sichere_datei.h"
 #include "storage/stammdaten.h"
 
 namespace zsf {
 namespace {
+
+// The database is built beside the target, under a name of its own, and written into it.
+constexpr const char* kBildendung = ".~db-";
 
 _wettkampfdaten Wettkampfdaten(const Saison& saison) {
     _wettkampfdaten w{};
@@ -33,9 +37,8 @@ bool BeispielsaisonSchreiben(const std::filesystem::path& ziel, int groesse, std
     if (groesse < 1)
         return false;
     const Saison saison = SaisonBauen(groesse, seed);
-    auto bild = ziel;
-    bild += ".~db";
-    Entfernen(bild);
+    VerwaisteEntfernen({ziel}, kBildendung, {"-journal"});
+    const auto bild = TemporaererName(ziel, kBildendung);
     bool ok;
     {
         Datenbank db;

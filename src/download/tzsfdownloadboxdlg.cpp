@@ -1,9 +1,11 @@
 #include "download/tzsfdownloadboxdlg.h"
 
 #include "storage/cp1252.h"
+#include "storage/dateistrom.h"
 #include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
 #include "storage/schreibsperre.h"
+#include "storage/sichere_datei.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
 
@@ -42,12 +44,16 @@ void TZsfDownloadBoxDlg::FormShow() {
         sperre_ = Schreibsperre::Holen(z_.zsfl_intdat.arbeitsverzeichnis);
         if (!sperre_)
             throw std::runtime_error(Sperrgrund());
-        strom_ =
-            std::make_unique<std::ofstream>(Temporaerpfad(), std::ios::binary | std::ios::trunc);
-        if (!*strom_) {
-            strom_.reset(); // nothing made that a failure would have to remove
+        // The file is made anew: what stands at its name, a link above all, is not written
+        // through; a folder there is not the download's to remove.
+        std::error_code ec;
+        if (std::filesystem::symlink_status(Temporaerpfad(), ec).type() !=
+            std::filesystem::file_type::directory)
+            std::filesystem::remove(Temporaerpfad(), ec);
+        std::FILE* datei = NeueDateiAnlegen(Temporaerpfad());
+        if (datei == nullptr) // nothing made that a failure would have to remove
             throw std::runtime_error("tempdat.rid nicht beschreibbar");
-        }
+        strom_ = std::make_unique<Dateistrom>(datei);
         HttpCli1.URL = url;
         HttpCli1.RcvdStream = strom_.get();
         HttpCli1.Ruhezeitlimit = ruhezeitlimit;
@@ -156,8 +162,7 @@ void TZsfDownloadBoxDlg::Button1Click() {
 bool TZsfDownloadBoxDlg::StromFreigeben() {
     if (!strom_)
         return true;
-    strom_->close();
-    const bool ok = !strom_->fail();
+    const bool ok = strom_->Schliessen();
     HttpCli1.RcvdStream = nullptr;
     strom_.reset();
     return ok;

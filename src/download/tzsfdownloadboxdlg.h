@@ -6,12 +6,12 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 
 namespace zsf {
 
+class Dateistrom;
 class Schreibsperre;
 
 struct Programmzustand;
@@ -74,7 +74,7 @@ private:
     void Anzeigen();
 
     Programmzustand& z_;
-    std::unique_ptr<std::ofstream> strom_;
+    std::unique_ptr<Dateistrom> strom_;
     // The working directory's write lock, from the start of the transfer until the dialog ends:
     // "tempdat.rid" and the import belong to this download alone.
     std::unique_ptr<Schreibsperre> sperre_;

@@ -92,6 +92,14 @@ bool Webseitenordner::Vorbereiten(const std::vector<std::string>& dateien, std::
     for (const auto& datei : dateien)
         if (!Enthalten(alle, datei))
             alle.push_back(datei);
+    // What exports killed in the middle left beside those files and the list.
+    std::vector<fs::path> ziele = {liste};
+    for (const auto& datei : alle) {
+        const auto ordner = (ziel_ / datei).parent_path();
+        if (ordner == ziel_ || EchterOrdner(ordner))
+            ziele.push_back(ziel_ / datei);
+    }
+    VerwaisteEntfernen(ziele, kNeuEndung);
     if (!ListeSchreiben(alle)) {
         fehler =
             Cp1252("In den Ordner ") + PfadText(ziel_) + Cp1252(" lässt sich nicht schreiben.");
@@ -109,7 +117,8 @@ bool Webseitenordner::Schreiben(const std::string& datei, const std::string& inh
     };
     std::error_code ec;
     fs::create_directories(pfad.parent_path(), ec);
-    if (ec || !EchterOrdner(pfad.parent_path()) || !DateiSicherSchreiben(pfad, schreiben, false)) {
+    if (ec || !EchterOrdner(pfad.parent_path()) ||
+        !DateiSicherSchreiben(pfad, schreiben, Schreibart::ImOrdner)) {
         fehler = NichtSchreibbarText(pfad);
         return false;
     }

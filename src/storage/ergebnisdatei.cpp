@@ -46,18 +46,21 @@ bool BildAufPlatteSchreiben(const std::filesystem::path& bild) {
     return datei && AufPlatteSchreiben(datei.get()) && std::fclose(datei.release()) == 0;
 }
 
-// Copies the image, `laenge` bytes or else the rest of the file; the number of bytes copied,
-// nothing when the image cannot be written.
+// Copies the image into a new file with the permissions of `vorbild`, `laenge` bytes or else the
+// rest of the file; the number of bytes copied, nothing when the image cannot be written.
 std::optional<std::uint64_t> BildKopieren(std::FILE* quelle, const std::filesystem::path& bild,
+                                          const std::filesystem::path& vorbild,
                                           std::optional<std::uint64_t> laenge) {
-    Datei ziel(DateiOeffnen(bild, "wb"));
+    Datei ziel(NeueDateiAnlegen(bild, vorbild));
     if (!ziel)
         return std::nullopt;
     const auto kopiert =
         laenge ? Kopieren(quelle, ziel.get(), *laenge) : Kopieren(quelle, ziel.get());
-    if (!kopiert || std::fclose(ziel.release()) != 0)
-        return std::nullopt;
-    return kopiert;
+    if (std::fclose(ziel.release()) == 0 && kopiert)
+        return kopiert;
+    std::error_code ec;
+    std::filesystem::remove(bild, ec);
+    return std::nullopt;
 }
 
 // The import reads and changes the image in passing, a page at a time: SQLite's usual cache is
@@ -291,18 +294,20 @@ std::optional<GeoeffneteErgebnisdatei> ErgebnisdateiOeffnen(const std::filesyste
     return e;
 }
 
-// Makes the file's image at `bild` as the working database takes it; the reason of a refusal,
-// with nothing left at `bild`, or null.
+// Makes the file's image at `bild`, a new file with the permissions of `vorbild`, as the working
+// database takes it; the reason of a refusal, with nothing of its own left at `bild`, or null.
 const char* BildMachen(GeoeffneteErgebnisdatei& e, const std::filesystem::path& bild,
+                       const std::filesystem::path& vorbild,
                        std::vector<std::string>& purgefehler) {
     // Bytes behind the image are no part of it; an image that ends before its header says is
     // cut off.
-    const auto kopiert = BildKopieren(e.datei.get(), bild, e.kopf.laenge);
+    const auto kopiert = BildKopieren(e.datei.get(), bild, vorbild, e.kopf.laenge);
     e.datei.reset();
-    const char* grund = nullptr;
+    // What stands where no image could be made is not the import's to remove.
     if (!kopiert)
-        grund = "Arbeitsverzeichnis nicht beschreibbar";
-    else if (e.kopf.laenge && *kopiert < *e.kopf.laenge)
+        return "Arbeitsverzeichnis nicht beschreibbar";
+    const char* grund = nullptr;
+    if (e.kopf.laenge && *kopiert < *e.kopf.laenge)
         grund = kBeschaedigt;
     else
         grund = BildUebernehmen(bild, e.kopf.art == Bildart::Leer, e.wettkampfdaten, purgefehler);
@@ -332,11 +337,10 @@ bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad
         return false;
     }
     // Images of imports that were killed, with their logs; no other import can be running.
-    VerwaisteEntfernen(z.zsfl_intdat.dbpfad, kBildendung);
-    auto bild = z.zsfl_intdat.dbpfad;
-    bild += kBildendung + std::to_string(Prozessnummer());
+    VerwaisteEntfernen({z.zsfl_intdat.dbpfad}, kBildendung, {"-wal", "-shm", "-journal"});
+    const auto bild = TemporaererName(z.zsfl_intdat.dbpfad, kBildendung);
     std::vector<std::string> purgefehler;
-    if (const char* verworfen = BildMachen(*datei, bild, purgefehler))
+    if (const char* verworfen = BildMachen(*datei, bild, z.zsfl_intdat.dbpfad, purgefehler))
         return abgelehnt(verworfen);
 
     // The working database becomes the comparison base when it holds a season.
@@ -372,7 +376,7 @@ bool ErgebnisdateiAuspacken(const Kennung& kennung, const std::filesystem::path&
     auto datei = ErgebnisdateiOeffnen(pfad, kennung, warum);
     std::vector<std::string> purgefehler;
     if (datei)
-        warum = BildMachen(*datei, ziel, purgefehler);
+        warum = BildMachen(*datei, ziel, {}, purgefehler);
     if (warum != nullptr) {
         grund = Cp1252(warum);
         return false;

@@ -23,9 +23,9 @@ inline constexpr std::size_t kBildOffset = 2368;
 bool ErgebnisdateiEinlesen(Programmzustand& z, const std::filesystem::path& pfad,
                            std::string* grund = nullptr);
 
-// Makes a results file's database at `ziel` as an import would, without touching the working
-// directory: false, with nothing left at `ziel` and the reason in `grund`, where an import would
-// refuse the file.
+// Makes a results file's database as a new file at `ziel` (NeueDateiAnlegen) as an import would,
+// without touching the working directory: false, with nothing of its own left at `ziel` and the
+// reason in `grund`, where an import would refuse the file or `ziel` cannot be made.
 bool ErgebnisdateiAuspacken(const Kennung& kennung, const std::filesystem::path& pfad,
                             const std::filesystem::path& ziel, _wettkampfdaten& wettkampfdaten,
                             std::string& grund);

@@ -75,7 +75,6 @@ bool KonfigurationSpeichern(Programmzustand& z, const std::filesystem::path& pfa
     const auto sperre = Schreibsperre::Holen(z.zsfl_intdat.arbeitsverzeichnis);
     if (!sperre)
         return false;
-    VerwaisteEntfernen(pfad, kNeuEndung);
     const _stammdaten satz = ZuSchreiben(z, pfad);
     const bool geschrieben = DateiSicherSchreiben(
         pfad, [&](std::FILE* datei) { return AllesSchreiben(datei, &satz, sizeof satz); });

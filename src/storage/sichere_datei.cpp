@@ -1,7 +1,12 @@
 #include "storage/sichere_datei.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
+#include <limits>
+#include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -10,11 +15,87 @@
 #ifdef _WIN32
 #include <io.h>
 #include <process.h>
+#include <windows.h>
 #else
+#include <csignal>
 #include <unistd.h>
 #endif
 
 namespace zsf {
+namespace {
+
+using Name = std::filesystem::path::string_type;
+
+constexpr std::size_t kZufallsstellen = 16;
+
+Name Nativ(const std::string& text) {
+    return std::filesystem::path(text).native();
+}
+
+bool ProzessLaeuft(long long nummer) {
+#ifdef _WIN32
+    if (nummer <= 0 || nummer > MAXDWORD)
+        return true;
+    const HANDLE prozess =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(nummer));
+    if (prozess == nullptr)
+        return GetLastError() != ERROR_INVALID_PARAMETER;
+    DWORD ausgang = 0;
+    const bool laeuft = !GetExitCodeProcess(prozess, &ausgang) || ausgang == STILL_ACTIVE;
+    CloseHandle(prozess);
+    return laeuft;
+#else
+    // A number beyond a process number would signal a group of processes, or all of them.
+    if (nummer <= 0 || nummer > std::numeric_limits<pid_t>::max())
+        return true;
+    return kill(static_cast<pid_t>(nummer), 0) == 0 || errno != ESRCH;
+#endif
+}
+
+bool IstZiffer(Name::value_type zeichen) {
+    return zeichen >= '0' && zeichen <= '9';
+}
+
+// The process that wrote the temporary file `name` of one of `ziele` (TemporaererName, perhaps
+// followed by one of `anhaenge`); nothing for any other name.
+std::optional<long long> Schreiber(const Name& name, const Name& endung,
+                                   const std::set<Name>& ziele, const std::vector<Name>& anhaenge) {
+    const auto stelle = name.rfind(endung);
+    if (stelle == Name::npos || ziele.count(name.substr(0, stelle)) == 0)
+        return std::nullopt;
+    auto rest = name.substr(stelle + endung.size());
+    for (const auto& anhang : anhaenge)
+        if (rest.size() > anhang.size() &&
+            rest.compare(rest.size() - anhang.size(), anhang.size(), anhang) == 0) {
+            rest.resize(rest.size() - anhang.size());
+            break;
+        }
+    const auto strich = rest.find('-');
+    if (strich == Name::npos || strich == 0 || strich > 10 || rest[0] == '0' ||
+        rest.size() != strich + 1 + kZufallsstellen)
+        return std::nullopt;
+    long long prozess = 0;
+    for (std::size_t i = 0; i < strich; ++i) {
+        if (!IstZiffer(rest[i]))
+            return std::nullopt;
+        prozess = prozess * 10 + (rest[i] - '0');
+    }
+    for (std::size_t i = strich + 1; i < rest.size(); ++i)
+        if (!IstZiffer(rest[i]) && (rest[i] < 'a' || rest[i] > 'f'))
+            return std::nullopt;
+    return prozess;
+}
+
+// Removes the file itself: a link, not what it points to, and never a folder.
+void DateiEntfernen(const std::filesystem::path& pfad) {
+#ifdef _WIN32
+    _wunlink(pfad.c_str());
+#else
+    unlink(pfad.c_str());
+#endif
+}
+
+} // namespace
 
 std::FILE* DateiOeffnen(const std::filesystem::path& pfad, const char* modus) {
 #ifdef _WIN32
@@ -96,29 +177,97 @@ bool RestKopieren(std::FILE* quelle, std::FILE* ziel) {
     return Kopieren(quelle, ziel).has_value();
 }
 
-void VerwaisteEntfernen(const std::filesystem::path& ziel, const std::string& endung) {
-    const std::string praefix = ziel.filename().string() + endung;
-    std::error_code ec;
-    for (const auto& eintrag : std::filesystem::directory_iterator(ziel.parent_path(), ec))
-        if (eintrag.path().filename().string().rfind(praefix, 0) == 0 &&
-            eintrag.symlink_status(ec).type() == std::filesystem::file_type::regular)
-            std::filesystem::remove(eintrag.path(), ec);
+std::filesystem::path TemporaererName(const std::filesystem::path& ziel,
+                                      const std::string& endung) {
+    thread_local std::random_device zufall;
+    std::uniform_int_distribution<int> stelle(0, 15);
+    std::string name = endung + std::to_string(Prozessnummer()) + "-";
+    for (std::size_t i = 0; i < kZufallsstellen; ++i)
+        name += "0123456789abcdef"[stelle(zufall)];
+    auto pfad = ziel;
+    pfad += name;
+    return pfad;
+}
+
+std::FILE* NeueDateiAnlegen(const std::filesystem::path& pfad,
+                            const std::filesystem::path& vorbild) {
+#ifdef _WIN32
+    (void)vorbild; // Windows gives a new file no permissions of its own
+    const int fd = _wopen(pfad.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                          _S_IREAD | _S_IWRITE);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* datei = _fdopen(fd, "wb");
+    if (datei == nullptr) {
+        _close(fd);
+        _wunlink(pfad.c_str());
+    }
+#else
+    struct stat info {};
+    const bool nachVorbild = !vorbild.empty() && stat(vorbild.c_str(), &info) == 0;
+    const mode_t rechte = nachVorbild ? (info.st_mode & 0777) | S_IWUSR : 0666;
+    const int fd = open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rechte);
+    if (fd < 0)
+        return nullptr;
+    // Exactly the target's permissions, whatever the process's mask takes away from new files.
+    if (nachVorbild)
+        (void)fchmod(fd, rechte);
+    std::FILE* datei = fdopen(fd, "wb");
+    if (datei == nullptr) {
+        close(fd);
+        unlink(pfad.c_str());
+    }
+#endif
+    return datei;
+}
+
+void VerwaisteEntfernen(const std::vector<std::filesystem::path>& ziele, const std::string& endung,
+                        const std::vector<std::string>& anhaenge) {
+    std::map<std::filesystem::path, std::set<Name>> ordner;
+    for (const auto& ziel : ziele)
+        ordner[ziel.parent_path()].insert(ziel.filename().native());
+    std::vector<Name> nativeAnhaenge;
+    for (const auto& anhang : anhaenge)
+        nativeAnhaenge.push_back(Nativ(anhang));
+    const Name nativeEndung = Nativ(endung);
+    for (const auto& [pfad, namen] : ordner) {
+        std::error_code ec;
+        for (const auto& eintrag :
+             std::filesystem::directory_iterator(pfad.empty() ? "." : pfad, ec)) {
+            const auto prozess =
+                Schreiber(eintrag.path().filename().native(), nativeEndung, namen, nativeAnhaenge);
+            if (prozess && !ProzessLaeuft(*prozess) &&
+                eintrag.symlink_status(ec).type() == std::filesystem::file_type::regular)
+                DateiEntfernen(eintrag.path());
+        }
+    }
 }
 
 bool DateiSicherSchreiben(const std::filesystem::path& ziel,
-                          const std::function<bool(std::FILE*)>& schreiben, bool aufPlatte) {
-    auto temporaer = ziel;
-    // Of this process alone: two programs saving to one place do not write into each other.
-    temporaer += kNeuEndung + std::to_string(Prozessnummer());
-    std::error_code ec;
-    std::FILE* datei = DateiOeffnen(temporaer, "wb");
+                          const std::function<bool(std::FILE*)>& schreiben, Schreibart art) {
+    if (art == Schreibart::Einzeln)
+        VerwaisteEntfernen({ziel}, kNeuEndung);
+    const auto temporaer = TemporaererName(ziel, kNeuEndung);
+    std::FILE* datei = NeueDateiAnlegen(temporaer, ziel);
     if (datei == nullptr)
         return false;
-    bool ok = schreiben(datei) && (!aufPlatte || AufPlatteSchreiben(datei));
+    std::error_code ec;
+    bool ok = false;
+    try {
+        ok = schreiben(datei) && (art == Schreibart::ImOrdner || AufPlatteSchreiben(datei));
+    } catch (...) {
+        std::fclose(datei);
+        std::filesystem::remove(temporaer, ec);
+        throw;
+    }
     ok = std::fclose(datei) == 0 && ok;
-    if (ok && std::filesystem::exists(ziel, ec))
-        std::filesystem::permissions(ziel, std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::add, ec);
+#ifdef _WIN32
+    // Windows replaces no read-only file; elsewhere the rename replaces it as it is.
+    if (ok && std::filesystem::exists(std::filesystem::symlink_status(ziel, ec)))
+        std::filesystem::permissions(
+            ziel, std::filesystem::perms::owner_write,
+            std::filesystem::perm_options::add | std::filesystem::perm_options::nofollow, ec);
+#endif
     if (ok) {
         std::filesystem::rename(temporaer, ziel, ec);
         ok = !ec;

@@ -7,26 +7,49 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zsf {
 
-// Writes a file so that it is either complete or untouched: the content goes to a temporary
-// file beside the target, is flushed to disk and then renamed over the target (a read-only
-// target is made writable first). `schreiben` returns false when the content is incomplete.
-// On any failure the temporary file is removed and false returned. Without `aufPlatte` the
-// content is not flushed to the disk before the rename: for the many small files of an export
-// that a new run writes again, where a flush each would take most of the time.
-bool DateiSicherSchreiben(const std::filesystem::path& ziel,
-                          const std::function<bool(std::FILE*)>& schreiben, bool aufPlatte = true);
+// How DateiSicherSchreiben goes about a file.
+enum class Schreibart {
+    // Flushed to the disk before it takes the target's place; what writes to the same target
+    // that were killed left beside it is removed first.
+    Einzeln,
+    // One of the many files of an export that a new run writes again: not flushed (a flush each
+    // would take most of the time), and the export removes what killed runs left in its folders
+    // once, not at every file.
+    ImOrdner,
+};
 
-// The temporary file of DateiSicherSchreiben is the target's name with this ending and the
-// number of the process.
+// Writes a file so that it is either complete or untouched: the content goes to a new temporary
+// file beside the target (NeueDateiAnlegen under a TemporaererName), is flushed to disk and then
+// renamed over the target. `schreiben` returns false when the content is incomplete. On any
+// failure the temporary file is removed and false returned.
+bool DateiSicherSchreiben(const std::filesystem::path& ziel,
+                          const std::function<bool(std::FILE*)>& schreiben,
+                          Schreibart art = Schreibart::Einzeln);
+
+// The ending of the temporary files of DateiSicherSchreiben.
 inline constexpr const char* kNeuEndung = ".~neu-";
 
-// Removes the files that writes to `ziel` left beside it when they were killed before they ended:
-// the regular files whose names are that of `ziel` followed by `endung` and more. Only for a
-// target that no other program can be writing meanwhile.
-void VerwaisteEntfernen(const std::filesystem::path& ziel, const std::string& endung);
+// A name for a temporary file beside `ziel`: the target's name, `endung`, the number of this
+// process and a random part of 16 hexadecimal digits. No other writer takes it, nothing can be
+// planted at it in advance, and VerwaisteEntfernen knows it once its process is gone.
+std::filesystem::path TemporaererName(const std::filesystem::path& ziel, const std::string& endung);
+
+// Creates `pfad` as a new file for writing: never through a link, never over anything that
+// exists. It gets the permissions of `vorbild` where that exists, writable for its owner (a
+// read-only target is replaced all the same), else those of any new file. Null when it cannot be
+// created.
+std::FILE* NeueDateiAnlegen(const std::filesystem::path& pfad,
+                            const std::filesystem::path& vorbild = {});
+
+// Removes what writes to `ziele` left beside them when they were killed before they ended: the
+// regular files under a TemporaererName of one of the targets for `endung`, also followed by one
+// of `anhaenge`, whose process no longer runs. Links and folders stay whatever their names.
+void VerwaisteEntfernen(const std::vector<std::filesystem::path>& ziele, const std::string& endung,
+                        const std::vector<std::string>& anhaenge = {});
 
 // Writes all bytes; false on a short write.
 bool AllesSchreiben(std::FILE* datei, const void* daten, std::size_t laenge);

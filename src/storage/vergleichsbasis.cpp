@@ -55,6 +55,17 @@ bool KommendeGilt(const std::filesystem::path& dbpfad) {
     return Vorhanden(kommend) && !GleicherInhalt(kommend, dbpfad);
 }
 
+bool KopieSchreiben(const std::filesystem::path& quelle, const std::filesystem::path& ziel) {
+    const auto schliessen = [](std::FILE* f) {
+        if (f != nullptr)
+            std::fclose(f);
+    };
+    std::unique_ptr<std::FILE, decltype(schliessen)> datei(RegulaereDateiOeffnen(quelle),
+                                                           schliessen);
+    return datei && DateiSicherSchreiben(
+                        ziel, [&](std::FILE* kopie) { return RestKopieren(datei.get(), kopie); });
+}
+
 } // namespace
 
 std::optional<std::filesystem::path> VergleichsbasisFinden(const std::filesystem::path& dbpfad) {
@@ -68,17 +79,10 @@ std::optional<std::filesystem::path> VergleichsbasisFinden(const std::filesystem
 Basiswechsel::Basiswechsel(const std::filesystem::path& dbpfad, bool behalten)
     : dbpfad_(dbpfad), basis_(Basis(dbpfad)), kommend_(KommendeBasis(dbpfad)), behalten_(behalten) {
     std::error_code ec;
-    std::filesystem::remove(Teilkopie(), ec);
     if (KommendeGilt(dbpfad_))
         std::filesystem::rename(kommend_, basis_, ec);
     else
         std::filesystem::remove(kommend_, ec);
-}
-
-std::filesystem::path Basiswechsel::Teilkopie() const {
-    auto pfad = kommend_;
-    pfad += "-teil";
-    return pfad;
 }
 
 Basiswechsel::~Basiswechsel() {
@@ -92,14 +96,9 @@ bool Basiswechsel::Vorbereiten() {
     std::error_code ec;
     if (behalten_) {
         std::filesystem::create_hard_link(dbpfad_, kommend_, ec);
-        if (ec) {
-            // Without a second name (a file system without links) a copy, complete before it
-            // takes the name.
-            std::filesystem::remove(Teilkopie(), ec);
-            if (std::filesystem::copy_file(dbpfad_, Teilkopie(), ec) && !ec)
-                std::filesystem::rename(Teilkopie(), kommend_, ec);
-        }
-        vorbereitet_ = !ec;
+        // Without a second name (a file system without links) a copy, complete before it takes
+        // the name.
+        vorbereitet_ = !ec || KopieSchreiben(dbpfad_, kommend_);
         if (vorbereitet_)
             return true;
         std::filesystem::remove(kommend_, ec);

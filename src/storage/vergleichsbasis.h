@@ -31,8 +31,6 @@ public:
     void Abschliessen();
 
 private:
-    std::filesystem::path Teilkopie() const;
-
     std::filesystem::path dbpfad_, basis_, kommend_;
     bool behalten_;
     bool vorbereitet_ = false;

@@ -126,6 +126,26 @@ TEST_F(ZsfDrucken, FehlerWerdenGemeldetUndNichtAlsErfolg) {
     EXPECT_FALSE(std::filesystem::exists(dir / "x.pdf"));
 }
 
+// The print program writes its files as every write does, through a new temporary file that
+// takes the target's place: a link there is replaced, and the read-only file it points to stays.
+TEST_F(ZsfDrucken, LinkAmZielWirdErsetztNichtBeschrieben) {
+    const auto opfer = dir / "opfer";
+    test::DateiSchreiben(opfer, "opfer");
+    std::filesystem::permissions(opfer, std::filesystem::perms::owner_read);
+    for (const auto& [befehl, name] : {std::pair<std::string, std::string>{"drucken", "x.pdf"},
+                                       {"schuetze 1000 --svg", "x.svg"}}) {
+        const auto ziel = dir / name;
+        std::filesystem::create_symlink(opfer, ziel);
+        const auto lauf =
+            Zsf(befehl + " " + (name == "x.pdf" ? Pdf(name) : "'" + ziel.string() + "'"));
+        EXPECT_EQ(lauf.status, 0) << befehl << lauf.fehler;
+        EXPECT_EQ(test::DateiLesen(opfer), "opfer") << befehl;
+        EXPECT_EQ(std::filesystem::symlink_status(ziel).type(), std::filesystem::file_type::regular)
+            << befehl;
+        EXPECT_GT(std::filesystem::file_size(ziel), 1000u) << befehl;
+    }
+}
+
 // A word of a PDF as "pdftotext -bbox" gives it, in points, with the size of its page.
 struct Wort {
     int seite;

@@ -245,6 +245,19 @@ TEST_F(Download, AbbrechenWaehrendDerPruefungMeldetNichts) {
     EXPECT_TRUE(boxen().empty());
 }
 
+// A link planted at "tempdat.rid" is not written through: the file is made anew in its place.
+TEST_F(Download, LinkAnDerTemporaerenDateiWirdNichtVerfolgt) {
+    const auto opfer = t.verzeichnis / "opfer";
+    test::DateiSchreiben(opfer, "opfer");
+    std::filesystem::permissions(opfer, std::filesystem::perms::owner_read);
+    std::filesystem::create_symlink(opfer, Temporaer());
+    http().abruf = Ganz();
+    EXPECT_EQ(DownloadF21Click(t.z), Befehlsausgang::Erfolg);
+    EXPECT_EQ(test::DateiLesen(opfer), "opfer");
+    EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), "Neukreis");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Temporaer())));
+}
+
 TEST_F(Download, TemporaereDateiNichtAnlegbarIstEinFehler) {
     std::filesystem::create_directory(Temporaer());
     EXPECT_EQ(DownloadF21Click(t.z), Befehlsausgang::Abgebrochen);

@@ -9,7 +9,9 @@
 #include "storage/cp1252.h"
 #include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
+#include "storage/sichere_datei.h"
 #include "storage/steuerzeichen.h"
+#include "support/prozesse.h"
 #include "support/testzustand.h"
 #include "support/webseite_lesen.h"
 #include "views/gezeigte_listen.h"
@@ -17,8 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <set>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace zsf {
@@ -403,6 +407,42 @@ TEST_F(Webseite, FortschrittZaehltSeitenUndKannAnhalten) {
         << "die Seiten und die Liste";
     // The pages of the stopped export are listed: the next export may replace them.
     ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+}
+
+// A killed export leaves temporary files in the folder; the next export into it removes them,
+// those of a program that still writes there excepted. An export that is stopped or fails
+// leaves none of its own.
+TEST_F(Webseite, LaesstKeineTemporaerenDateienImOrdner) {
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    const auto seiten = test::Dateien(ziel);
+    const auto tot = test::BeendeterProzess();
+    for (const auto& datei : seiten)
+        test::DateiSchreiben(ziel / test::Temporaername(datei, kNeuEndung, tot), "halb");
+    const auto laufend = test::Temporaername("index.html", kNeuEndung, Prozessnummer());
+    test::DateiSchreiben(ziel / laufend, "halb");
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    auto mitLaufendem = seiten;
+    mitLaufendem.push_back(laufend);
+    std::sort(mitLaufendem.begin(), mitLaufendem.end());
+    EXPECT_EQ(test::Dateien(ziel), mitLaufendem);
+    fs::remove(ziel / laufend);
+
+    const auto angehalten =
+        WebseiteSchreiben(t.z, ziel, std::nullopt, [](int fertig, int) { return fertig < 3; });
+    EXPECT_EQ(angehalten.ausgang, Ausgang::Abgebrochen);
+    EXPECT_EQ(test::Dateien(ziel), seiten);
+
+    // Pages larger than a file may grow stand for a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit vorher{};
+    getrlimit(RLIMIT_FSIZE, &vorher);
+    rlimit grenze = vorher;
+    grenze.rlim_cur = 2000;
+    setrlimit(RLIMIT_FSIZE, &grenze);
+    const auto fehlgeschlagen = Schreiben();
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    EXPECT_EQ(fehlgeschlagen.ausgang, Ausgang::Fehler);
+    EXPECT_EQ(test::Dateien(ziel), seiten);
 }
 
 TEST_F(Webseite, NameVonEinemMegabyteBleibtGanz) {

@@ -1,6 +1,7 @@
 #include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
 #include "storage/sichere_datei.h"
+#include "support/prozesse.h"
 #include "support/testzustand.h"
 
 #include <gtest/gtest.h>
@@ -211,17 +212,21 @@ TEST_F(Einlesen, NurRegulaereDateienWerdenGelesen) {
 }
 #endif
 
-TEST_F(Einlesen, NichtSchreibbareArbeitsdatenbankLaesstAlteDaten) {
-    t.Saison(KleineSaison);
-    const auto datei = Datei("a.zsf", Gueltig(MitNullergebnissen));
-    // A directory with content where the image would go cannot be written nor removed.
-    const auto bild =
-        t.verzeichnis / ("Zsfleitung.db.~einlesen-" + std::to_string(Prozessnummer()));
-    std::filesystem::create_directory(bild);
-    DateiSchreiben(bild / "inhalt", "x");
-    EXPECT_FALSE(ErgebnisdateiEinlesen(t.z, datei));
-    EXPECT_EQ(Zeilen("Schuetzenerg"), 1);
-    EXPECT_EQ(FeldLesen(t.z.stammdaten.gauname), "Testgau");
+// The images that killed imports left, with the logs SQLite kept beside them, go with the next
+// import; that of an import that still runs stays.
+TEST_F(Einlesen, EntferntDieBilderGetoeteterEinlesungen) {
+    const auto tot = test::BeendeterProzess();
+    std::vector<std::string> verwaist;
+    for (const char* anhang : {"", "-wal", "-shm", "-journal"})
+        verwaist.push_back(test::Temporaername("Zsfleitung.db", ".~einlesen-", tot) + anhang);
+    const auto laufend = test::Temporaername("Zsfleitung.db", ".~einlesen-", Prozessnummer());
+    for (const auto& name : verwaist)
+        DateiSchreiben(t.verzeichnis / name, "halb");
+    DateiSchreiben(t.verzeichnis / laufend, "halb");
+    ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, Datei("a.zsf", Gueltig())));
+    for (const auto& name : verwaist)
+        EXPECT_FALSE(std::filesystem::exists(t.verzeichnis / name)) << name;
+    EXPECT_EQ(DateiLesen(t.verzeichnis / laufend), "halb");
 }
 
 // The image is accepted, but the working database cannot be replaced by it: a directory with
@@ -279,11 +284,14 @@ TEST_F(Speichern, FehlschlagHinterlaesstNichtsUndLaesstZielStehen) {
     EXPECT_FALSE(ErgebnisdateiSpeichern(t.z, t.verzeichnis / "fehlt" / "aus.zsf"));
     EXPECT_TRUE(t.z.db.Offen());
 
-    const auto ziel = Datei("alt.zsf", "alt");
-    std::filesystem::create_directory(t.verzeichnis /
-                                      ("alt.zsf.~neu-" + std::to_string(Prozessnummer())));
+    // A folder with content in the target's place cannot be replaced.
+    const auto ziel = t.verzeichnis / "alt.zsf";
+    std::filesystem::create_directory(ziel);
+    DateiSchreiben(ziel / "inhalt", "alt");
     EXPECT_FALSE(ErgebnisdateiSpeichern(t.z, ziel));
-    EXPECT_EQ(DateiLesen(ziel), "alt");
+    EXPECT_EQ(DateiLesen(ziel / "inhalt"), "alt");
+    for (const auto& eintrag : std::filesystem::directory_iterator(t.verzeichnis.pfad()))
+        EXPECT_EQ(eintrag.path().filename().string().find(".~"), std::string::npos);
 }
 
 TEST_F(Speichern, FehlendeArbeitsdatenbankIstEinFehler) {

@@ -1,6 +1,5 @@
 #include "storage/feldtext.h"
 #include "storage/konfiguration.h"
-#include "storage/sichere_datei.h"
 #include "support/testzustand.h"
 #include "zustand/programmstart.h"
 
@@ -133,14 +132,16 @@ TEST(Konfiguration, SchreibgeschuetzteDateiWirdUeberschrieben) {
     EXPECT_EQ(DateiLesen(pfad).size(), 3811u);
 }
 
-TEST(Konfiguration, NichtSchreibbaresZielLaesstAlteDateiStehen) {
+// A folder with content in the file's place cannot be replaced; nothing is left beside it.
+TEST(Konfiguration, NichtErsetzbaresZielBleibtStehen) {
     test::TestZustand t;
     const auto pfad = t.verzeichnis / "ZsfErgKonfig.kfg";
-    DateiSchreiben(pfad, "alt");
-    std::filesystem::create_directory(t.verzeichnis /
-                                      ("ZsfErgKonfig.kfg.~neu-" + std::to_string(Prozessnummer())));
+    std::filesystem::create_directory(pfad);
+    DateiSchreiben(pfad / "inhalt", "alt");
     EXPECT_FALSE(KonfigurationSpeichern(t.z, pfad));
-    EXPECT_EQ(DateiLesen(pfad), "alt");
+    EXPECT_EQ(DateiLesen(pfad / "inhalt"), "alt");
+    for (const auto& eintrag : std::filesystem::directory_iterator(t.verzeichnis.pfad()))
+        EXPECT_EQ(eintrag.path().filename().string().find(".~"), std::string::npos);
 }
 
 } // namespace

@@ -168,9 +168,8 @@ TEST_P(Schreibfehler, KonfigurationBleibtStehen) {
         EXPECT_FALSE(KonfigurationSpeichern(t.z, t.z.zsfl_intdat.konfigpfad));
     }
     EXPECT_EQ(DateiLesen(t.z.zsfl_intdat.konfigpfad), vorher);
-    EXPECT_EQ(Inhalt(t.verzeichnis.pfad())
-                  .count("ZsfErgKonfig.kfg.~neu-" + std::to_string(Prozessnummer())),
-              0u);
+    for (const auto& [name, inhalt] : Inhalt(t.verzeichnis.pfad()))
+        EXPECT_EQ(name.find(kNeuEndung), std::string::npos) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stoerungen, Schreibfehler,

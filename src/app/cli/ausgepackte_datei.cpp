@@ -3,15 +3,17 @@
 #include "storage/ergebnisdatei.h"
 #include "storage/sichere_datei.h"
 
-#include <atomic>
-
 namespace zsf {
 namespace {
 
+constexpr const char* kEndung = "-ausgepackt-";
+
+// A name in the temporary directory that no one can take in advance; the files of readers that
+// were killed go first.
 std::filesystem::path NeuerPfad() {
-    static std::atomic<int> zaehler = 0;
-    return std::filesystem::temp_directory_path() /
-           ("zsf-" + std::to_string(Prozessnummer()) + "-" + std::to_string(++zaehler) + ".db");
+    const auto ort = std::filesystem::temp_directory_path() / "zsf";
+    VerwaisteEntfernen({ort}, kEndung);
+    return TemporaererName(ort, kEndung);
 }
 
 } // namespace

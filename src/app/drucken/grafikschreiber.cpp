@@ -6,11 +6,15 @@
 #include "qt/qt_zeichenflaeche.h"
 #include "storage/cp1252.h"
 #include "storage/intdat.h"
+#include "storage/sichere_datei.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QSvgGenerator>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -40,6 +44,14 @@ int NichtSchreibbar(const Ausgabe& ausgabe, const std::filesystem::path& pfad) {
                           Cp1252(" lässt sich nicht schreiben."));
 }
 
+// The file goes into place as every file of the program does, whole, through a new file beside
+// the target.
+bool Ablegen(const std::filesystem::path& pfad, const QByteArray& inhalt) {
+    return DateiSicherSchreiben(pfad, [&](std::FILE* datei) {
+        return AllesSchreiben(datei, inhalt.constData(), static_cast<std::size_t>(inhalt.size()));
+    });
+}
+
 } // namespace
 
 int PdfSchreiben(const std::filesystem::path& datei, const Ausgabe& ausgabe,
@@ -48,10 +60,21 @@ int PdfSchreiben(const std::filesystem::path& datei, const Ausgabe& ausgabe,
     if (!OberflaecheVorhanden(ausgabe))
         return 1;
     const auto pfad = std::filesystem::absolute(datei);
-    const auto drucker = PdfDrucker(pfad);
-    QtDruckflaeche flaeche(*drucker);
-    drucken(flaeche);
-    return flaeche.Geschrieben() ? 0 : NichtSchreibbar(ausgabe, pfad);
+    // The printer writes to a file by its name, so it writes into a folder of this process alone.
+    QTemporaryDir ordner;
+    if (!ordner.isValid())
+        return NichtSchreibbar(ausgabe, pfad);
+    QFile pdf(ordner.filePath("druck.pdf"));
+    bool geschrieben = false;
+    {
+        const auto drucker = PdfDrucker(pdf.fileName().toStdU16String());
+        QtDruckflaeche flaeche(*drucker);
+        drucken(flaeche);
+        geschrieben = flaeche.Geschrieben();
+    }
+    return geschrieben && pdf.open(QIODevice::ReadOnly) && Ablegen(pfad, pdf.readAll())
+               ? 0
+               : NichtSchreibbar(ausgabe, pfad);
 }
 
 int SvgSchreiben(const std::filesystem::path& datei, const Ausgabe& ausgabe, int breite, int hoehe,
@@ -60,8 +83,9 @@ int SvgSchreiben(const std::filesystem::path& datei, const Ausgabe& ausgabe, int
     if (!OberflaecheVorhanden(ausgabe))
         return 1;
     const auto pfad = std::filesystem::absolute(datei);
+    QBuffer inhalt;
     QSvgGenerator svg;
-    svg.setFileName(QString::fromStdU16String(pfad.u16string()));
+    svg.setOutputDevice(&inhalt);
     svg.setSize(QSize(breite, hoehe));
     svg.setViewBox(QRect(0, 0, breite, hoehe));
     svg.setResolution(96);
@@ -70,7 +94,7 @@ int SvgSchreiben(const std::filesystem::path& datei, const Ausgabe& ausgabe, int
         return NichtSchreibbar(ausgabe, pfad);
     QtZeichenflaeche flaeche(maler);
     zeichnen(flaeche);
-    return maler.end() ? 0 : NichtSchreibbar(ausgabe, pfad);
+    return maler.end() && Ablegen(pfad, inhalt.data()) ? 0 : NichtSchreibbar(ausgabe, pfad);
 }
 
 } // namespace zsf
