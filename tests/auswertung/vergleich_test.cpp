@@ -51,9 +51,9 @@ void Nachher(test::Saisonbauer& s) {
 class Vergleichen : public ::testing::Test {
 protected:
     void Einlesen(test::TestZustand& z, const std::function<void(test::Saisonbauer&)>& saison,
-                  const std::string& datenstand) {
+                  const std::string& datenstand, const std::string& gauname = "Kreis Nord") {
         const auto datei = z.verzeichnis / "saison.zsf";
-        test::ErgebnisdateiBauen(datei, saison, "Kreis Nord", datenstand);
+        test::ErgebnisdateiBauen(datei, saison, gauname, datenstand);
         ASSERT_TRUE(ErgebnisdateiEinlesen(z.z, datei));
     }
     std::string Text(bool utf8 = true) {
@@ -102,12 +102,6 @@ TEST_F(Vergleichen, UnvergleichbareBasisNurMitEinemSatz) {
     Einlesen(neu, Nachher, "08.12.2026");
     const std::pair<std::function<void()>, std::string> faelle[] = {
         {[&] {
-             Einlesen(
-                 alt, [](test::Saisonbauer& s) { s.Disziplin(0, "Luftgewehr", "2025/26"); },
-                 "01.12.2025");
-         },
-         "Die Vergleichsbasis gehört zu einer anderen Saison.\r\n"},
-        {[&] {
              alt.z.db.Schliessen();
              test::DateiSchreiben(alt.z.zsfl_intdat.dbpfad, std::string(4096, 'x'));
              alt.z.db.Oeffnen(alt.z.zsfl_intdat.dbpfad, true);
@@ -123,6 +117,49 @@ TEST_F(Vergleichen, UnvergleichbareBasisNurMitEinemSatz) {
     for (const auto& [basis, satz] : faelle) {
         basis();
         EXPECT_EQ(Text(), satz);
+    }
+}
+
+// A file of another district, season or set of disciplines has nothing to compare with: its
+// shooters and results would all be listed as new.
+TEST_F(Vergleichen, AndereLigaOderSaisonNurMitEinemSatz) {
+    Einlesen(neu, Nachher, "08.12.2026");
+    const std::string saison = "Die Vergleichsbasis gehört zu einer anderen Saison.\r\n",
+                      liga = "Die Vergleichsbasis gehört zu einer anderen Liga.\r\n";
+    struct Fall {
+        const char* wie;
+        std::function<void(test::Saisonbauer&)> basis;
+        std::string gauname;
+        std::string satz;
+    };
+    const Fall faelle[] = {{"andere Saison",
+                            [](test::Saisonbauer& s) {
+                                Vorher(s);
+                                s.Sql("UPDATE Disznamen SET Saisonname='2025/26';");
+                            },
+                            "Kreis Nord", saison},
+                           {"andere Saison mit anderen Disziplinen",
+                            [](test::Saisonbauer& s) { s.Disziplin(3, "Luftpistole", "2025/26"); },
+                            "Kreis Nord", saison},
+                           {"anderer Kreis", Vorher, "Kreis West", liga},
+                           {"weitere Disziplin",
+                            [](test::Saisonbauer& s) {
+                                Vorher(s);
+                                s.Disziplin(1, "Luftpistole", "2026/27");
+                            },
+                            "Kreis Nord", liga},
+                           {"andere Disziplin",
+                            [](test::Saisonbauer& s) {
+                                Vorher(s);
+                                s.Sql("UPDATE Disznamen SET Bezeichnung='Luftpistole';");
+                            },
+                            "Kreis Nord", liga}};
+    for (const auto& fall : faelle) {
+        test::TestZustand basis;
+        Einlesen(basis, fall.basis, "01.12.2026", fall.gauname);
+        EXPECT_EQ(VergleichText(DatenbankenVergleichen(basis.z.db, neu.z.db), "Kreis Nord", true),
+                  fall.satz)
+            << fall.wie;
     }
 }
 
