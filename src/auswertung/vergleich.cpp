@@ -449,16 +449,24 @@ Vergleich DatenbankenVergleichen(Datenbank& alt, Datenbank& neu) {
 }
 
 Vergleich MitVergleichsbasisVergleichen(Datenbank& db, const std::filesystem::path& dbpfad) {
-    const auto basis = VergleichsbasisFinden(dbpfad);
-    if (!basis) {
-        Vergleich v;
+    Datenbank alt;
+    Vergleich v;
+    switch (VergleichsbasisOeffnen(db, dbpfad, alt)) {
+    case Basisstand::Geoeffnet:
+        return DatenbankenVergleichen(alt, db);
+    case Basisstand::Keine:
         v.fehler = Cp1252("Es gibt noch keine Vergleichsbasis: sie entsteht bei der nächsten "
                           "Einlesung.");
-        return v;
+        break;
+    case Basisstand::Fremd:
+        v.fehler = Cp1252("Die Vergleichsbasis wird nicht beachtet: sie ist keine Datenbank, wie "
+                          "eine Einlesung sie hinterlässt.");
+        break;
+    case Basisstand::Ersetzt:
+        v.fehler = Cp1252("Die Daten wurden inzwischen durch eine neue Einlesung ersetzt.");
+        break;
     }
-    Datenbank alt;
-    alt.Oeffnen(*basis, true);
-    return DatenbankenVergleichen(alt, db);
+    return v;
 }
 
 } // namespace zsf
