@@ -39,8 +39,8 @@ std::string Dateiname(const std::filesystem::path& pfad, bool unveraenderlich) {
         return std::string(utf8.begin(), utf8.end());
     std::error_code ec;
     const auto absolut = std::filesystem::absolute(pfad, ec).generic_u8string();
-    // "C:/..." is written "/C:/...".
-    std::string uri = absolut.starts_with(u8"/") ? "file:" : "file:/";
+    // An empty authority, then the path: "C:/..." is written "/C:/...".
+    std::string uri = absolut.starts_with(u8"/") ? "file://" : "file:///";
     for (const char8_t zeichen : absolut) {
         const auto c = static_cast<char>(zeichen);
         if (std::string_view("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~/:")
