@@ -93,10 +93,10 @@ std::optional<std::filesystem::path> VergleichsbasisFinden(const std::filesystem
     return std::nullopt;
 }
 
-// An import replaces the working database and then its base, each by a rename, and neither file
-// is written once it has its name. So while the working database is the file `db` reads, the
-// base that VergleichsbasisFinden gives is theirs; looked up again once the base is open, it is
-// still the file opened unless an import changed it meanwhile, and then the next try looks anew.
+// An import puts the new working database and then its base in place, each by a rename, and a
+// base is never written. So while the working database is the file `db` reads, the base that
+// VergleichsbasisFinden gives is theirs; looked up again once the base is open, it is still the
+// file opened unless an import changed it meanwhile, and then the next try looks anew.
 Basisstand VergleichsbasisOeffnen(const Datenbank& db, const std::filesystem::path& dbpfad,
                                   Datenbank& basis) {
     for (int versuch = 0; versuch < kVersuche; ++versuch) {
