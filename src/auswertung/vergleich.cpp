@@ -123,6 +123,7 @@ struct Stand {
     // Disznr, Mschklnr, Schnr, Ergnr -> Ringerg, Vrnr
     Bestand<4, std::array<long long, 2>> ergebnisse;
     std::string datenstand;
+    std::optional<std::string> gauname; // of the stored record, where there is one
 
     bool LesenAus(Datenbank& quelle) {
         db = &quelle;
@@ -154,6 +155,8 @@ struct Stand {
                   ergebnisse, nichtNull(4), "Schuetzenerg");
         const auto satz = AbgelegteWettkampfdaten(quelle);
         datenstand = satz ? satz->datenstand() : "";
+        if (satz)
+            gauname = satz->gauname();
         return gelesen;
     }
 
@@ -356,19 +359,27 @@ private:
     Vergleich& v_;
 };
 
-// Why the base cannot be compared with the state now, or nothing.
+// Why the base cannot be compared with the state now, or nothing: the results of another league
+// (district or disciplines) or season would all be new.
 std::optional<std::string> Unvergleichbar(const Stand& alt, const Stand& neu) {
     if (alt.disziplinen.zeilen.empty() || neu.disziplinen.zeilen.empty())
         return std::nullopt;
-    bool gemeinsam = false;
-    for (const auto& d : neu.disziplinen.zeilen)
-        if (const auto* a = alt.disziplinen.Finden(d.schluessel)) {
-            if (a->werte[0] != d.werte[0] || a->werte[1] != d.werte[1])
-                return "Die Vergleichsbasis gehört zu einer anderen Saison.";
-            gemeinsam = true;
-        }
-    if (!gemeinsam)
+    const auto saisons = [](const Stand& s) {
+        std::set<std::string> namen;
+        for (const auto& d : s.disziplinen.zeilen)
+            namen.insert(d.werte[1]);
+        return namen;
+    };
+    if (saisons(alt) != saisons(neu))
         return "Die Vergleichsbasis gehört zu einer anderen Saison.";
+    const auto andereLiga = "Die Vergleichsbasis gehört zu einer anderen Liga.";
+    if (alt.gauname && neu.gauname && *alt.gauname != *neu.gauname)
+        return andereLiga;
+    if (alt.disziplinen.zeilen.size() != neu.disziplinen.zeilen.size())
+        return andereLiga;
+    for (const auto& d : neu.disziplinen.zeilen)
+        if (const auto* a = alt.disziplinen.Finden(d.schluessel); !a || a->werte[0] != d.werte[0])
+            return andereLiga;
     return std::nullopt;
 }
 
@@ -438,16 +449,24 @@ Vergleich DatenbankenVergleichen(Datenbank& alt, Datenbank& neu) {
 }
 
 Vergleich MitVergleichsbasisVergleichen(Datenbank& db, const std::filesystem::path& dbpfad) {
-    const auto basis = VergleichsbasisFinden(dbpfad);
-    if (!basis) {
-        Vergleich v;
+    Datenbank alt;
+    Vergleich v;
+    switch (VergleichsbasisOeffnen(db, dbpfad, alt)) {
+    case Basisstand::Geoeffnet:
+        return DatenbankenVergleichen(alt, db);
+    case Basisstand::Keine:
         v.fehler = Cp1252("Es gibt noch keine Vergleichsbasis: sie entsteht bei der nächsten "
                           "Einlesung.");
-        return v;
+        break;
+    case Basisstand::Fremd:
+        v.fehler = Cp1252("Die Vergleichsbasis wird nicht beachtet: sie ist keine Datenbank, wie "
+                          "eine Einlesung sie hinterlässt.");
+        break;
+    case Basisstand::Ersetzt:
+        v.fehler = Cp1252("Die Daten wurden inzwischen durch eine neue Einlesung ersetzt.");
+        break;
     }
-    Datenbank alt;
-    alt.Oeffnen(*basis, true);
-    return DatenbankenVergleichen(alt, db);
+    return v;
 }
 
 } // namespace zsf

@@ -22,21 +22,66 @@ Datenbank::~Datenbank() {
 }
 
 bool Datenbank::Oeffnen(const std::filesystem::path& pfad, bool nurLesen) {
+    return Verbinden(pfad, nurLesen, false);
+}
+
+bool Datenbank::UnveraenderlichOeffnen(const std::filesystem::path& pfad) {
+    return Verbinden(pfad, true, true);
+}
+
+namespace {
+
+// The name SQLite opens: the path, or a URI that carries `immutable=1`, with every byte but
+// letters, digits, "-._~/:" written as %XX.
+std::string Dateiname(const std::filesystem::path& pfad, bool unveraenderlich) {
+    const auto utf8 = pfad.u8string();
+    if (!unveraenderlich)
+        return std::string(utf8.begin(), utf8.end());
+    std::error_code ec;
+    const auto absolut = std::filesystem::absolute(pfad, ec).generic_u8string();
+    // An empty authority, then the path: "C:/..." is written "/C:/...".
+    std::string uri = absolut.starts_with(u8"/") ? "file://" : "file:///";
+    for (const char8_t zeichen : absolut) {
+        const auto c = static_cast<char>(zeichen);
+        if (std::string_view("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~/:")
+                .find(c) != std::string_view::npos)
+            uri += c;
+        else
+            uri += Sprintf("%%%02X", static_cast<unsigned char>(c));
+    }
+    return uri + "?immutable=1";
+}
+
+} // namespace
+
+bool Datenbank::Verbinden(const std::filesystem::path& pfad, bool nurLesen, bool unveraenderlich) {
     Schliessen();
     // Something at the path that is no regular file (a FIFO, a device) would keep SQLite waiting.
     std::error_code ec;
     const auto art = std::filesystem::status(pfad, ec).type();
     if (art != std::filesystem::file_type::not_found && art != std::filesystem::file_type::regular)
         return false;
-    const auto name = pfad.u8string();
+    const auto name = Dateiname(pfad, unveraenderlich);
     // A connection is only ever used by the thread that opened it.
-    const int flags = SQLITE_OPEN_NOMUTEX | (nurLesen ? SQLITE_OPEN_READONLY
-                                                      : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    const int flags =
+        SQLITE_OPEN_NOMUTEX | (unveraenderlich ? SQLITE_OPEN_URI : 0) |
+        (nurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // The file is known by its identity before and after SQLite opens it: where another program
+    // put a new file at the path meanwhile, it would be unknown which one the connection reads.
     sqlite3* handle = nullptr;
-    if (sqlite3_open_v2(reinterpret_cast<const char*>(name.c_str()), &handle, flags, nullptr) !=
-        SQLITE_OK) {
+    for (int versuch = 0;; ++versuch) {
+        const auto vorher = DateistandLesen(pfad);
+        if (sqlite3_open_v2(name.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
+            sqlite3_close(handle);
+            return false;
+        }
+        geoeffnet_ = DateistandLesen(pfad);
+        if (geoeffnet_.SelbeDatei(vorher))
+            break;
         sqlite3_close(handle);
-        return false;
+        handle = nullptr;
+        if (versuch == 3)
+            return false;
     }
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 1, nullptr);
@@ -57,7 +102,6 @@ bool Datenbank::Oeffnen(const std::filesystem::path& pfad, bool nurLesen) {
     handle_ = handle;
     nurLesen_ = nurLesen;
     pfad_ = pfad;
-    geoeffnet_ = DateistandLesen(pfad);
     return true;
 }
 

@@ -30,12 +30,19 @@ public:
 
     // False when the file cannot be opened or is no regular file.
     bool Oeffnen(const std::filesystem::path& pfad, bool nurLesen = false);
+    // Opens read-only a file that no program writes while it is open: without locks, and
+    // without any file made or read beside it (journal, log, index of the log).
+    bool UnveraenderlichOeffnen(const std::filesystem::path& pfad);
     void Schliessen();
     bool Offen() const { return handle_ != nullptr; }
     bool NurLesen() const { return nurLesen_; }
     // True when the file at the path the connection was opened on is no longer the file it
     // reads, because another program has put a new one in its place.
     bool Ersetzt() const;
+    // Whether the file at `pfad` is the very file the connection reads.
+    bool Liest(const std::filesystem::path& pfad) const {
+        return Offen() && DateistandLesen(pfad).SelbeDatei(geoeffnet_);
+    }
     // Whether both connections read the very same file.
     bool SelbeDatei(const Datenbank& andere) const {
         return Offen() && andere.Offen() && geoeffnet_.SelbeDatei(andere.geoeffnet_);
@@ -83,6 +90,7 @@ public:
                     const std::vector<std::string>& parameter = {});
 
 private:
+    bool Verbinden(const std::filesystem::path& pfad, bool nurLesen, bool unveraenderlich);
     // Runs every statement of `sql` in turn; `zeile` receives each result row.
     bool AlleAnweisungen(std::string_view sql, const std::vector<std::string>& parameter,
                          const std::function<void(sqlite3_stmt*)>& zeile) const;

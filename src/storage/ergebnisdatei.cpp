@@ -5,6 +5,7 @@
 #include "storage/feldtext.h"
 #include "storage/indizes.h"
 #include "storage/konfiguration.h"
+#include "storage/schemapruefung.h"
 #include "storage/schreibsperre.h"
 #include "storage/sichere_datei.h"
 #include "storage/tabellen.h"
@@ -86,51 +87,9 @@ bool BildGesund(const std::filesystem::path& bild) {
     return ergebnis.Zeilen() == 1 && ergebnis.Text(0, 0) == "ok";
 }
 
-constexpr const char* kBeschaedigt = "Datenbank der Ergebnisdatei beschädigt";
-constexpr const char* kUnzulaessigeTabellen =
-    "Datenbank der Ergebnisdatei enthält unzulässige Tabellen";
-constexpr const char* kUnzulaessigeIndizes =
-    "Datenbank der Ergebnisdatei enthält unzulässige Indizes";
+constexpr const char* kBeschaedigt = kErgebnisdatenbankBeschaedigt;
 constexpr const char* kZuLangerText =
     "Datenbank der Ergebnisdatei enthält einen zu langen Text (über 2 MB)";
-
-// A results file holds plain tables, at most with indexes on their columns. Anything else in the
-// schema would run code of the file on reading or on our writes: computed columns and module
-// tables on every read, triggers, views, and indexes on expressions or on some of the rows on
-// the purge. Each query counts what it finds.
-struct Schemapruefung {
-    const char* sql;
-    const char* grund;
-};
-constexpr Schemapruefung kSchemapruefungen[] = {
-    {"SELECT count(*) FROM sqlite_master WHERE type='trigger';",
-     "Datenbank der Ergebnisdatei enthält Trigger"},
-    {"SELECT count(*) FROM pragma_table_list WHERE schema='main' AND type='view';",
-     "Datenbank der Ergebnisdatei enthält Sichten"},
-    {"SELECT count(*) FROM pragma_table_list WHERE schema='main' AND type<>'table';",
-     kUnzulaessigeTabellen},
-    {"SELECT count(*) FROM pragma_table_list AS t, pragma_table_xinfo(t.name) AS s WHERE "
-     "t.schema='main' AND s.hidden IN (2, 3);",
-     kUnzulaessigeTabellen},
-    {"SELECT count(*) FROM pragma_table_list AS t, pragma_index_list(t.name) AS i WHERE "
-     "t.schema='main' AND i.partial;",
-     kUnzulaessigeIndizes},
-    {"SELECT count(*) FROM pragma_table_list AS t, pragma_index_list(t.name) AS i, "
-     "pragma_index_xinfo(i.name) AS s WHERE t.schema='main' AND s.cid=-2;",
-     kUnzulaessigeIndizes},
-};
-
-// The reason to refuse the image's schema, or null; a schema that cannot be read is damaged.
-const char* SchemaPruefen(const Datenbank& db) {
-    for (const auto& pruefung : kSchemapruefungen) {
-        const auto gefunden = db.Abfragen(pruefung.sql);
-        if (gefunden.Zeilen() != 1)
-            return kBeschaedigt;
-        if (gefunden.Zahl(0, 0) != 0)
-            return pruefung.grund;
-    }
-    return nullptr;
-}
 
 // An image is accepted when its schema is that of a results file and SQLite finds it sound; an
 // empty image becomes the empty tables. An accepted image is purged, given the indexes and the

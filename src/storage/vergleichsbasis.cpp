@@ -1,5 +1,8 @@
 #include "storage/vergleichsbasis.h"
 
+#include "storage/dateistand.h"
+#include "storage/datenbank.h"
+#include "storage/schemapruefung.h"
 #include "storage/sichere_datei.h"
 
 #include <array>
@@ -66,6 +69,31 @@ bool KopieSchreiben(const std::filesystem::path& quelle, const std::filesystem::
                         ziel, [&](std::FILE* kopie) { return RestKopieren(datei.get(), kopie); });
 }
 
+// The header of an SQLite database in the journal mode an import leaves: one in WAL mode would
+// want a log and its index beside it.
+bool KopfEinerEinlesung(const std::filesystem::path& pfad) {
+    static const char kKennung[] = "SQLite format 3";
+    const auto schliessen = [](std::FILE* f) {
+        if (f != nullptr)
+            std::fclose(f);
+    };
+    std::unique_ptr<std::FILE, decltype(schliessen)> datei(RegulaereDateiOeffnen(pfad), schliessen);
+    unsigned char kopf[100] = {};
+    return datei && std::fread(kopf, 1, sizeof kopf, datei.get()) == sizeof kopf &&
+           std::memcmp(kopf, kKennung, sizeof kKennung) == 0 && kopf[18] == 1 && kopf[19] == 1;
+}
+
+bool BasisOeffnen(const std::filesystem::path& pfad, Datenbank& basis) {
+    if (KopfEinerEinlesung(pfad) && basis.UnveraenderlichOeffnen(pfad) &&
+        SchemaPruefen(basis) == nullptr)
+        return true;
+    basis.Schliessen();
+    return false;
+}
+
+// Imports end so rarely within the moment that opening the base takes that a few tries suffice.
+constexpr int kVersuche = 5;
+
 } // namespace
 
 std::optional<std::filesystem::path> VergleichsbasisFinden(const std::filesystem::path& dbpfad) {
@@ -74,6 +102,34 @@ std::optional<std::filesystem::path> VergleichsbasisFinden(const std::filesystem
     if (Vorhanden(Basis(dbpfad)))
         return Basis(dbpfad);
     return std::nullopt;
+}
+
+// An import puts the new working database and then its base in place, each by a rename, and a
+// base is never written. So while the working database is the file `db` reads, the base that
+// VergleichsbasisFinden gives is theirs; looked up again once the base is open, it is still the
+// file opened unless an import changed it meanwhile, and then the next try looks anew.
+Basisstand VergleichsbasisOeffnen(const Datenbank& db, const std::filesystem::path& dbpfad,
+                                  Datenbank& basis) {
+    for (int versuch = 0; versuch < kVersuche; ++versuch) {
+        basis.Schliessen();
+        if (db.Ersetzt())
+            return Basisstand::Ersetzt;
+        const auto pfad = VergleichsbasisFinden(dbpfad);
+        const auto stand = pfad ? DateistandLesen(*pfad) : Dateistand{};
+        const bool gesund = pfad && BasisOeffnen(*pfad, basis);
+        const auto wieder = VergleichsbasisFinden(dbpfad);
+        if (db.Ersetzt())
+            return Basisstand::Ersetzt;
+        if (pfad.has_value() != wieder.has_value())
+            continue;
+        if (!pfad)
+            return Basisstand::Keine;
+        if (!stand.SelbeDatei(DateistandLesen(*wieder)) || (gesund && !basis.Liest(*wieder)))
+            continue;
+        return gesund ? Basisstand::Geoeffnet : Basisstand::Fremd;
+    }
+    basis.Schliessen();
+    return Basisstand::Ersetzt;
 }
 
 Basiswechsel::Basiswechsel(const std::filesystem::path& dbpfad, bool behalten)

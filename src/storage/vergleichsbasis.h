@@ -14,6 +14,22 @@ inline constexpr const char* kVergleichsbasisName = "Zsfleitung.vorher.db";
 // nothing without one. Changes no file.
 std::optional<std::filesystem::path> VergleichsbasisFinden(const std::filesystem::path& dbpfad);
 
+class Datenbank;
+
+enum class Basisstand {
+    Keine,     // the data have no base
+    Geoeffnet, // the base is open
+    Fremd,     // the file at the base's name is no database as an import leaves it: it is ignored
+    Ersetzt,   // an import has replaced the data meanwhile: the base at hand is of the new ones
+};
+
+// Opens in `basis` the base of the data that the connection `db` to the working database
+// `dbpfad` reads: both are one pair, the old and the new data of one import, also while imports
+// run. The base is read as an import reads a results file's database, with its schema checked
+// and nothing of it run, read-only and without any file made beside it.
+Basisstand VergleichsbasisOeffnen(const Datenbank& db, const std::filesystem::path& dbpfad,
+                                  Datenbank& basis);
+
 // The change of the base within an import, under the working directory's write lock. First
 // finishes what a killed import left. `behalten`: the working database holds a season, so it
 // becomes the base; otherwise the import leaves no base.

@@ -56,6 +56,18 @@ TEST_F(ZsfVergleich, ArbeitsdatenGegenBasisOderZweiDateien) {
     EXPECT_NE(raw.find("370 -> 375"), std::string::npos);
 }
 
+// The file of another district is no new state of the base's league: one sentence, no list.
+TEST_F(ZsfVergleich, AndereLigaOhneListe) {
+    test::ErgebnisdateiBauen(
+        dir / "west.zsf", [](test::Saisonbauer& s) { Saison(s, 3750); }, "Kreis West");
+    const auto satz = std::string("Die Vergleichsbasis gehört zu einer anderen Liga.\n");
+    EXPECT_EQ(Zsf({"vergleich", (dir / Datei(3700)).string(), (dir / "west.zsf").string()}),
+              std::make_tuple(1, std::string(), satz));
+    for (const auto& datei : {Datei(3700), std::string("west.zsf")})
+        ASSERT_EQ(std::get<0>(Zsf({"einlesen", (dir / datei).string()})), 0);
+    EXPECT_EQ(Zsf({"vergleich"}), std::make_tuple(1, std::string(), satz));
+}
+
 TEST_F(ZsfVergleich, FalscheAufrufeUndDateien) {
     test::DateiSchreiben(dir / "kaputt.zsf", "nichts");
     const std::pair<std::vector<std::string>, std::string> faelle[] = {

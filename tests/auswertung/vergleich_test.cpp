@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <set>
+#include <thread>
+
 namespace zsf {
 namespace {
 
@@ -51,9 +55,9 @@ void Nachher(test::Saisonbauer& s) {
 class Vergleichen : public ::testing::Test {
 protected:
     void Einlesen(test::TestZustand& z, const std::function<void(test::Saisonbauer&)>& saison,
-                  const std::string& datenstand) {
+                  const std::string& datenstand, const std::string& gauname = "Kreis Nord") {
         const auto datei = z.verzeichnis / "saison.zsf";
-        test::ErgebnisdateiBauen(datei, saison, "Kreis Nord", datenstand);
+        test::ErgebnisdateiBauen(datei, saison, gauname, datenstand);
         ASSERT_TRUE(ErgebnisdateiEinlesen(z.z, datei));
     }
     std::string Text(bool utf8 = true) {
@@ -102,12 +106,6 @@ TEST_F(Vergleichen, UnvergleichbareBasisNurMitEinemSatz) {
     Einlesen(neu, Nachher, "08.12.2026");
     const std::pair<std::function<void()>, std::string> faelle[] = {
         {[&] {
-             Einlesen(
-                 alt, [](test::Saisonbauer& s) { s.Disziplin(0, "Luftgewehr", "2025/26"); },
-                 "01.12.2025");
-         },
-         "Die Vergleichsbasis gehört zu einer anderen Saison.\r\n"},
-        {[&] {
              alt.z.db.Schliessen();
              test::DateiSchreiben(alt.z.zsfl_intdat.dbpfad, std::string(4096, 'x'));
              alt.z.db.Oeffnen(alt.z.zsfl_intdat.dbpfad, true);
@@ -123,6 +121,134 @@ TEST_F(Vergleichen, UnvergleichbareBasisNurMitEinemSatz) {
     for (const auto& [basis, satz] : faelle) {
         basis();
         EXPECT_EQ(Text(), satz);
+    }
+}
+
+std::set<std::string> Dateien(const std::filesystem::path& verzeichnis) {
+    std::set<std::string> namen;
+    for (const auto& eintrag : std::filesystem::directory_iterator(verzeichnis))
+        namen.insert(eintrag.path().filename().string());
+    return namen;
+}
+
+// A base that is no database as an import leaves it (put there by hand or by another program)
+// is not read: nothing of it runs, and nothing is made beside it.
+TEST_F(Vergleichen, FremdeVergleichsbasisWirdNichtBeachtet) {
+    const auto basis = neu.verzeichnis / "Zsfleitung.vorher.db";
+    const auto veraendern = [&basis](const std::string& sql) {
+        Datenbank db;
+        ASSERT_TRUE(db.Oeffnen(basis));
+        ASSERT_TRUE(db.Ausfuehren(sql)) << sql;
+    };
+    const std::pair<const char*, std::function<void()>> faelle[] = {
+        {"berechnete Spalte",
+         [&] { veraendern("ALTER TABLE Schuetzen ADD COLUMN Teuer AS (zeroblob(1000000));"); }},
+        {"Trigger",
+         [&] { veraendern("CREATE TRIGGER t AFTER INSERT ON Vereine_gau BEGIN SELECT 1; END;"); }},
+        {"Protokoll", [&] { veraendern("PRAGMA journal_mode=WAL;"); }},
+        {"keine Datenbank", [&] { test::DateiSchreiben(basis, "keine Datenbank"); }}};
+    for (const auto& [wie, fremd] : faelle) {
+        Einlesen(neu, Vorher, "01.12.2026");
+        Einlesen(neu, Nachher, "08.12.2026");
+        fremd();
+        const auto vorher = Dateien(neu.verzeichnis.pfad());
+        const auto v = MitVergleichsbasisVergleichen(neu.z.db, neu.z.zsfl_intdat.dbpfad);
+        EXPECT_EQ(VergleichText(v, "Kreis Nord", true),
+                  "Die Vergleichsbasis wird nicht beachtet: sie ist keine Datenbank, wie eine "
+                  "Einlesung sie hinterlässt.\r\n")
+            << wie;
+        EXPECT_EQ(Dateien(neu.verzeichnis.pfad()), vorher) << wie;
+    }
+}
+
+// A reader's connection compares the data it reads with their own base, also when an import has
+// replaced the working database since it was opened and kept it as the new base.
+TEST_F(Vergleichen, VerbindungZuErsetztenDatenVergleichtNichtMitDerNeuenBasis) {
+    Einlesen(neu, Vorher, "01.12.2026");
+    Einlesen(neu, Nachher, "08.12.2026");
+    Datenbank leser;
+    ASSERT_TRUE(leser.Oeffnen(neu.z.zsfl_intdat.dbpfad, true));
+    Einlesen(neu, Vorher, "15.12.2026");
+    EXPECT_EQ(VergleichText(MitVergleichsbasisVergleichen(leser, neu.z.zsfl_intdat.dbpfad),
+                            "Kreis Nord", true),
+              "Die Daten wurden inzwischen durch eine neue Einlesung ersetzt.\r\n");
+}
+
+// Comparisons while imports run one after the other: each is of the old and the new data of one
+// import, or says that the data were replaced meanwhile.
+TEST_F(Vergleichen, WaehrendEinlesungenImmerEinPaar) {
+    const auto dbpfad = neu.z.zsfl_intdat.dbpfad;
+    const auto vergleichen = [&dbpfad] {
+        Datenbank db;
+        db.Oeffnen(dbpfad, true);
+        return VergleichText(MitVergleichsbasisVergleichen(db, dbpfad), "Kreis Nord", true);
+    };
+    Einlesen(neu, Vorher, "01.12.2026");
+    Einlesen(neu, Nachher, "08.12.2026");
+    const auto hin = vergleichen();
+    Einlesen(neu, Vorher, "01.12.2026");
+    const auto zurueck = vergleichen();
+    ASSERT_NE(hin, zurueck);
+
+    const auto vorher = neu.verzeichnis / "vorher.zsf", nachher = neu.verzeichnis / "nachher.zsf";
+    test::ErgebnisdateiBauen(vorher, Vorher, "Kreis Nord", "01.12.2026");
+    test::ErgebnisdateiBauen(nachher, Nachher, "Kreis Nord", "08.12.2026");
+    std::atomic<bool> fertig = false;
+    std::thread einlesungen([&] {
+        for (int i = 0; i < 40; ++i)
+            ErgebnisdateiEinlesen(neu.z, i % 2 ? vorher : nachher);
+        fertig = true;
+    });
+    std::map<std::string, int> ausgaenge;
+    while (!fertig)
+        ++ausgaenge[vergleichen()];
+    einlesungen.join();
+    for (const auto& [text, anzahl] : ausgaenge)
+        EXPECT_TRUE(text == hin || text == zurueck ||
+                    text == "Die Daten wurden inzwischen durch eine neue Einlesung ersetzt.\r\n")
+            << anzahl << " mal: " << text;
+}
+
+// A file of another district, season or set of disciplines has nothing to compare with: its
+// shooters and results would all be listed as new.
+TEST_F(Vergleichen, AndereLigaOderSaisonNurMitEinemSatz) {
+    Einlesen(neu, Nachher, "08.12.2026");
+    const std::string saison = "Die Vergleichsbasis gehört zu einer anderen Saison.\r\n",
+                      liga = "Die Vergleichsbasis gehört zu einer anderen Liga.\r\n";
+    struct Fall {
+        const char* wie;
+        std::function<void(test::Saisonbauer&)> basis;
+        std::string gauname;
+        std::string satz;
+    };
+    const Fall faelle[] = {{"andere Saison",
+                            [](test::Saisonbauer& s) {
+                                Vorher(s);
+                                s.Sql("UPDATE Disznamen SET Saisonname='2025/26';");
+                            },
+                            "Kreis Nord", saison},
+                           {"andere Saison mit anderen Disziplinen",
+                            [](test::Saisonbauer& s) { s.Disziplin(3, "Luftpistole", "2025/26"); },
+                            "Kreis Nord", saison},
+                           {"anderer Kreis", Vorher, "Kreis West", liga},
+                           {"weitere Disziplin",
+                            [](test::Saisonbauer& s) {
+                                Vorher(s);
+                                s.Disziplin(1, "Luftpistole", "2026/27");
+                            },
+                            "Kreis Nord", liga},
+                           {"andere Disziplin",
+                            [](test::Saisonbauer& s) {
+                                Vorher(s);
+                                s.Sql("UPDATE Disznamen SET Bezeichnung='Luftpistole';");
+                            },
+                            "Kreis Nord", liga}};
+    for (const auto& fall : faelle) {
+        test::TestZustand basis;
+        Einlesen(basis, fall.basis, "01.12.2026", fall.gauname);
+        EXPECT_EQ(VergleichText(DatenbankenVergleichen(basis.z.db, neu.z.db), "Kreis Nord", true),
+                  fall.satz)
+            << fall.wie;
     }
 }
 

@@ -303,6 +303,19 @@ TEST_F(Webseite, TabellenverlaufUndWasIstNeu) {
     EXPECT_FALSE(fs::exists(ziel / "neu.html"));
 }
 
+TEST_F(Webseite, WasIstNeuNachDerDateiEinesAnderenKreises) {
+    for (const char* gauname : {"Musterkreis", "Kreis West"}) {
+        test::ErgebnisdateiBauen(t.verzeichnis / "saison.zsf", Saison, gauname);
+        ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, t.verzeichnis / "saison.zsf"));
+    }
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    // The sentence alone, no list.
+    const auto neu = Seite("neu.html");
+    EXPECT_NE(neu.find("<pre>Die Vergleichsbasis gehört zu einer anderen Liga.\n</pre>"),
+              std::string::npos)
+        << neu;
+}
+
 TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
     const auto e = Schreiben(2);
     ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;

@@ -59,6 +59,7 @@ protected:
         test::ErgebnisdateiBauen(verzeichnis / "erster.zsf", Erster, "Musterkreis", "01.12.2026");
         test::ErgebnisdateiBauen(verzeichnis / "zweiter.zsf", Zweiter, "Musterkreis", "08.12.2026");
         test::ErgebnisdateiBauen(verzeichnis / "andere.zsf", AndereSaison);
+        test::ErgebnisdateiBauen(verzeichnis / "west.zsf", Zweiter, "Kreis West", "08.12.2026");
         z.Form1 = HauptfensterAnlegen(1000);
         fenster = std::make_unique<Hauptfenster>(z);
         meldungen.hauptfenster = fenster.get();
@@ -196,6 +197,18 @@ TEST_F(WasIstNeu, OhneAenderungenOderVergleichKommtKeinFensterEinOffenesZeigtDen
     MenuepunktWaehlen();
     ASSERT_NE(Neues(), nullptr);
     EXPECT_EQ(Ueberschrift(*Neues()), "Die Vergleichsbasis gehört zu einer anderen Saison.");
+    EXPECT_TRUE(Baum(*Neues()).empty());
+}
+
+// Another district's file over the season brings no list of everything as new, neither by itself
+// nor when asked for.
+TEST_F(WasIstNeu, DieDateiEinesAnderenKreisesIstKeinNeuerStand) {
+    Einlesen("erster.zsf");
+    Einlesen("west.zsf");
+    EXPECT_EQ(Neues(), nullptr);
+    MenuepunktWaehlen();
+    ASSERT_NE(Neues(), nullptr);
+    EXPECT_EQ(Ueberschrift(*Neues()), "Die Vergleichsbasis gehört zu einer anderen Liga.");
     EXPECT_TRUE(Baum(*Neues()).empty());
 }
 

@@ -128,6 +128,30 @@ TEST_F(DatenbankTest, TriggerAusDerDateiLaufenNie) {
     EXPECT_EQ(db.Abfragen("SELECT count(*) FROM Protokoll;").Zahl(0, 0), 0);
 }
 
+// Whatever the name holds, the file is read as it is, and nothing is made beside it: no journal,
+// and for a file in WAL mode no log and no index of it.
+TEST_F(DatenbankTest, UnveraenderlichGeoeffnetOhneDateiDaneben) {
+    const auto pfad = dir / "a?b#c%41 d\xC3\xBC.db";
+    {
+        Datenbank wal;
+        ASSERT_TRUE(wal.Oeffnen(pfad));
+        ASSERT_TRUE(wal.Ausfuehren("PRAGMA journal_mode=WAL; CREATE TABLE t(x); "
+                                   "INSERT INTO t VALUES (42);"));
+    }
+    db.Schliessen();
+    std::filesystem::remove(dir / "test.db");
+    Datenbank basis;
+    ASSERT_TRUE(basis.UnveraenderlichOeffnen(pfad));
+    EXPECT_EQ(basis.Abfragen("SELECT x FROM t;").Zahl(0, 0), 42);
+    EXPECT_FALSE(basis.Ausfuehren("INSERT INTO t VALUES (1);"));
+    EXPECT_TRUE(basis.Liest(pfad));
+    basis.Schliessen();
+    std::vector<std::filesystem::path> dateien;
+    for (const auto& eintrag : std::filesystem::directory_iterator(dir.pfad()))
+        dateien.push_back(eintrag.path());
+    EXPECT_EQ(dateien, std::vector<std::filesystem::path>{pfad});
+}
+
 // Answers kept within a transaction never outlive the data they were read from: not this
 // connection's own change, not a rollback of it, not another program's commit in between.
 TEST_F(DatenbankTest, BehalteneAntwortenFolgenJederAenderung) {
