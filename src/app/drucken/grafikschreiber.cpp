@@ -6,7 +6,10 @@
 #include "qt/qt_zeichenflaeche.h"
 #include "storage/cp1252.h"
 #include "storage/intdat.h"
+#include "storage/sichere_datei.h"
+#include "storage/steuerzeichen.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
@@ -60,8 +63,9 @@ int SvgSchreiben(const std::filesystem::path& datei, const Ausgabe& ausgabe, int
     if (!OberflaecheVorhanden(ausgabe))
         return 1;
     const auto pfad = std::filesystem::absolute(datei);
+    QBuffer puffer;
     QSvgGenerator svg;
-    svg.setFileName(QString::fromStdU16String(pfad.u16string()));
+    svg.setOutputDevice(&puffer);
     svg.setSize(QSize(breite, hoehe));
     svg.setViewBox(QRect(0, 0, breite, hoehe));
     svg.setResolution(96);
@@ -70,7 +74,15 @@ int SvgSchreiben(const std::filesystem::path& datei, const Ausgabe& ausgabe, int
         return NichtSchreibbar(ausgabe, pfad);
     QtZeichenflaeche flaeche(maler);
     zeichnen(flaeche);
-    return maler.end() ? 0 : NichtSchreibbar(ausgabe, pfad);
+    if (!maler.end())
+        return NichtSchreibbar(ausgabe, pfad);
+    // Qt writes the texts' control characters as they are, which no XML reader accepts.
+    const auto& bytes = puffer.data();
+    const auto inhalt =
+        Utf8SteuerzeichenErsetzen(std::string(bytes.constData(), bytes.size()), "\t\r\n");
+    const bool geschrieben = DateiSicherSchreiben(
+        pfad, [&](std::FILE* f) { return AllesSchreiben(f, inhalt.data(), inhalt.size()); });
+    return geschrieben ? 0 : NichtSchreibbar(ausgabe, pfad);
 }
 
 } // namespace zsf
