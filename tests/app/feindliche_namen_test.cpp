@@ -126,6 +126,7 @@ TEST_F(FeindlicheNamen, SvgDateienUndWebseitenSindXml) {
         if (seite.ends_with(".html"))
             dateien.push_back(dir / "web" / seite);
     EXPECT_GT(dateien.size(), 15u);
+    EXPECT_TRUE(fs::exists(dir / "web/neu.html"));
     EXPECT_EQ(test::XmlFehler(dateien), "");
     // The names stay, their control characters shown as "¤" (Qt lays a text out in pieces at
     // its tabs and line ends, which XML allows).

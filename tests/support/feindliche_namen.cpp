@@ -27,7 +27,7 @@ void FeindlicheSaison(Saisonbauer& s) {
         .Wettkampfleiter(0, "Leiter <&>\"' ]]> \x1B[2J" + Bytes(0x80, 0x9F), "0\x1B[1m", "a@b\x9D")
         .Verein(1, "SV " + Bytes(0x00, 0x1F))
         .Verein(2, "SG " + Bytes(0x80, 0x9F) + "]]>")
-        .Schuetze(11, 1, "Tell " + Bytes(0x20, 0x5F))
+        .Schuetze(11, 1, "Tell \x01\x0B\x1B[31m " + Bytes(0x20, 0x5F))
         .Schuetze(21, 2, "Nord " + Bytes(0x60, 0x7F) + Bytes(0xC0, 0xDF))
         .Klasse(0, 1, kFeindlicheKlasse, 2)
         .Termin(0, 1, 1, "01.10.2026")
