@@ -23,6 +23,15 @@ bool Ziffern(std::string_view text, std::size_t& pos, std::string& ziel) {
     return pos > anfang;
 }
 
+// Whether a spreadsheet would take the text for a formula: a sign that begins one, also after
+// the blanks and line ends it skips, or a carriage return first.
+bool WieFormel(std::string_view text) {
+    const auto anfang = text.find_first_not_of(" \r\n");
+    return text.starts_with('\r') ||
+           (anfang != std::string_view::npos &&
+            std::string_view("=+-@").find(text[anfang]) != std::string_view::npos);
+}
+
 void Zelle(std::string& csv, const std::string& zelle) {
     if (const auto zahl = CsvZahl(zelle))
         csv += *zahl;
@@ -75,8 +84,8 @@ std::optional<std::string> CsvZahl(std::string_view zelle) {
 }
 
 std::string CsvText(std::string_view zelle) {
-    std::string text = Utf8(SteuerzeichenErsetzen(std::string(zelle), "\r\n"));
-    if (!text.empty() && std::string_view("=+-@\r").find(text.front()) != std::string_view::npos)
+    std::string text = Utf8SteuerzeichenErsetzen(Utf8(zelle), "\r\n");
+    if (WieFormel(text))
         text.insert(0, 1, '\'');
     const bool anfuehren = text.find_first_of(";\"\r\n") != std::string::npos ||
                            (!text.empty() && (text.front() == ' ' || text.back() == ' '));

@@ -23,8 +23,9 @@ std::optional<std::string> CsvZahl(std::string_view zelle);
 
 // A text cell (Windows-1252) as a field in UTF-8: control characters but line ends shown as
 // "¤"; quoted where a separator, a quote, a line end or spaces at its ends would otherwise be
-// lost; and a text that a spreadsheet would take for a formula ("=", "+", "-", "@" first) led
-// by an apostrophe, so that names from a downloaded file never compute.
+// lost; and a text that a spreadsheet would take for a formula ("=", "+", "-", "@" first, also
+// after blanks and line ends, or a carriage return first) led by an apostrophe, so that names
+// from a downloaded file never compute.
 std::string CsvText(std::string_view zelle);
 
 } // namespace zsf

@@ -2,15 +2,11 @@
 
 #include "export/webseite_diagramme.h"
 #include "storage/cp1252.h"
+#include "storage/steuerzeichen.h"
 #include "views/gezeigte_listen.h"
 
 namespace zsf {
 namespace {
-
-// Bytes that Windows-1252 leaves unassigned: they would reach the page as C1 controls.
-bool Unbelegt(unsigned char b) {
-    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-}
 
 const char* Ausrichtungsklasse(Ausrichtung a) {
     switch (a) {
@@ -62,7 +58,6 @@ std::string HtmlText(std::string_view cp1252) {
     std::string html;
     html.reserve(cp1252.size());
     for (const char zeichen : cp1252) {
-        const auto b = static_cast<unsigned char>(zeichen);
         switch (zeichen) {
         case '&':
             html += "&amp;";
@@ -80,15 +75,10 @@ std::string HtmlText(std::string_view cp1252) {
             html += "&#39;";
             break;
         default:
-            if (b < 0x20 || b == 0x7F || Unbelegt(b))
-                html += "\xC2\xA4";
-            else if (b < 0x80)
-                html += zeichen;
-            else
-                html += Utf8(std::string_view(&zeichen, 1));
+            html += zeichen;
         }
     }
-    return html;
+    return Utf8SteuerzeichenErsetzen(Utf8(html));
 }
 
 std::string HtmlTabelle(const ListView& liste) {

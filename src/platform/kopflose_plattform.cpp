@@ -1,6 +1,7 @@
 #include "platform/kopflose_plattform.h"
 
 #include "storage/cp1252.h"
+#include "storage/steuerzeichen.h"
 
 #include <ostream>
 
@@ -27,11 +28,11 @@ Meldungsantwort KopflosePlattform::KopfloseMeldungen::BoxZeigen(const std::strin
     const bool istFehler = symbol == Meldungssymbol::Fehler || titel == "Fehler";
     std::ostream& ziel = istFehler ? *fehler : *ausgabe;
     dialoge->ZeileAbschliessen();
-    ziel << Utf8(text);
+    ziel << C1SteuerzeichenErsetzen(Utf8(text));
     if (text.empty() || text.back() != '\n')
         ziel << '\n';
     if (!grund.empty())
-        ziel << Utf8(grund) << '\n';
+        ziel << C1SteuerzeichenErsetzen(Utf8(grund)) << '\n';
     ziel.flush();
     return Meldungsantwort::Ok;
 }

@@ -11,10 +11,10 @@
 namespace zsf {
 
 // The platform of the command line: boxes are printed (error boxes to the error stream, the
-// others to the output stream, in UTF-8; a box's reason on a line of its own after its text),
-// questions are answered with OK without being shown, the cursor is remembered only, the file
-// dialogs return the path the command line was given, the print dialog the printer it was given,
-// and the clipboard keeps its text for the command to write.
+// others to the output stream, in UTF-8 with C1 controls as "¤"; a box's reason on a line of
+// its own after its text), questions are answered with OK without being shown, the cursor is
+// remembered only, the file dialogs return the path the command line was given, the print dialog
+// the printer it was given, and the clipboard keeps its text for the command to write.
 class KopflosePlattform {
 public:
     KopflosePlattform(std::ostream& ausgabe, std::ostream& fehler);

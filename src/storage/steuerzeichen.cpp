@@ -1,6 +1,11 @@
 #include "storage/steuerzeichen.h"
 
 namespace zsf {
+namespace {
+
+constexpr std::string_view kUtf8Ersatz = "\xC2\xA4";
+
+} // namespace
 
 std::string SteuerzeichenErsetzen(const std::string& text, std::string_view erlaubt,
                                   std::string_view ersatz) {
@@ -14,6 +19,26 @@ std::string SteuerzeichenErsetzen(const std::string& text, std::string_view erla
             ersetzt += zeichen;
     }
     return ersetzt;
+}
+
+std::string C1SteuerzeichenErsetzen(std::string_view utf8) {
+    std::string ersetzt;
+    ersetzt.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        // U+0080..U+009F are C2 80..C2 9F; C2 only ever leads a sequence.
+        const auto folgebyte = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0;
+        if (utf8[i] == '\xC2' && folgebyte >= 0x80 && folgebyte <= 0x9F) {
+            ersetzt += kUtf8Ersatz;
+            ++i;
+        } else {
+            ersetzt += utf8[i];
+        }
+    }
+    return ersetzt;
+}
+
+std::string Utf8SteuerzeichenErsetzen(const std::string& utf8, std::string_view erlaubt) {
+    return C1SteuerzeichenErsetzen(SteuerzeichenErsetzen(utf8, erlaubt, kUtf8Ersatz));
 }
 
 } // namespace zsf

@@ -1,9 +1,9 @@
 #include "app/cli/auswahl.h"
 #include "app/cli/rundgang.h"
+#include "export/csv.h"
 #include "storage/cp1252.h"
 #include "support/lange_saison.h"
 #include "support/testzustand.h"
-#include "export/csv.h"
 #include "views/gezeigte_listen.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +63,17 @@ TEST(CsvTabelle, ZahlenOhneAuffuellungMitKommaUndTexteWieGezeigt) {
         {"-Nord-", "'-Nord-"},
         {"@Tell", "'@Tell"},
         {"=\"x\";1", "\"'=\"\"x\"\";1\""},
+        // also after the white space a spreadsheet skips
+        {"\n=1+1", "\"'\n=1+1\""},
+        {"  =1", "'  =1"},
+        {"\r@x", "\"'\r@x\""},
+        {"\r\n -Nord", "\"'\r\n -Nord\""},
+        {"\t+1", "\u00a4+1"}, // the tab shows as "¤": no formula
+        {" - ", "\"' - \""},
+        {"  -4 ", "-4"},
+        {"\rText", "\"'\rText\""},
+        {"\nText", "\"\nText\""},
+        {"Nord =1", "Nord =1"},
     };
     for (const auto& fall : faelle)
         EXPECT_EQ(Feld(fall.zelle), fall.feld) << "Zelle \"" << fall.zelle << "\"";
@@ -156,8 +167,9 @@ void ZelleVergleichen(const std::string& gezeigt, const std::string& feld) {
             << "Zahl \"" << gezeigt << "\" als \"" << feld << "\"";
         return;
     }
-    const bool formelartig =
-        !gezeigt.empty() && std::string("=+-@").find(gezeigt[0]) != std::string::npos;
+    const auto anfang = gezeigt.find_first_not_of(" \r\n");
+    const bool formelartig = anfang != std::string::npos &&
+                             std::string("=+-@").find(gezeigt[anfang]) != std::string::npos;
     EXPECT_EQ(feld, (formelartig ? "'" : "") + Utf8(gezeigt));
 }
 

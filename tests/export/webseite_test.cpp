@@ -137,7 +137,7 @@ TEST_F(Webseite, SeitenZeigenGenauDieListenDerAnsichten) {
             for (const auto& item : listen[l]->Items) {
                 auto& zeile = zeilen.emplace_back();
                 for (const auto s : spalten)
-                    zeile.push_back(Utf8(SteuerzeichenErsetzen(Zelltext(item, s))));
+                    zeile.push_back(Utf8SteuerzeichenErsetzen(Utf8(Zelltext(item, s))));
             }
             EXPECT_EQ(tabellen[l].zeilen, zeilen);
             EXPECT_FALSE(zeilen.empty());

@@ -40,18 +40,24 @@ std::unique_ptr<Schreibsperre> ArbeitsverzeichnisSperren(const Aufruf& aufruf,
     return sperre;
 }
 
+std::string Ausgabe::Gezeigt(const std::string& text) const {
+    return cp1252 ? text : C1SteuerzeichenErsetzen(Utf8(text));
+}
+
 void Ausgabe::Zeile(const std::string& text) const {
-    aus << (cp1252 ? text : Utf8(text)) << '\n';
+    aus << Gezeigt(text) << '\n';
 }
 
 int Ausgabe::Fehler(const std::string& text) const {
-    fehler << (cp1252 ? text : Utf8(text)) << '\n';
+    fehler << Gezeigt(text) << '\n';
     return 1;
 }
 
 void Ausgabe::Text(const std::string& text) const {
-    const auto gezeigt = terminal ? SteuerzeichenErsetzen(text, "\t\r\n") : text;
-    aus << (cp1252 ? gezeigt : Utf8(gezeigt));
+    if (terminal)
+        aus << Gezeigt(SteuerzeichenErsetzen(text, "\t\r\n"));
+    else
+        aus << (cp1252 ? text : Utf8(text));
     aus.flush();
 }
 

@@ -13,7 +13,8 @@ class Schreibsperre;
 struct Programmzustand;
 
 // Output of the commands: Windows-1252 texts, written as UTF-8 or, with --cp1252, as they are.
-// `terminal`: the output goes to a terminal.
+// In UTF-8 the bytes that Windows-1252 leaves unassigned would become C1 controls: lines and
+// messages show them as "¤". `terminal`: the output goes to a terminal.
 struct Ausgabe {
     std::ostream& aus;
     std::ostream& fehler;
@@ -21,10 +22,13 @@ struct Ausgabe {
     bool terminal;
     void Zeile(const std::string& text) const;
     int Fehler(const std::string& text) const; // prints the message, returns the exit status 1
-    // A whole text with its own line ends, as the text commands write it. A terminal would take
-    // the data's control characters for its own commands: there all but tabs and line ends are
-    // replaced.
+    // A whole text with its own line ends, as the text commands write it, byte for byte. A
+    // terminal would take the data's control characters for its own commands: there all but
+    // tabs and line ends are replaced.
     void Text(const std::string& text) const;
+
+private:
+    std::string Gezeigt(const std::string& text) const;
 };
 
 // Refuses every option but `erlaubt`: the exit status after the message, or 0.

@@ -20,7 +20,8 @@ int Zeigen(const Vergleich& v, const std::string& gauname, const Ausgabe& ausgab
     auto text = VergleichText(v, gauname, !ausgabe.cp1252);
     // A terminal would take the data's control characters for its own commands.
     if (ausgabe.terminal)
-        text = SteuerzeichenErsetzen(text, "\t\r\n", ausgabe.cp1252 ? "\xA4" : "\xC2\xA4");
+        text = ausgabe.cp1252 ? SteuerzeichenErsetzen(text, "\t\r\n")
+                              : Utf8SteuerzeichenErsetzen(text, "\t\r\n");
     ausgabe.aus << text;
     ausgabe.aus.flush();
     return 0;

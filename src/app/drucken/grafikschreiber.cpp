@@ -7,6 +7,7 @@
 #include "storage/cp1252.h"
 #include "storage/intdat.h"
 #include "storage/sichere_datei.h"
+#include "storage/steuerzeichen.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -83,9 +84,9 @@ int SvgSchreiben(const std::filesystem::path& datei, const Ausgabe& ausgabe, int
     if (!OberflaecheVorhanden(ausgabe))
         return 1;
     const auto pfad = std::filesystem::absolute(datei);
-    QBuffer inhalt;
+    QBuffer puffer;
     QSvgGenerator svg;
-    svg.setOutputDevice(&inhalt);
+    svg.setOutputDevice(&puffer);
     svg.setSize(QSize(breite, hoehe));
     svg.setViewBox(QRect(0, 0, breite, hoehe));
     svg.setResolution(96);
@@ -94,7 +95,13 @@ int SvgSchreiben(const std::filesystem::path& datei, const Ausgabe& ausgabe, int
         return NichtSchreibbar(ausgabe, pfad);
     QtZeichenflaeche flaeche(maler);
     zeichnen(flaeche);
-    return maler.end() && Ablegen(pfad, inhalt.data()) ? 0 : NichtSchreibbar(ausgabe, pfad);
+    if (!maler.end())
+        return NichtSchreibbar(ausgabe, pfad);
+    // Qt writes the texts' control characters as they are, which no XML reader accepts.
+    const auto& bytes = puffer.data();
+    const auto inhalt = Utf8SteuerzeichenErsetzen(
+        std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), "\t\r\n");
+    return Ablegen(pfad, QByteArray::fromStdString(inhalt)) ? 0 : NichtSchreibbar(ausgabe, pfad);
 }
 
 } // namespace zsf
