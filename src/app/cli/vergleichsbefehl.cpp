@@ -40,12 +40,17 @@ int VergleichBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
                                       datei->grund());
         return Zeigen(DatenbankenVergleichen(alt.db(), neu.db()), neu.gauname(), ausgabe);
     }
+    // An import that replaces the data while they are being opened gives a new pair to compare.
+    constexpr int kVersuche = 5;
     KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
-    Programmzustand z(kopflos.plattform());
-    if (!ArbeitsdatenLesen(aufruf, ausgabe, z))
-        return 1;
-    return Zeigen(MitVergleichsbasisVergleichen(z.db, z.zsfl_intdat.dbpfad),
-                  FeldLesen(z.stammdaten.gauname), ausgabe);
+    for (int versuch = 1;; ++versuch) {
+        Programmzustand z(kopflos.plattform());
+        if (!ArbeitsdatenLesen(aufruf, ausgabe, z))
+            return 1;
+        const auto v = MitVergleichsbasisVergleichen(z.db, z.zsfl_intdat.dbpfad);
+        if (v.fehler.empty() || !z.db.Ersetzt() || versuch == kVersuche)
+            return Zeigen(v, FeldLesen(z.stammdaten.gauname), ausgabe);
+    }
 }
 
 } // namespace zsf
