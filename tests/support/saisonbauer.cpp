@@ -122,12 +122,16 @@ void DateiSchreiben(const std::filesystem::path& pfad, const std::string& inhalt
 }
 
 void ZweiVereineSaison(Saisonbauer& s) {
-    s.Disziplin(0, "Luftgewehr", "2026/27")
-        .Verein(1, "SV Tell")
-        .Verein(2, "SG Nord")
-        .Schuetze(11, 1, "Tell, Anna")
-        .Schuetze(21, 2, "Nord, Ida")
-        .Klasse(0, 1, "Kreisliga", 2)
+    ZweiVereineSaisonMitNamen(s, {});
+}
+
+void ZweiVereineSaisonMitNamen(Saisonbauer& s, const ZweiVereineNamen& namen) {
+    s.Disziplin(0, namen.disziplin, "2026/27")
+        .Verein(1, namen.verein1)
+        .Verein(2, namen.verein2)
+        .Schuetze(11, 1, namen.schuetze11)
+        .Schuetze(21, 2, namen.schuetze21)
+        .Klasse(0, 1, namen.klasse, 2)
         .Termin(0, 1, 1, "01.10.2026")
         .Termin(0, 1, 2, "15.10.2026")
         .Mannschaft(0, 1, 1, 1, 1)

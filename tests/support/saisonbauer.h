@@ -49,10 +49,19 @@ private:
     Datenbank& db_;
 };
 
+// The names of ZweiVereineSaison.
+struct ZweiVereineNamen {
+    std::string disziplin = "Luftgewehr";
+    std::string verein1 = "SV Tell", verein2 = "SG Nord";
+    std::string schuetze11 = "Tell, Anna", schuetze21 = "Nord, Ida";
+    std::string klasse = "Kreisliga";
+};
+
 // Two clubs with a team each in one class ("Kreisliga") over two rounds with their team
 // results; Anna (pass 11, SV Tell) and Ida (pass 21, SG Nord) shoot in round 1. Tests add the
 // shooter results of round 2 they need.
 void ZweiVereineSaison(Saisonbauer& s);
+void ZweiVereineSaisonMitNamen(Saisonbauer& s, const ZweiVereineNamen& namen);
 
 // A fresh empty directory that is removed with everything in it at the end of the test.
 class Testverzeichnis {
