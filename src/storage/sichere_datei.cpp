@@ -70,17 +70,19 @@ std::optional<long long> Schreiber(const Name& name, const Name& endung,
             rest.resize(rest.size() - anhang.size());
             break;
         }
+    // Earlier versions wrote the process number alone, without the random part.
     const auto strich = rest.find('-');
-    if (strich == Name::npos || strich == 0 || strich > 10 || rest[0] == '0' ||
-        rest.size() != strich + 1 + kZufallsstellen)
+    const auto nummer = strich == Name::npos ? rest.size() : strich;
+    if (nummer == 0 || nummer > 10 || rest[0] == '0' ||
+        (strich != Name::npos && rest.size() != strich + 1 + kZufallsstellen))
         return std::nullopt;
     long long prozess = 0;
-    for (std::size_t i = 0; i < strich; ++i) {
+    for (std::size_t i = 0; i < nummer; ++i) {
         if (!IstZiffer(rest[i]))
             return std::nullopt;
         prozess = prozess * 10 + (rest[i] - '0');
     }
-    for (std::size_t i = strich + 1; i < rest.size(); ++i)
+    for (std::size_t i = nummer + 1; i < rest.size(); ++i)
         if (!IstZiffer(rest[i]) && (rest[i] < 'a' || rest[i] > 'f'))
             return std::nullopt;
     return prozess;

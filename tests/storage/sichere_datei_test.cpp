@@ -123,18 +123,20 @@ TEST(DateiSicherSchreiben, EntferntVerwaisteTemporaereDateienDesZiels) {
     const auto name = [](long long prozess, const std::string& zufall = "0123456789abcdef") {
         return test::Temporaername("ziel.txt", kNeuEndung, prozess, zufall);
     };
-    const std::string verwaist = name(tot);
+    // Earlier versions named them by the process number alone.
+    const std::vector<std::string> verwaiste = {name(tot), "ziel.txt.~neu-" + std::to_string(tot)};
     const std::vector<std::string> bleiben = {
         name(lebt),
+        "ziel.txt.~neu-" + std::to_string(lebt),
         name(tot, "0123456789abcde"),
         name(tot, "0123456789ABCDEF"),
         name(tot) + ".bak",
-        "ziel.txt.~neu-" + std::to_string(tot),
         "ziel.txt.~neu--0123456789abcdef",
         test::Temporaername("anderes.txt", kNeuEndung, tot),
         test::Temporaername("ziel.txt", ".~einlesen-", tot),
     };
-    DateiSchreiben(dir / verwaist, "verwaist");
+    for (const auto& datei : verwaiste)
+        DateiSchreiben(dir / datei, "verwaist");
     for (const auto& datei : bleiben)
         DateiSchreiben(dir / datei, "bleibt");
     const auto opfer = dir / "opfer";
@@ -145,7 +147,8 @@ TEST(DateiSicherSchreiben, EntferntVerwaisteTemporaereDateienDesZiels) {
     fs::create_directory(dir / ordner);
 
     ASSERT_TRUE(Schreiben(dir / "ziel.txt", "neu"));
-    EXPECT_FALSE(fs::exists(dir / verwaist));
+    for (const auto& datei : verwaiste)
+        EXPECT_FALSE(fs::exists(dir / datei)) << datei;
     for (const auto& datei : bleiben)
         EXPECT_EQ(DateiLesen(dir / datei), "bleibt") << datei;
     EXPECT_TRUE(fs::is_symlink(dir / verweis));
