@@ -181,11 +181,18 @@ bool RestKopieren(std::FILE* quelle, std::FILE* ziel) {
 
 std::filesystem::path TemporaererName(const std::filesystem::path& ziel,
                                       const std::string& endung) {
-    thread_local std::random_device zufall;
-    std::uniform_int_distribution<int> stelle(0, 15);
+    // The system's randomness seeds a generator once a thread: asking it for every name of an
+    // export's thousands of files took a third of the export's time. A name that could still be
+    // guessed is harmless: the file is made new and never through a link.
+    thread_local std::mt19937_64 zufall = [] {
+        std::random_device quelle;
+        std::seed_seq saat{quelle(), quelle(), quelle(), quelle()};
+        return std::mt19937_64(saat);
+    }();
     std::string name = endung + std::to_string(Prozessnummer()) + "-";
-    for (std::size_t i = 0; i < kZufallsstellen; ++i)
-        name += "0123456789abcdef"[stelle(zufall)];
+    std::uint64_t bits = zufall(); // 16 hexadecimal digits
+    for (std::size_t i = 0; i < kZufallsstellen; ++i, bits >>= 4)
+        name += "0123456789abcdef"[bits & 15];
     auto pfad = ziel;
     pfad += name;
     return pfad;
