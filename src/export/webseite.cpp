@@ -138,8 +138,11 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
     if (!ordner.Abschliessen(e.meldung))
         return e;
     e.ausgang = Ausgang::Geschrieben;
-    e.meldung =
-        Sprintf("Die Webseite mit %d Seiten steht im Ordner ", e.seiten) + PfadText(ziel) + ".";
+    e.meldung = Sprintf("Die Webseite mit %d Seiten steht im Ordner ", e.seiten) + PfadText(ziel);
+    e.unveraendert = ordner.Unveraendert();
+    e.meldung += e.unveraendert == 0 ? "."
+                                     : Cp1252(Sprintf(": %d Seiten neu, %d unverändert.",
+                                                      e.seiten - e.unveraendert, e.unveraendert));
     return e;
 }
 

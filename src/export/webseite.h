@@ -20,7 +20,8 @@ struct Webseitenergebnis {
     enum class Ausgang { Geschrieben, Abgebrochen, Fehler };
     Ausgang ausgang = Ausgang::Fehler;
     int seiten = 0;
-    std::string meldung; // German, Windows-1252: what was written, or what went wrong
+    int unveraendert = 0; // pages of the earlier export left as they were
+    std::string meldung;  // German, Windows-1252: what was written, or what went wrong
 };
 
 // Writes the static site of the season that `z` shows (started, read-only) into the folder

@@ -43,6 +43,17 @@ bool RegulaereDatei(const fs::path& pfad) {
     return fs::symlink_status(pfad, ec).type() == fs::file_type::regular;
 }
 
+// Whether the regular file at `pfad` holds exactly `inhalt`.
+bool GleicherInhalt(const fs::path& pfad, const std::string& inhalt) {
+    std::error_code ec;
+    if (!RegulaereDatei(pfad) || fs::file_size(pfad, ec) != inhalt.size() || ec)
+        return false;
+    std::ifstream ein(pfad, std::ios::binary);
+    std::string vorhanden(inhalt.size(), '\0');
+    return ein.read(vorhanden.data(), static_cast<std::streamsize>(vorhanden.size())) &&
+           vorhanden == inhalt;
+}
+
 std::string Fremd(const fs::path& pfad) {
     return Cp1252("Die Datei ") + PfadText(pfad) +
            Cp1252(" stammt nicht von einem früheren Export der Webseite; es wurde nichts "
@@ -106,12 +117,17 @@ bool Webseitenordner::Vorbereiten(const std::vector<std::string>& dateien, std::
         return false;
     }
     neue_ = dateien;
+    bisherigeMenge_.insert(bisherige_.begin(), bisherige_.end());
     return true;
 }
 
 bool Webseitenordner::Schreiben(const std::string& datei, const std::string& inhalt,
                                 std::string& fehler) {
     const auto pfad = ziel_ / datei;
+    if (bisherigeMenge_.count(datei) != 0 && GleicherInhalt(pfad, inhalt)) {
+        ++unveraendert_;
+        return true;
+    }
     const auto schreiben = [&](std::FILE* f) {
         return AllesSchreiben(f, inhalt.data(), inhalt.size());
     };

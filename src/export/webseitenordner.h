@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace zsf {
@@ -22,8 +24,13 @@ public:
     // another program stands where a page should go.
     bool Vorbereiten(const std::vector<std::string>& dateien, std::string& fehler);
 
-    // Writes one page whole or leaves it untouched.
+    // Writes one page whole or leaves it untouched; a page of the earlier export whose content
+    // is the same stays as it is, file date and all, so that an upload copies only what changed.
+    // May be called from several threads at once.
     bool Schreiben(const std::string& datei, const std::string& inhalt, std::string& fehler);
+
+    // How many pages Schreiben found unchanged.
+    int Unveraendert() const { return unveraendert_; }
 
     // Once every page is written: deletes the files of the earlier export that this one did not
     // write again and keeps the list of this export's files.
@@ -34,7 +41,9 @@ private:
 
     std::filesystem::path ziel_;
     std::vector<std::string> bisherige_;
+    std::unordered_set<std::string> bisherigeMenge_;
     std::vector<std::string> neue_;
+    std::atomic<int> unveraendert_ = 0;
 };
 
 } // namespace zsf

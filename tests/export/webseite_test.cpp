@@ -372,6 +372,34 @@ TEST_F(Webseite, NeuerExportLoeschtNurEigeneAlteSeiten) {
     EXPECT_EQ(test::Dateien(fremd), std::vector<std::string>{"d0/tabelle.html"});
 }
 
+// A re-export leaves the pages whose content is the same as they were, file dates included, so
+// that an upload copies only the changed ones.
+TEST_F(Webseite, ErneuterExportSchreibtNurGeaenderteSeiten) {
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    const auto alt = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const auto& datei : test::Dateien(ziel))
+        fs::last_write_time(ziel / datei, alt);
+
+    const auto gleich = Schreiben();
+    EXPECT_EQ(gleich.meldung, "Die Webseite mit 20 Seiten steht im Ordner " + ziel.string() +
+                                  ": 0 Seiten neu, 20 unver\xE4ndert.");
+    for (const auto& datei : test::Dateien(ziel)) {
+        if (datei != ".zsf-webseite") {
+            EXPECT_EQ(fs::last_write_time(ziel / datei), alt) << datei;
+        }
+    }
+
+    // A shooter's new score changes the rankings and the card, not the team tables.
+    ASSERT_TRUE(t.z.db.Ausfuehren("UPDATE Schuetzenerg SET Ringerg=391 WHERE Schnr=12;"));
+    const auto geaendert = Schreiben();
+    ASSERT_EQ(geaendert.ausgang, Ausgang::Geschrieben) << geaendert.meldung;
+    EXPECT_GT(geaendert.unveraendert, 0);
+    EXPECT_LT(geaendert.unveraendert, geaendert.seiten);
+    EXPECT_NE(fs::last_write_time(ziel / "d0/einzel.html"), alt);
+    EXPECT_NE(fs::last_write_time(ziel / "schuetzen/12-1.html"), alt);
+    EXPECT_EQ(fs::last_write_time(ziel / "d0/tabelle-dg1.html"), alt);
+}
+
 TEST_F(Webseite, ZielOhneSchreibrechtMeldetUndSchreibtNichts) {
     test::DateiSchreiben(t.verzeichnis / "datei", "x");
     const auto gesperrt = t.verzeichnis / "gesperrt";
