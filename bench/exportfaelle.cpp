@@ -11,9 +11,11 @@
 namespace zsf::bench {
 namespace {
 
+enum class Ziel { Leer, Vorhanden };
+
 // Exports on a program state of its own, as the menu command does, so that the season's
 // state stays as the other cases expect it.
-void Exportieren(benchmark::State& state, Benchsaison& saison, bool einVerein) {
+void Exportieren(benchmark::State& state, Benchsaison& saison, bool einVerein, Ziel art) {
     Programmzustand z(saison.plattform());
     ZustandUebernehmen(z, saison.zustand());
     std::optional<long long> verein;
@@ -26,16 +28,25 @@ void Exportieren(benchmark::State& state, Benchsaison& saison, bool einVerein) {
         verein = AtolWert(z.Form1.ComboBoxVrVereine.Items.front());
     }
     const auto ziel = saison.verzeichnis() / (einVerein ? "web-verein" : "web");
-    int seiten = 0;
+    int seiten = 0, unveraendert = 0;
+    std::error_code ec;
+    if (art == Ziel::Vorhanden)
+        WebseiteSchreiben(z, ziel, verein, {});
     for (auto _ : state) {
+        if (art == Ziel::Leer) {
+            state.PauseTiming();
+            std::filesystem::remove_all(ziel, ec);
+            state.ResumeTiming();
+        }
         const auto e = WebseiteSchreiben(z, ziel, verein, {});
         if (e.ausgang != Webseitenergebnis::Ausgang::Geschrieben)
             state.SkipWithError(e.meldung.c_str());
         seiten = e.seiten;
+        unveraendert = e.unveraendert;
     }
     state.counters["seiten"] = seiten;
+    state.counters["unveraendert"] = unveraendert;
     std::uintmax_t bytes = 0;
-    std::error_code ec;
     for (const auto& datei : std::filesystem::recursive_directory_iterator(ziel, ec))
         if (datei.is_regular_file(ec))
             bytes += datei.file_size(ec);
@@ -45,11 +56,15 @@ void Exportieren(benchmark::State& state, Benchsaison& saison, bool einVerein) {
 } // namespace
 
 void WebseiteGanz(benchmark::State& state, Benchsaison& saison) {
-    Exportieren(state, saison, false);
+    Exportieren(state, saison, false, Ziel::Leer);
+}
+
+void WebseiteErneut(benchmark::State& state, Benchsaison& saison) {
+    Exportieren(state, saison, false, Ziel::Vorhanden);
 }
 
 void WebseiteVerein(benchmark::State& state, Benchsaison& saison) {
-    Exportieren(state, saison, true);
+    Exportieren(state, saison, true, Ziel::Leer);
 }
 
 } // namespace zsf::bench

@@ -6,8 +6,11 @@ namespace zsf::bench {
 
 class Benchsaison;
 
-// The static web pages of the whole season, written again over the last export.
+// The static web pages of the whole season, into an empty folder.
 void WebseiteGanz(benchmark::State& state, Benchsaison& saison);
+
+// The whole season again over an export of the same data: every page is built, none written.
+void WebseiteErneut(benchmark::State& state, Benchsaison& saison);
 
 // The pages of one club (the first of the club selector) and the tables of its classes.
 void WebseiteVerein(benchmark::State& state, Benchsaison& saison);
