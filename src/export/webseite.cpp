@@ -11,6 +11,7 @@
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -138,8 +139,12 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
     if (!ordner.Abschliessen(e.meldung))
         return e;
     e.ausgang = Ausgang::Geschrieben;
+    // The calendars are files of the site, but no pages.
+    const auto seiten = std::count_if(plan->begin(), plan->end(), [](const Seitenauftrag& s) {
+        return s.datei.ends_with(".html");
+    });
     e.meldung =
-        Sprintf("Die Webseite mit %d Seiten steht im Ordner ", e.seiten) + PfadText(ziel) + ".";
+        Sprintf("Die Webseite mit %td Seiten steht im Ordner ", seiten) + PfadText(ziel) + ".";
     return e;
 }
 
