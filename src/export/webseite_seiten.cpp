@@ -20,6 +20,7 @@
 #include "zustand/programmzustand.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -341,13 +342,15 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
     std::vector<std::pair<long long, std::string>> vereine;
     for (const auto& eintrag : d->vereine)
         vereine.emplace_back(AtolWert(eintrag), Vereinsname(eintrag));
-    auto seiten = KalenderPlanen(kalender, d->klassen, vereine, verein, d->klassenDesVereins);
-    std::set<std::string> kalenderdateien;
-    for (const auto& s : seiten)
-        kalenderdateien.insert(s.datei);
+    auto kalenderdateien =
+        KalenderPlanen(kalender, d->klassen, vereine, verein, d->klassenDesVereins);
+    std::set<std::string> kalendernamen;
+    for (const auto& k : kalenderdateien)
+        kalendernamen.insert(k.datei);
     const auto termine = [&](const std::string& datei) {
-        return kalenderdateien.count(datei) > 0 ? KalenderVerweis(datei) : std::string();
+        return kalendernamen.count(datei) > 0 ? KalenderVerweis(datei) : std::string();
     };
+    std::vector<Seitenauftrag> seiten;
     const auto seite = [&](std::string datei, std::function<std::string(Programmzustand&)> f) {
         seiten.push_back({std::move(datei), std::move(f)});
     };
@@ -387,6 +390,7 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
                   return VereinsSeite(z, *d, v, verweise);
               });
     }
+    std::move(kalenderdateien.begin(), kalenderdateien.end(), std::back_inserter(seiten));
     std::set<std::string> dateien;
     for (const auto& s : seiten)
         dateien.insert(s.datei);
