@@ -51,22 +51,28 @@ std::string Tagestext(year_month_day tag) {
 }
 
 // A TEXT value (RFC 5545 3.3.11) from Windows-1252: backslash, semicolon, comma and line ends
-// escaped; other control characters, which the format does not allow, become blanks.
+// escaped; other control characters, which the format does not allow or a calendar would act
+// on (the bytes Windows-1252 leaves unassigned become C1 controls in UTF-8), show as "¤" as
+// on the pages.
 std::string Textwert(const std::string& cp1252) {
     const auto utf8 = Utf8(cp1252);
     std::string wert;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const char c = utf8[i];
+        const auto c = static_cast<unsigned char>(utf8[i]);
         if (c == '\\' || c == ';' || c == ',')
-            wert += {'\\', c};
+            wert += {'\\', utf8[i]};
         else if (c == '\r' || c == '\n') {
             wert += "\\n";
             if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')
                 ++i;
-        } else if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f)
-            wert += ' ';
-        else
-            wert += c;
+        } else if ((c < 0x20 && c != '\t') || c == 0x7f)
+            wert += "\u00a4";
+        else if (c == 0xC2 && i + 1 < utf8.size() &&
+                 static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+            wert += "\u00a4";
+            ++i;
+        } else
+            wert += utf8[i];
     }
     return wert;
 }

@@ -6,7 +6,8 @@
 
 namespace zsf::test {
 
-// One event of an iCalendar file as a real parser reads it (UTF-8, escapes resolved).
+// One event of an iCalendar file as a real parser reads it (UTF-8, escapes resolved; line ends
+// shown as "|", tabs as "\\t").
 struct Kalenderereignis {
     std::string uid, start, summary, beschreibung, kategorien; // start ISO, categories "a|b"
     bool operator==(const Kalenderereignis&) const = default;
