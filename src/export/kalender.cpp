@@ -190,20 +190,6 @@ Terminauswahl TermineDesVereins(long long vrnr) {
     return [vrnr](const Kalendertermin& t) { return t.heimvrnr == vrnr || t.gastvrnr == vrnr; };
 }
 
-Terminauswahl TermineDerMannschaft(long long vrnr, long long mschnr) {
-    return [vrnr, mschnr](const Kalendertermin& t) {
-        return (t.heimvrnr == vrnr && t.heimmschnr == mschnr) ||
-               (t.gastvrnr == vrnr && t.gastmschnr == mschnr);
-    };
-}
-
-bool HatTermine(const Kalender& kalender, const Terminauswahl& auswahl) {
-    for (const auto& t : kalender.termine)
-        if (auswahl(t))
-            return true;
-    return false;
-}
-
 std::string IcsText(const Kalender& kalender, const std::string& name,
                     const Terminauswahl& auswahl) {
     std::string ics = Zeile("BEGIN:VCALENDAR") + Zeile("VERSION:2.0") +

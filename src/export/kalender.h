@@ -42,9 +42,6 @@ Kalender KalenderLesen(const Programmzustand& z, int disznr);
 using Terminauswahl = std::function<bool(const Kalendertermin&)>;
 Terminauswahl TermineDerKlasse(const std::string& klasse);
 Terminauswahl TermineDesVereins(long long vrnr);
-Terminauswahl TermineDerMannschaft(long long vrnr, long long mschnr);
-
-bool HatTermine(const Kalender& kalender, const Terminauswahl& auswahl);
 
 // The iCalendar file (RFC 5545) of the chosen encounters, named `name` (Windows-1252): UTF-8,
 // CRLF, lines folded at 75 octets; all-day events unless the date gives a time, which is taken

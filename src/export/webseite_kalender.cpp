@@ -5,8 +5,8 @@
 #include "storage/sprintf.h"
 
 #include <algorithm>
-#include <set>
-#include <tuple>
+#include <map>
+#include <memory>
 
 namespace zsf {
 
@@ -23,35 +23,60 @@ std::string MannschaftsKalenderdatei(long long vrnr, long long mschnr) {
 }
 
 std::vector<Seitenauftrag>
-KalenderPlanen(const std::shared_ptr<const Kalender>& kalender,
-               const std::vector<std::string>& klassen,
+KalenderPlanen(const Kalender& kalender, const std::vector<std::string>& klassen,
                const std::vector<std::pair<long long, std::string>>& vereine,
                std::optional<long long> verein, const std::vector<int>& klassenDesVereins) {
+    // The encounters of every file, sorted out in one pass: a large district has thousands of
+    // teams.
+    using Teil = std::shared_ptr<Kalender>;
+    const auto anfuegen = [&](Teil& teil, const Kalendertermin& t) {
+        if (!teil)
+            teil = std::make_shared<Kalender>(
+                Kalender{kalender.disznr, kalender.disziplin, kalender.kennung, kalender.dtstamp});
+        teil->termine.push_back(t);
+    };
+    std::map<std::string, Teil> jeKlasse;
+    std::map<long long, Teil> jeVerein;
+    std::map<std::pair<long long, long long>, Teil> jeMannschaft;
+    std::vector<std::pair<std::pair<long long, long long>, std::string>> mannschaften;
+    for (const auto& t : kalender.termine) {
+        anfuegen(jeKlasse[t.klasse], t);
+        anfuegen(jeVerein[t.heimvrnr], t);
+        if (t.gastvrnr != t.heimvrnr)
+            anfuegen(jeVerein[t.gastvrnr], t);
+        const std::pair heim(t.heimvrnr, t.heimmschnr), gast(t.gastvrnr, t.gastmschnr);
+        for (const auto& [m, name] : {std::pair(heim, &t.heim), std::pair(gast, &t.gast)}) {
+            if (m == gast && heim == gast)
+                break;
+            auto& teil = jeMannschaft[m];
+            if (!teil)
+                mannschaften.emplace_back(m, *name);
+            anfuegen(teil, t);
+        }
+    }
     std::vector<Seitenauftrag> dateien;
-    const auto datei = [&](std::string name, const std::string& titel, Terminauswahl auswahl) {
-        if (!HatTermine(*kalender, auswahl))
+    const auto datei = [&](std::string name, const std::string& titel, const Teil& teil) {
+        if (!teil)
             return;
         dateien.push_back(
-            {std::move(name),
-             {},
-             [kalender, titel = titel + " (" + kalender->disziplin + ")",
-              auswahl = std::move(auswahl)](int) { return IcsText(*kalender, titel, auswahl); }});
+            {std::move(name), {}, [teil, titel = titel + " (" + kalender.disziplin + ")"](int) {
+                 return IcsText(*teil, titel, [](const Kalendertermin&) { return true; });
+             }});
     };
-    for (int k = 1; k <= static_cast<int>(klassen.size()); ++k)
-        if (!verein || std::count(klassenDesVereins.begin(), klassenDesVereins.end(), k))
-            datei(KlassenKalenderdatei(k), klassen[static_cast<std::size_t>(k - 1)],
-                  TermineDerKlasse(klassen[static_cast<std::size_t>(k - 1)]));
-    std::set<std::pair<long long, long long>> mannschaften;
-    for (const auto& t : kalender->termine)
-        for (const auto& [vrnr, mschnr, name] : {std::tuple(t.heimvrnr, t.heimmschnr, &t.heim),
-                                                 std::tuple(t.gastvrnr, t.gastmschnr, &t.gast)})
-            if (!verein || vrnr == *verein)
-                if (mannschaften.insert({vrnr, mschnr}).second)
-                    datei(MannschaftsKalenderdatei(vrnr, mschnr), *name,
-                          TermineDerMannschaft(vrnr, mschnr));
+    for (int k = 1; k <= static_cast<int>(klassen.size()); ++k) {
+        const auto& name = klassen[static_cast<std::size_t>(k - 1)];
+        const auto teil = jeKlasse.find(name);
+        if ((!verein || std::count(klassenDesVereins.begin(), klassenDesVereins.end(), k)) &&
+            teil != jeKlasse.end())
+            datei(KlassenKalenderdatei(k), name, teil->second);
+    }
+    for (const auto& [m, name] : mannschaften)
+        if (!verein || m.first == *verein)
+            datei(MannschaftsKalenderdatei(m.first, m.second), name, jeMannschaft[m]);
     for (const auto& [vrnr, name] : vereine)
         if (!verein || vrnr == *verein)
-            datei(VereinsKalenderdatei(vrnr), name, TermineDesVereins(vrnr));
+            if (const auto teil = jeVerein.find(vrnr); teil != jeVerein.end())
+                datei(VereinsKalenderdatei(vrnr), name, teil->second);
     return dateien;
 }
 

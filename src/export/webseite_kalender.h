@@ -2,7 +2,6 @@
 
 #include "export/webseite_seiten.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,8 +20,7 @@ std::string MannschaftsKalenderdatei(long long vrnr, long long mschnr);
 // `klassen` (in selector order), per club of `vereine` (number, name) and per team; with `verein`
 // only the club's, its teams' and those of the classes `klassenDesVereins` (1-based positions).
 std::vector<Seitenauftrag>
-KalenderPlanen(const std::shared_ptr<const Kalender>& kalender,
-               const std::vector<std::string>& klassen,
+KalenderPlanen(const Kalender& kalender, const std::vector<std::string>& klassen,
                const std::vector<std::pair<long long, std::string>>& vereine,
                std::optional<long long> verein, const std::vector<int>& klassenDesVereins);
 

@@ -338,7 +338,7 @@ std::shared_ptr<Karteiverbindung> KarteiOeffnen(Programmzustand& z) {
 void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Disziplin>& d,
                      std::optional<long long> verein,
                      const std::map<long long, std::vector<Karteneintrag>>& karten,
-                     const std::shared_ptr<const Kalender>& kalender) {
+                     const Kalender& kalender) {
     std::vector<std::pair<long long, std::string>> vereine;
     for (const auto& eintrag : d->vereine)
         vereine.emplace_back(AtolWert(eintrag), Vereinsname(eintrag));
@@ -435,8 +435,7 @@ Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& feh
         if (!verein || e.vrnr == *verein)
             karten[e.vrnr].push_back(std::move(e));
     for (const auto& d : disziplinen)
-        DisziplinPlanen(plan, d, verein, karten,
-                        std::make_shared<const Kalender>(KalenderLesen(z, d->nr)));
+        DisziplinPlanen(plan, d, verein, karten, KalenderLesen(z, d->nr));
     for (const auto& [vrnr, eintraege] : karten)
         for (const auto& e : eintraege) {
             auto bauen = [kartei, erste = disziplinen.front(), e](int bahn) {

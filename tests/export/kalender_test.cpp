@@ -91,11 +91,10 @@ TEST_F(Kalenderexport, EinTerminJeBegegnungMitLesbaremDatum) {
                               "DTSTART:20261003T193000\r\n"})
         EXPECT_NE(ics.find(zeile), std::string::npos) << zeile;
 
-    EXPECT_EQ(Schreiben("Bezirksliga", TermineDerKlasse("Bezirksliga")).ereignisse.size(), 1u);
     EXPECT_EQ(Schreiben("SG Nord", TermineDesVereins(2)).ereignisse.size(), 3u);
-    const auto zweite = Schreiben("SV Tell II", TermineDerMannschaft(1, 2));
-    ASSERT_EQ(zweite.ereignisse.size(), 1u);
-    EXPECT_EQ(zweite.ereignisse[0].uid, k.ereignisse[2].uid) << "ein Termin, eine UID";
+    const auto klasse = Schreiben("Bezirksliga", TermineDerKlasse("Bezirksliga"));
+    ASSERT_EQ(klasse.ereignisse.size(), 1u);
+    EXPECT_EQ(klasse.ereignisse[0].uid, k.ereignisse[2].uid) << "ein Termin, eine UID";
     std::set<std::string> uids;
     for (const auto& e : k.ereignisse)
         uids.insert(e.uid);
@@ -159,6 +158,16 @@ TEST_F(Kalenderexport, WebseiteSchreibtUndVerweistUndErsetztDieKalender) {
     EXPECT_EQ(verweise("d0/klasse-2.html"), std::vector<std::string>{"termine-klasse-2.ics"});
     EXPECT_EQ(verweise("d0/verein-1.html"), std::vector<std::string>{"termine-verein-1.ics"});
     EXPECT_NE(Seite("d0/klasse-2.html").find(">Termine abonnieren</a>"), std::string::npos);
+    const auto mannschaft = [&](const char* datei) {
+        std::vector<std::string> summaries;
+        for (const auto& e : test::KalenderLesen(ziel / "d0" / datei).ereignisse)
+            summaries.push_back(e.summary);
+        return summaries;
+    };
+    EXPECT_EQ(mannschaft("termine-mannschaft-1-2.ics"),
+              std::vector<std::string>{"Bezirksliga, Durchgang 1: SV Tell II \u2013 SG Nord I"});
+    EXPECT_EQ(mannschaft("termine-mannschaft-2-1.ics").size(), 3u);
+    EXPECT_EQ(mannschaft("termine-mannschaft-1-1.ics").size(), 2u);
     const auto vorher = test::KalenderLesen(ziel / "d0/termine-verein-2.ics");
     ASSERT_EQ(vorher.ereignisse.size(), 3u);
     EXPECT_EQ(vorher.name, "SG Nord (Luftgewehr)");
