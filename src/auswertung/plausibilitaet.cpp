@@ -1,6 +1,7 @@
 #include "auswertung/plausibilitaet.h"
 
 #include "auswertung/schuetzenkarte.h"
+#include "auswertung/termindatum.h"
 #include "standings/mschname.h"
 #include "storage/cp1252.h"
 #include "storage/datenbank.h"
@@ -44,6 +45,11 @@ struct Paarung {
     long long disznr, mklnr, runde, hv, hm, gv, gm;
 };
 
+struct Termin {
+    long long disznr, mklnr, runde;
+    std::string text;
+};
+
 using Team = std::tuple<long long, long long, long long, long long>; // disc, class, club, team
 
 // What the checks read, once.
@@ -54,6 +60,7 @@ struct Bestand {
     std::set<Team> mannschaften;
     std::map<long long, std::string> schuetzen; // pass number -> first name
     std::vector<Paarung> paarungen;
+    std::vector<Termin> termine;
     std::vector<Mannschaftsergebnis> mannschaftsergebnisse;
     std::vector<Einzelergebnis> einzelergebnisse;
 
@@ -91,6 +98,10 @@ struct Bestand {
                    paarungen.push_back({z.Zahl(0), z.Zahl(1), z.Zahl(2), z.Zahl(3), z.Zahl(4),
                                         z.Zahl(5), z.Zahl(6)});
                });
+        zeilen("SELECT Disznr, Mklnr, Nr_in_klasse, Termin FROM Termine ORDER BY rowid;",
+               [&](const Abfragezeile& z) {
+                   termine.push_back({z.Zahl(0), z.Zahl(1), z.Zahl(2), std::string(z.Text(3))});
+               });
         // The results are counted first: growing the lists as they come would copy them over
         // and over.
         const auto anzahl = [&db](const char* tabelle) {
@@ -123,6 +134,7 @@ public:
         Einzelergebnisse();
         Mannschaftsergebnisse();
         Paarungen();
+        Termine();
         return std::move(befunde_);
     }
 
@@ -445,6 +457,18 @@ private:
                 Melden(Schwere::Hinweis, "Ohne Paarung", m.disznr, m.mklnr, m.ergnr,
                        "Die Mannschaft hat ein Ergebnis, aber keine Begegnung im Durchgang.")
                     .mannschaft = Mannschaft(m.vrnr, m.rmschnr);
+    }
+
+    // A date the calendars cannot read is left out of them; an empty one gives no date at all.
+    void Termine() {
+        for (const auto& t : b_.termine) {
+            const bool leer = t.text.find_first_not_of(" \t") == std::string::npos;
+            if (!leer && !TerminLesen(t.text))
+                Melden(Schwere::Hinweis, "Unlesbares Datum", t.disznr, t.mklnr, t.runde,
+                       "Das Datum \"" + Utf8(t.text) +
+                           "\" des Durchgangs lässt sich nicht als Tag lesen; der Termin fehlt "
+                           "in den Kalendern.");
+        }
     }
 
     const Datenbank& db_;

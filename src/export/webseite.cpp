@@ -11,6 +11,7 @@
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -138,11 +139,15 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
     if (!ordner.Abschliessen(e.meldung))
         return e;
     e.ausgang = Ausgang::Geschrieben;
-    e.meldung = Sprintf("Die Webseite mit %d Seiten steht im Ordner ", e.seiten) + PfadText(ziel);
-    e.unveraendert = ordner.Unveraendert();
+    // The calendars are files of the site, but no pages.
+    const auto seiten = std::count_if(plan->begin(), plan->end(), [](const Seitenauftrag& s) {
+        return s.datei.ends_with(".html");
+    });
+    e.meldung = Sprintf("Die Webseite mit %td Seiten steht im Ordner ", seiten) + PfadText(ziel);
+    e.unveraendert = ordner.UnveraenderteSeiten();
     e.meldung += e.unveraendert == 0 ? "."
-                                     : Cp1252(Sprintf(": %d Seiten neu, %d unverändert.",
-                                                      e.seiten - e.unveraendert, e.unveraendert));
+                                     : Cp1252(Sprintf(": %td Seiten neu, %d unverändert.",
+                                                      seiten - e.unveraendert, e.unveraendert));
     return e;
 }
 

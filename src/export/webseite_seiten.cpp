@@ -5,8 +5,10 @@
 #include "auswertung/schuetzenkarte_text.h"
 #include "auswertung/vergleich.h"
 #include "export/html.h"
+#include "export/kalender.h"
 #include "export/kartenseite.h"
 #include "export/webseite_diagramme.h"
+#include "export/webseite_kalender.h"
 #include "standings/msch_tabellen_berechnen.h"
 #include "storage/abfrageergebnis.h"
 #include "storage/cp1252.h"
@@ -18,6 +20,7 @@
 #include "zustand/programmzustand.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -132,7 +135,8 @@ std::string EinzelSeite(Programmzustand& z, const Disziplin& d, int klasse) {
                        {&f.ListViewEErg});
 }
 
-std::string KlassenSeite(Programmzustand& z, Disziplin& d, int klasse) {
+// `termine`: the link to the class's calendar (HTML), if it has one.
+std::string KlassenSeite(Programmzustand& z, Disziplin& d, int klasse, const std::string& termine) {
     Aufbauen(z, d, kKlassen, [&](TForm1& f, _zsfl_intdat& s) {
         f.RadioGroupKlergSortart.ItemIndex = 2; // the table and the encounters up to the round
         s.mklindex = klasse - 1;
@@ -145,7 +149,7 @@ std::string KlassenSeite(Programmzustand& z, Disziplin& d, int klasse) {
     const auto verlauf = KlassenverlaufBerechnen(z.db, *d.tabellenverlauf, d.nr, name);
     return Listenseite(d, name + ": " + f.RadioGroupKlergSortart.Items.at(2),
                        {&f.ListViewMergKlerg, &f.ListViewEErgKleerg},
-                       verlauf ? VerlaufsdiagrammeHtml(*verlauf) : std::string());
+                       termine + (verlauf ? VerlaufsdiagrammeHtml(*verlauf) : std::string()));
 }
 
 std::string Vereinsname(const std::string& eintrag) {
@@ -333,7 +337,19 @@ std::shared_ptr<Karteiverbindung> KarteiOeffnen(Programmzustand& z) {
 // `karten`: the shooters with a card page, by club.
 void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Disziplin>& d,
                      std::optional<long long> verein,
-                     const std::map<long long, std::vector<Karteneintrag>>& karten) {
+                     const std::map<long long, std::vector<Karteneintrag>>& karten,
+                     const Kalender& kalender) {
+    std::vector<std::pair<long long, std::string>> vereine;
+    for (const auto& eintrag : d->vereine)
+        vereine.emplace_back(AtolWert(eintrag), Vereinsname(eintrag));
+    auto kalenderdateien =
+        KalenderPlanen(kalender, d->klassen, vereine, verein, d->klassenDesVereins);
+    std::set<std::string> kalendernamen;
+    for (const auto& k : kalenderdateien)
+        kalendernamen.insert(k.datei);
+    const auto termine = [&](const std::string& datei) {
+        return kalendernamen.count(datei) > 0 ? KalenderVerweis(datei) : std::string();
+    };
     std::vector<Seitenauftrag> seiten;
     const auto seite = [&](std::string datei, std::function<std::string(Programmzustand&)> f) {
         seiten.push_back({std::move(datei), std::move(f)});
@@ -358,25 +374,30 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
     for (int k = 1; k <= klassen; ++k)
         if (!verein || std::count(d->klassenDesVereins.begin(), d->klassenDesVereins.end(), k))
             seite(Sprintf("klasse-%d.html", k),
-                  [d, k](Programmzustand& z) { return KlassenSeite(z, *d, k); });
+                  [d, k, t = termine(KlassenKalenderdatei(k))](Programmzustand& z) {
+                      return KlassenSeite(z, *d, k, t);
+                  });
     for (int v = 0; v < static_cast<int>(d->vereine.size()); ++v) {
         const auto nr = AtolWert(d->vereine[static_cast<std::size_t>(v)]);
         if (verein && nr != *verein)
             continue;
         const auto eigene = karten.find(nr);
-        auto verweise = eigene == karten.end() ? std::string() : KartenverweiseHtml(eigene->second);
+        auto verweise =
+            termine(VereinsKalenderdatei(nr)) +
+            (eigene == karten.end() ? std::string() : KartenverweiseHtml(eigene->second));
         seite(Vereinsdatei(d->vereine[static_cast<std::size_t>(v)]),
               [d, v, verweise = std::move(verweise)](Programmzustand& z) {
                   return VereinsSeite(z, *d, v, verweise);
               });
     }
+    std::move(kalenderdateien.begin(), kalenderdateien.end(), std::back_inserter(seiten));
     std::set<std::string> dateien;
     for (const auto& s : seiten)
         dateien.insert(s.datei);
     plan.push_back({d->Ordner() + "index.html",
                     [d, dateien](Programmzustand&) { return DisziplinIndex(*d, dateien); }});
     for (auto& s : seiten)
-        plan.push_back({d->Ordner() + s.datei, std::move(s.bauen)});
+        plan.push_back({d->Ordner() + s.datei, std::move(s.bauen), std::move(s.eigenstaendig)});
 }
 
 } // namespace
@@ -414,7 +435,7 @@ Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& feh
         if (!verein || e.vrnr == *verein)
             karten[e.vrnr].push_back(std::move(e));
     for (const auto& d : disziplinen)
-        DisziplinPlanen(plan, d, verein, karten);
+        DisziplinPlanen(plan, d, verein, karten, KalenderLesen(z, d->nr));
     for (const auto& [vrnr, eintraege] : karten)
         for (const auto& e : eintraege) {
             auto bauen = [kartei, erste = disziplinen.front(), e](int bahn) {

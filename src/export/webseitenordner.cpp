@@ -19,7 +19,8 @@ constexpr const char* kListenkopf = "# Zsfergebnisse: Dateien der exportierten W
 // Only names an export makes: a list changed by hand never reaches outside the folder.
 bool IstSeitenname(const std::string& name) {
     static const std::regex kName(
-        R"((index|neu|d[0-9]{1,3}/[a-z0-9-]{1,40}|schuetzen/[0-9-]{3,41})\.html)");
+        R"((index|neu|d[0-9]{1,3}/[a-z0-9-]{1,40}|schuetzen/[0-9-]{3,41})\.html|)"
+        R"(d[0-9]{1,3}/termine-[a-z0-9-]{1,60}\.ics)");
     return std::regex_match(name, kName);
 }
 
@@ -125,7 +126,8 @@ bool Webseitenordner::Schreiben(const std::string& datei, const std::string& inh
                                 std::string& fehler) {
     const auto pfad = ziel_ / datei;
     if (bisherigeMenge_.count(datei) != 0 && GleicherInhalt(pfad, inhalt)) {
-        ++unveraendert_;
+        if (datei.ends_with(".html"))
+            ++unveraendert_;
         return true;
     }
     const auto schreiben = [&](std::FILE* f) {

@@ -29,8 +29,8 @@ public:
     // May be called from several threads at once.
     bool Schreiben(const std::string& datei, const std::string& inhalt, std::string& fehler);
 
-    // How many pages Schreiben found unchanged.
-    int Unveraendert() const { return unveraendert_; }
+    // How many pages (no calendars) Schreiben found unchanged.
+    int UnveraenderteSeiten() const { return unveraendert_; }
 
     // Once every page is written: deletes the files of the earlier export that this one did not
     // write again and keeps the list of this export's files.

@@ -4,6 +4,7 @@
 #include "app/cli/kommandozeile.h"
 #include "storage/cp1252.h"
 #include "support/feindliche_namen.h"
+#include "support/kalender_lesen.h"
 #include "support/testzustand.h"
 #include "support/webseite_lesen.h"
 
@@ -139,6 +140,25 @@ TEST_F(FeindlicheNamen, SvgDateienUndWebseitenSindXml) {
     EXPECT_NE(
         test::DateiLesen(dir / "karte21.svg").find("Nord `abcdefghijklmnopqrstuvwxyz{|}~\u00a4"),
         std::string::npos);
+}
+
+// The calendars carry the names to programs that read them from the site: no control character
+// of the names reaches them, and a parser reads every one.
+TEST_F(FeindlicheNamen, KalenderOhneSteuerzeichen) {
+    ASSERT_EQ(Zsf({"html", (dir / "web").string()}).status, 0);
+    ASSERT_EQ(Zsf({"ics", (dir / "alle.ics").string()}).status, 0);
+    std::vector<fs::path> kalender = {dir / "alle.ics"};
+    for (const auto& datei : test::Dateien(dir / "web"))
+        if (datei.ends_with(".ics"))
+            kalender.push_back(dir / "web" / datei);
+    EXPECT_GT(kalender.size(), 4u);
+    for (const auto& datei : kalender) {
+        const auto ics = test::DateiLesen(datei);
+        EXPECT_EQ(Steuerzeichen(ics), "") << datei;
+        const auto gelesen = test::KalenderLesen(datei);
+        EXPECT_EQ(gelesen.fehler, "") << datei;
+        EXPECT_FALSE(gelesen.ereignisse.empty()) << datei;
+    }
 }
 
 } // namespace

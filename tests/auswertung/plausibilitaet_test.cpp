@@ -97,6 +97,9 @@ TEST(Plausibilitaet, JederGepflanzteFehlerGenauEinmal) {
         {"INSERT INTO Schuetzenerg VALUES (14, 0, 3000, 2, 0, 1, 1, 1), "
          "(15, 0, 3000, 2, 0, 1, 1, 1);",
          "Zu viele Sch\xFCtzen", Schwere::Fehler, 1},
+        {"INSERT INTO Termine VALUES (1, 2, 'bald', 0);", "Unlesbares Datum", Schwere::Hinweis, 1},
+        // No date at all is nothing the calendars could read wrongly.
+        {"INSERT INTO Termine VALUES (1, 2, ' ', 0);", "", Schwere::Hinweis, 0},
     };
     for (const auto& f : faelle) {
         const auto befunde = Pruefen(f.sql);

@@ -195,18 +195,39 @@ TEST_F(Webseite, KartenseitenZeigenDieKarten) {
 TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
     ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
     const auto dateien = test::Dateien(ziel);
-    EXPECT_EQ(dateien,
-              (std::vector<std::string>{
-                  ".zsf-webseite",           "d0/begegnungen-dg1.html", "d0/begegnungen-dg2.html",
-                  "d0/begegnungen-dg3.html", "d0/einzel-klasse-1.html", "d0/einzel-klasse-2.html",
-                  "d0/einzel.html",          "d0/index.html",           "d0/klasse-1.html",
-                  "d0/klasse-2.html",        "d0/ringschnitte.html",    "d0/tabelle-dg1.html",
-                  "d0/tabelle-dg2.html",     "d0/tabelle-dg3.html",     "d0/tabelle.html",
-                  "d0/verein-1.html",        "d0/verein-2.html",        "index.html",
-                  "schuetzen/11-1.html",     "schuetzen/12-1.html",     "schuetzen/21-2.html"}));
+    EXPECT_EQ(dateien, (std::vector<std::string>{".zsf-webseite",
+                                                 "d0/begegnungen-dg1.html",
+                                                 "d0/begegnungen-dg2.html",
+                                                 "d0/begegnungen-dg3.html",
+                                                 "d0/einzel-klasse-1.html",
+                                                 "d0/einzel-klasse-2.html",
+                                                 "d0/einzel.html",
+                                                 "d0/index.html",
+                                                 "d0/klasse-1.html",
+                                                 "d0/klasse-2.html",
+                                                 "d0/ringschnitte.html",
+                                                 "d0/tabelle-dg1.html",
+                                                 "d0/tabelle-dg2.html",
+                                                 "d0/tabelle-dg3.html",
+                                                 "d0/tabelle.html",
+                                                 "d0/termine-klasse-1.ics",
+                                                 "d0/termine-mannschaft-1-1.ics",
+                                                 "d0/termine-mannschaft-2-1.ics",
+                                                 "d0/termine-verein-1.ics",
+                                                 "d0/termine-verein-2.ics",
+                                                 "d0/verein-1.html",
+                                                 "d0/verein-2.html",
+                                                 "index.html",
+                                                 "schuetzen/11-1.html",
+                                                 "schuetzen/12-1.html",
+                                                 "schuetzen/21-2.html"}));
     std::set<std::string> verlinkt;
+    // The teams' calendars have no page of their own yet to be linked from.
+    const auto seiten = std::count_if(dateien.begin(), dateien.end(), [](const std::string& d) {
+        return d != ".zsf-webseite" && !d.starts_with("d0/termine-mannschaft-");
+    });
     for (const auto& datei : dateien) {
-        if (datei == ".zsf-webseite")
+        if (datei == ".zsf-webseite" || datei.ends_with(".ics"))
             continue;
         const std::string html = Seite(datei);
         EXPECT_EQ(html.find("01.01.1990"), std::string::npos) << "Geburtsdatum in " << datei;
@@ -216,7 +237,7 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
             verlinkt.insert(ziel_.generic_string());
         }
     }
-    EXPECT_EQ(verlinkt.size(), dateien.size() - 1) << "jede Seite ist erreichbar";
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(verlinkt.size()), seiten) << "jede Seite ist erreichbar";
 }
 
 // A real browser loads every page without an error, with links only to pages of the site, as
@@ -321,7 +342,9 @@ TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
     ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
     EXPECT_EQ(test::Dateien(ziel),
               (std::vector<std::string>{".zsf-webseite", "d0/index.html", "d0/klasse-1.html",
-                                        "d0/verein-2.html", "index.html", "schuetzen/21-2.html"}));
+                                        "d0/termine-klasse-1.ics", "d0/termine-mannschaft-2-1.ics",
+                                        "d0/termine-verein-2.ics", "d0/verein-2.html", "index.html",
+                                        "schuetzen/21-2.html"}));
     EXPECT_EQ(test::Verweise(Seite("d0/index.html")),
               (std::vector<std::string>{"../index.html", "index.html", "klasse-1.html",
                                         "verein-2.html"}));
@@ -343,14 +366,16 @@ TEST_F(Webseite, NeuerExportLoeschtNurEigeneAlteSeiten) {
 
     ASSERT_EQ(Schreiben(1).ausgang, Ausgang::Geschrieben);
     EXPECT_EQ(test::Dateien(ziel),
-              (std::vector<std::string>{".zsf-webseite", "d0/eigene.html", "d0/index.html",
-                                        "d0/klasse-1.html", "d0/klasse-2.html", "d0/verein-1.html",
-                                        "index.html", "notizen.txt", "schuetzen/11-1.html",
-                                        "schuetzen/12-1.html"}));
+              (std::vector<std::string>{
+                  ".zsf-webseite", "d0/eigene.html", "d0/index.html", "d0/klasse-1.html",
+                  "d0/klasse-2.html", "d0/termine-klasse-1.ics", "d0/termine-mannschaft-1-1.ics",
+                  "d0/termine-verein-1.ics", "d0/verein-1.html", "index.html", "notizen.txt",
+                  "schuetzen/11-1.html", "schuetzen/12-1.html"}));
     EXPECT_TRUE(fs::exists(t.verzeichnis / "draussen.html"));
     EXPECT_EQ(Seite(".zsf-webseite"),
               "# Zsfergebnisse: Dateien der exportierten Webseite\nindex.html\nd0/index.html\n"
-              "d0/klasse-1.html\nd0/klasse-2.html\nd0/verein-1.html\nschuetzen/12-1.html\n"
+              "d0/klasse-1.html\nd0/klasse-2.html\nd0/verein-1.html\nd0/termine-klasse-1.ics\n"
+              "d0/termine-mannschaft-1-1.ics\nd0/termine-verein-1.ics\nschuetzen/12-1.html\n"
               "schuetzen/11-1.html\n");
 
     // A link put where a page of ours stood is not followed.
@@ -434,16 +459,16 @@ TEST_F(Webseite, ZielOhneSchreibrechtMeldetUndSchreibtNichts) {
 TEST_F(Webseite, FortschrittZaehltSeitenUndKannAnhalten) {
     std::vector<int> gemeldet;
     const auto e = WebseiteSchreiben(t.z, ziel, 2, [&](int fertig, int gesamt) {
-        EXPECT_EQ(gesamt, 5);
+        EXPECT_EQ(gesamt, 8) << "mit den drei Kalendern";
         EXPECT_GE(fertig, gemeldet.empty() ? 0 : gemeldet.back());
         gemeldet.push_back(fertig);
         return fertig < 2;
     });
     EXPECT_EQ(e.ausgang, Ausgang::Abgebrochen);
     EXPECT_GE(e.seiten, 2);
-    EXPECT_LT(e.seiten, 5);
+    EXPECT_LT(e.seiten, 8);
     EXPECT_EQ(e.meldung, "Der Export der Webseite wurde nach " + std::to_string(e.seiten) +
-                             " von 5 Seiten abgebrochen.");
+                             " von 8 Seiten abgebrochen.");
     EXPECT_EQ(test::Dateien(ziel).size(), static_cast<std::size_t>(e.seiten) + 1)
         << "die Seiten und die Liste";
     // The pages of the stopped export are listed: the next export may replace them.
@@ -473,7 +498,9 @@ TEST_F(Webseite, LaesstKeineTemporaerenDateienImOrdner) {
     EXPECT_EQ(angehalten.ausgang, Ausgang::Abgebrochen);
     EXPECT_EQ(test::Dateien(ziel), seiten);
 
-    // Pages larger than a file may grow stand for a full disk.
+    // Pages larger than a file may grow stand for a full disk; changed data, so that pages are
+    // written and not left as they were.
+    ASSERT_TRUE(t.z.db.Ausfuehren("UPDATE Schuetzenerg SET Ringerg=391 WHERE Schnr=12;"));
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit vorher{};
     getrlimit(RLIMIT_FSIZE, &vorher);

@@ -7,6 +7,7 @@
 #include "app/cli/downloadbefehl.h"
 #include "app/cli/drucken.h"
 #include "app/cli/htmlbefehl.h"
+#include "app/cli/icsbefehl.h"
 #include "app/cli/pruefbefehl.h"
 #include "app/cli/schuetzenkarte_befehl.h"
 #include "app/cli/suchbefehl.h"
@@ -35,6 +36,8 @@ const char* const kGebrauch =
     "  csv [Auswahl] [--datei DATEI.csv]             Listen des Reiters als Tabelle (CSV)\n"
     "  html ZIELORDNER [--verein NR]                 Webseite der Saison in einen Ordner "
     "schreiben\n"
+    "  ics ZIELDATEI [--disziplin N] [--klasse NAME | --verein NR]\n"
+    "                                                Termine als Kalender (iCalendar)\n"
     "  suche BEGRIFF                                 Schützen nach Name, Passnummer oder "
     "Verein\n"
     "  schuetze PASSNR [--verein NR] [--disziplin N] [--pdf DATEI.pdf | --svg DATEI.svg]\n"
@@ -100,7 +103,8 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::ostr
                                                    {"pruefen", PruefenBefehl},
                                                    {"verlauf", grafisch(VerlaufBefehl)},
                                                    {"csv", CsvBefehl},
-                                                   {"html", HtmlBefehl}};
+                                                   {"html", HtmlBefehl},
+                                                   {"ics", IcsBefehl}};
     const auto befehl = befehle.find(aufruf->befehl);
     if (befehl == befehle.end()) {
         ausgabe.Fehler(Cp1252("Unbekannter Befehl: " + aufruf->befehl));
