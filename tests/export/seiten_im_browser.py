@@ -52,8 +52,8 @@ SEITENDATEN = """(() => ({
     fenster: document.documentElement.clientWidth,
 }))()"""
 # Boxes beyond the screen's width, outside the boxes that scroll sideways themselves; per table
-# the boxes of the columns named, and whether a table that fits has a sticky header that no
-# scrolling box around it holds back.
+# the boxes of the columns named, and whether the table's header is sticky and no scrolling box
+# higher than the screen holds it back.
 BOXEN = """((kernspalten) => {
     const breite = document.documentElement.clientWidth;
     const fehler = [];
@@ -95,8 +95,10 @@ BOXEN = """((kernspalten) => {
         const kopf = tabelle.tHead.rows[0].cells[0];
         if (getComputedStyle(kopf).position !== "sticky")
             fehler.push(`der Kopf der Tabelle ${t + 1} bleibt nicht stehen`);
+        // A box that scrolls is fine where it fits the screen: the header sticks to its top.
         for (let e = tabelle.parentElement; e && e !== document.body; e = e.parentElement)
-            if (!["visible", "clip"].includes(getComputedStyle(e).overflowY))
+            if (!["visible", "clip"].includes(getComputedStyle(e).overflowY) &&
+                e.clientHeight > window.innerHeight)
                 fehler.push(`der Kopf der Tabelle ${t + 1} bleibt in ${beschreiben(e)} hängen`);
     });
     return fehler;
