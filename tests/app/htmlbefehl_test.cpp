@@ -28,7 +28,7 @@ TEST_F(HtmlBefehl, SchreibtDieSeitenUndNenntOrdnerUndAnzahl) {
     const auto alle = Zsf({"html", ziel});
     EXPECT_EQ(alle.status, 0) << alle.fehler;
     EXPECT_EQ(alle.aus, "Die Webseite mit 15 Seiten steht im Ordner " + ziel + ".\n");
-    EXPECT_EQ(test::Dateien(ziel).size(), 16u) << "mit der Liste der Dateien";
+    EXPECT_EQ(test::Dateien(ziel).size(), 17u) << "mit dem Stil und der Liste der Dateien";
     EXPECT_NE(test::DateiLesen(dir / "web/index.html").find("Datenstand vom 01.12.2026"),
               std::string::npos);
 
@@ -36,7 +36,8 @@ TEST_F(HtmlBefehl, SchreibtDieSeitenUndNenntOrdnerUndAnzahl) {
     EXPECT_EQ(verein.status, 0) << verein.fehler;
     EXPECT_EQ(test::Dateien(ziel),
               (std::vector<std::string>{".zsf-webseite", "d0/index.html", "d0/klasse-1.html",
-                                        "d0/verein-2.html", "index.html", "schuetzen/21-2.html"}));
+                                        "d0/verein-2.html", "index.html", "schuetzen/21-2.html",
+                                        "stil.css"}));
 }
 
 TEST_F(HtmlBefehl, FehlerAufStandardfehlerMitStatusEins) {
