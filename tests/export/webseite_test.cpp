@@ -75,10 +75,13 @@ TEST(HtmlTabelle, KennzeichnetNebenspaltenUndZahlen) {
 }
 
 // Two clubs over three rounds of which two are shot; a second class where only SG Nord... has no
-// team; names that HTML would misread.
+// team; names that HTML would misread, and a club's name with a word wider than a phone.
 void Saison(test::Saisonbauer& s) {
     test::ZweiVereineSaison(s);
     s.Sql("UPDATE Vereine_gau SET Name = 'SG \"Nord\" <&> ''Kugel''' WHERE Nummer = 2")
+        .Sql("UPDATE Vereine_gau SET Name = 'Schuetzengesellschaft Kleinkaliberschiessstand"
+             "betriebsgesellschaftsabteilungsvorstandsvorsitzendenstellvertretung 1848 e. V.' "
+             "WHERE Nummer = 1")
         .Sql("UPDATE Mschklassen SET AnzahlTermine = 3")
         .Termin(0, 1, 3, "29.10.2026")
         .Klasse(0, 2, "Bezirksliga", 3)
@@ -274,10 +277,10 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
 }
 
 // A real browser loads every page without an error, with links only to pages of the site, at the
-// width of a phone and of a desktop with nothing beyond the screen's width and the key columns of
-// its tables in view, and holds the tables and rows of its file; one page of each kind is
-// photographed light and dark at both widths into the build directory (artefakte/webseite).
-// Every page of the site is well-formed XML as well.
+// width of a phone and of a desktop with nothing beyond the screen's width (long names wrap) and
+// the key columns of its tables in view, and holds the tables and rows of its file; one page of
+// each kind is photographed light and dark at both widths into the build directory
+// (artefakte/webseite). Every page of the site is well-formed XML as well.
 TEST_F(Webseite, SeitenImBrowser) {
     if (std::system("command -v chromium >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "chromium ist nicht installiert (scripts/install-deps)";
