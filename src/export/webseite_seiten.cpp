@@ -254,8 +254,10 @@ std::string Startseite(const std::vector<std::shared_ptr<Disziplin>>& diszipline
         punkte += "<li>" + HtmlVerweis(d->Index(), d->name) + "<br />" + HtmlText(d->leiterzeile) +
                   "</li>\n";
     const auto& erste = *disziplinen.front();
-    Seitenrahmen r{
-        .titel = erste.kopfzeile, .datenstand = erste.datenstand, .disziplinen = erste.umschalter};
+    Seitenrahmen r{.titel = erste.kopfzeile,
+                   .kopfzeile = erste.kopfzeile,
+                   .datenstand = erste.datenstand,
+                   .disziplinen = erste.umschalter};
     return HtmlSeite(r, "<h2>Disziplinen</h2>\n<ul>\n" + punkte + "</ul>\n" +
                             (aenderungen ? Abschnitt("Seit der letzten Einlesung",
                                                      Punkt(kAenderungsseite, "Was ist neu?"))
