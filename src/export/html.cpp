@@ -22,7 +22,8 @@ const char* Ausrichtungsklasse(Ausrichtung a) {
     return "";
 }
 
-// The columns that a phone shows, as `hauptspalten` names them; none when there are none.
+// Which of the shown columns a phone hides: those that `hauptspalten` does not name, none when
+// it names none.
 std::vector<bool> Nebenspalten(const ListView& liste, const std::vector<std::size_t>& spalten,
                                const std::vector<std::string_view>& hauptspalten) {
     std::vector<bool> neben(spalten.size(), !hauptspalten.empty());
@@ -132,7 +133,7 @@ std::string HtmlSeite(const Seitenrahmen& r, const std::string& inhalt) {
                     "</a></li>";
         html += "</ul></nav>\n";
     }
-    html += "</header>\n<nav class=\"pfad\" aria-label=\"Brotkrümelpfad\"><ol>" + Liste(r.pfad) +
+    html += "</header>\n<nav class=\"pfad\" aria-label=\"Navigationspfad\"><ol>" + Liste(r.pfad) +
             "<li aria-current=\"page\">" +
             HtmlText(r.pfad.empty() ? Cp1252("Übersicht") : r.titel) +
             "</li></ol></nav>\n<main>\n<h1>" + HtmlText(r.titel) + "</h1>\n" + inhalt +
