@@ -1,9 +1,11 @@
 #include "export/html.h"
 
-#include "export/webseite_diagramme.h"
+#include "export/webseitenstil.h"
 #include "storage/cp1252.h"
 #include "storage/steuerzeichen.h"
 #include "views/gezeigte_listen.h"
+
+#include <algorithm>
 
 namespace zsf {
 namespace {
@@ -11,45 +13,50 @@ namespace {
 const char* Ausrichtungsklasse(Ausrichtung a) {
     switch (a) {
     case Ausrichtung::Zentriert:
-        return " class=\"z\"";
+        return "z";
     case Ausrichtung::Rechts:
-        return " class=\"r\"";
+        return "r";
     case Ausrichtung::Links:
         break;
     }
     return "";
 }
 
-constexpr const char* kStil =
-    ":root{color-scheme:light dark}"
-    "body{font-family:\"Liberation Serif\",\"Times New Roman\",serif;margin:1em;"
-    "background:#fff;color:#111}"
-    "header p{margin:.2em 0}"
-    "nav{margin:.5em 0 1em}nav a{margin-right:1em}"
-    "h1{font-size:1.4em}h2{font-size:1.15em}"
-    ".tabelle{overflow-x:auto;margin:0 0 1.5em}"
-    "table{border-collapse:collapse;white-space:nowrap}"
-    "th,td{border:1px solid #999;padding:.15em .5em;text-align:left}"
-    "th{background:#ccc}"
-    "tbody tr:nth-child(odd){background:#e0e0e0}"
-    "tbody tr:nth-child(even){background:#f0f0f0}"
-    "tr.fett{font-weight:bold}"
-    ".z{text-align:center}.r{text-align:right}"
-    "footer{margin-top:1em;font-size:.9em}"
-    ".diagramm{margin:0 0 1.5em}.diagramm svg{max-width:100%;height:auto}"
-    "@media (prefers-color-scheme:dark){body{background:#121212;color:#eee}a{color:#8cf}"
-    "th{background:#333}th,td{border-color:#555}"
-    "tbody tr:nth-child(odd){background:#1e1e1e}tbody tr:nth-child(even){background:#282828}}"
-    "@media print{nav{display:none}body{margin:0;background:#fff;color:#000}"
-    ".tabelle{overflow:visible}tbody tr:nth-child(n){background:none}th{background:none}}";
+// Which of the shown columns a phone hides: those that `hauptspalten` does not name, none when
+// it names none.
+std::vector<bool> Nebenspalten(const ListView& liste, const std::vector<std::size_t>& spalten,
+                               const std::vector<std::string_view>& hauptspalten) {
+    std::vector<bool> neben(spalten.size(), !hauptspalten.empty());
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        std::string_view kopf = liste.Columns[spalten[i]].Caption;
+        kopf.remove_prefix(std::min(kopf.find_first_not_of(' '), kopf.size()));
+        kopf.remove_suffix(kopf.size() - (kopf.find_last_not_of(' ') + 1));
+        if (std::find(hauptspalten.begin(), hauptspalten.end(), kopf) != hauptspalten.end())
+            neben[i] = false;
+    }
+    return neben;
+}
 
-// The style sheet with the charts' colours: light, dark on dark pages, light when printed.
-const std::string& Stil() {
-    static const std::string stil = std::string(kStil) + ":root{" + DiagrammfarbenCss(false) +
-                                    "}@media (prefers-color-scheme:dark){:root{" +
-                                    DiagrammfarbenCss(true) + "}}@media print{:root{" +
-                                    DiagrammfarbenCss(false) + "}}";
-    return stil;
+// A column of numbers, points and results only, which never wraps; names wrap.
+bool Zahlenspalte(const ListView& liste, std::size_t spalte) {
+    return std::all_of(liste.Items.begin(), liste.Items.end(), [&](const ListItem& zeile) {
+        return Zelltext(zeile, spalte).find_first_not_of("0123456789 .,:-+") == std::string::npos;
+    });
+}
+
+std::string Klassen(Ausrichtung a, bool neben, bool zahl) {
+    std::string klassen = Ausrichtungsklasse(a);
+    for (const auto& [gilt, klasse] : {std::pair{neben, "n"}, std::pair{zahl, "zahl"}})
+        if (gilt)
+            klassen += (klassen.empty() ? "" : " ") + std::string(klasse);
+    return klassen.empty() ? klassen : " class=\"" + klassen + "\"";
+}
+
+std::string Liste(const std::vector<std::pair<std::string, std::string>>& punkte) {
+    std::string html;
+    for (const auto& [ziel, text] : punkte)
+        html += "<li>" + HtmlVerweis(ziel, text) + "</li>";
+    return html;
 }
 
 } // namespace
@@ -81,18 +88,24 @@ std::string HtmlText(std::string_view cp1252) {
     return Utf8SteuerzeichenErsetzen(Utf8(html));
 }
 
-std::string HtmlTabelle(const ListView& liste) {
+std::string HtmlTabelle(const ListView& liste, const std::vector<std::string_view>& hauptspalten) {
     const auto spalten = GezeigteSpalten(liste);
-    std::string html = "<div class=\"tabelle\"><table>\n<thead><tr>";
-    for (const auto s : spalten)
-        html += std::string("<th scope=\"col\"") + Ausrichtungsklasse(liste.Columns[s].Alignment) +
-                ">" + HtmlText(liste.Columns[s].Caption) + "</th>";
+    const auto neben = Nebenspalten(liste, spalten, hauptspalten);
+    std::string html = hauptspalten.empty() ? "<div class=\"tabelle\"><table>\n<thead><tr>"
+                                            : "<div class=\"tabelle passend\"><table>\n<thead><tr>";
+    std::vector<std::string> zellklassen;
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        const auto& spalte = liste.Columns[spalten[i]];
+        html += "<th scope=\"col\"" + Klassen(spalte.Alignment, neben[i], false) + ">" +
+                HtmlText(spalte.Caption) + "</th>";
+        zellklassen.push_back(
+            "<td" + Klassen(spalte.Alignment, neben[i], Zahlenspalte(liste, spalten[i])) + ">");
+    }
     html += "</tr></thead>\n<tbody>\n";
     for (const auto& zeile : liste.Items) {
         html += zeile.Fett ? "<tr class=\"fett\">" : "<tr>";
-        for (const auto s : spalten)
-            html += std::string("<td") + Ausrichtungsklasse(liste.Columns[s].Alignment) + ">" +
-                    HtmlText(Zelltext(zeile, s)) + "</td>";
+        for (std::size_t i = 0; i < spalten.size(); ++i)
+            html += zellklassen[i] + HtmlText(Zelltext(zeile, spalten[i])) + "</td>";
         html += "</tr>\n";
     }
     html += "</tbody>\n</table></div>\n";
@@ -105,15 +118,25 @@ std::string HtmlSeite(const Seitenrahmen& r, const std::string& inhalt) {
         "<meta charset=\"utf-8\" />\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
         "<title>" +
-        HtmlText(r.titel) + "</title>\n<style>" + Stil() + "</style>\n</head>\n<body>\n<header>\n";
+        HtmlText(r.titel) + "</title>\n<link rel=\"stylesheet\" href=\"" + r.wurzel + kStildatei +
+        "\" />\n</head>\n<body>\n<header class=\"kopf\">\n";
     if (!r.kopfzeile.empty())
-        html += "<p><strong>" + HtmlText(r.kopfzeile) + "</strong></p>\n";
+        html += "<p class=\"saison\">" + HtmlText(r.kopfzeile) + "</p>\n";
     if (!r.leiterzeile.empty())
-        html += "<p>" + HtmlText(r.leiterzeile) + "</p>\n";
-    html += "</header>\n<nav>" + HtmlVerweis(r.startseite, Cp1252("Übersicht"));
-    if (!r.disziplinseite.empty())
-        html += HtmlVerweis(r.disziplinseite, r.disziplinname);
-    html += "</nav>\n<main>\n<h1>" + HtmlText(r.titel) + "</h1>\n" + inhalt +
+        html += "<p class=\"leiter\">" + HtmlText(r.leiterzeile) + "</p>\n";
+    html += "<p class=\"stand\">" + HtmlText(r.datenstand) + "</p>\n";
+    if (!r.disziplinen.empty()) {
+        html += "<nav class=\"disziplinen\" aria-label=\"Disziplinen\"><ul>";
+        for (const auto& [ziel, name] : r.disziplinen)
+            html += std::string("<li><a href=\"") + r.wurzel + ziel + "\"" +
+                    (ziel == r.disziplin ? " aria-current=\"true\"" : "") + ">" + HtmlText(name) +
+                    "</a></li>";
+        html += "</ul></nav>\n";
+    }
+    html += "</header>\n<nav class=\"pfad\" aria-label=\"Navigationspfad\"><ol>" + Liste(r.pfad) +
+            "<li aria-current=\"page\">" +
+            HtmlText(r.pfad.empty() ? Cp1252("Übersicht") : r.titel) +
+            "</li></ol></nav>\n<main>\n<h1>" + HtmlText(r.titel) + "</h1>\n" + inhalt +
             "</main>\n<footer><p>" + HtmlText(r.datenstand) + "</p></footer>\n</body>\n</html>\n";
     return html;
 }

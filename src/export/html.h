@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zsf {
 
@@ -12,24 +14,32 @@ namespace zsf {
 // bytes Windows-1252 leaves unassigned) as "¤", so that a name never breaks the page.
 std::string HtmlText(std::string_view cp1252);
 
-// A list as a table in a wrapper that scrolls sideways on a narrow screen: a header row with the
-// captions of its shown columns, then a row per item with those cells as the list holds them,
-// aligned as their columns; bold items stay bold.
-std::string HtmlTabelle(const ListView& liste);
+// A list as a table: a header row with the captions of its shown columns, then a row per item
+// with those cells as the list holds them, aligned as their columns; bold items stay bold. With
+// `hauptspalten` (captions without their padding) the other columns carry class "n", which
+// narrow screens hide, and the table fits a phone; without, it scrolls sideways in its box.
+std::string HtmlTabelle(const ListView& liste, const std::vector<std::string_view>& hauptspalten);
 
 // What frames every page. Texts are Windows-1252; links are relative and plain ASCII.
 struct Seitenrahmen {
     std::string titel;
-    std::string kopfzeile;      // the window's caption for the discipline
-    std::string leiterzeile;    // the competition director line
-    std::string datenstand;     // "Datenstand vom ..."
-    std::string startseite;     // link to index.html
-    std::string disziplinseite; // link to the discipline's index; empty on index.html
-    std::string disziplinname;
+    std::string kopfzeile;   // the window's caption for the discipline: district and season
+    std::string leiterzeile; // the competition director line
+    std::string datenstand;  // "Datenstand vom ..."
+    std::string wurzel;      // the way from the page to the site's folder: "" or "../"
+    // The discipline switcher: each discipline's index from the site's folder, and its name; the
+    // page's own discipline marked by its index, none when empty.
+    std::vector<std::pair<std::string, std::string>> disziplinen;
+    std::string disziplin;
+    // The breadcrumb: the pages above this one from the start page on, as link from this page
+    // and text; empty on the start page itself.
+    std::vector<std::pair<std::string, std::string>> pfad;
 };
 
-// A whole page around `inhalt` (HTML, UTF-8): one inline style sheet (light and dark, print),
-// no script, no outside resource, markup that an XML parser reads as well.
+// A whole page around `inhalt` (HTML, UTF-8): the site header with district, season and data
+// date, the discipline switcher, the breadcrumb, the title and the data date at the end; the
+// style sheet of the site's folder linked, no script, no outside resource, markup that an XML
+// parser reads as well.
 std::string HtmlSeite(const Seitenrahmen& rahmen, const std::string& inhalt);
 
 // A link with its text (Windows-1252).

@@ -9,6 +9,10 @@
 namespace zsf {
 namespace {
 
+// The columns of the results that a phone shows.
+const std::vector<std::string_view> kSchmaleSpalten = {"DG", "Datum", "Ringe", "Schnitt",
+                                                       "Platz Klasse"};
+
 ListView Ergebnisliste(const Kartendisziplin& d) {
     ListView liste;
     for (const auto& spalte : kKartenspalten)
@@ -38,7 +42,7 @@ std::string KarteHtml(const Schuetzenkarte& karte) {
         html += "<h2>" + HtmlText(d.bezeichnung) + "</h2>\n";
         for (const auto& mannschaft : d.mannschaften)
             html += Absatz("Mannschaft: " + mannschaft);
-        html += HtmlTabelle(Ergebnisliste(d)) + Absatz(KartenZusammenfassung(d)) +
+        html += HtmlTabelle(Ergebnisliste(d), kSchmaleSpalten) + Absatz(KartenZusammenfassung(d)) +
                 DiagrammHtml(SchuetzenverlaufDiagramm(d, karte.name));
     }
     return karte.disziplinen.empty() ? Absatz("Keine Ergebnisse.") : html;

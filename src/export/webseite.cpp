@@ -2,6 +2,7 @@
 
 #include "export/webseite_seiten.h"
 #include "export/webseitenordner.h"
+#include "export/webseitenstil.h"
 #include "platform/dateidialoge.h"
 #include "platform/meldungen.h"
 #include "storage/cp1252.h"
@@ -83,14 +84,15 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
     const auto plan = Seitenplan(z, verein, e.meldung);
     if (!plan)
         return e;
-    std::vector<std::string> dateien;
+    std::vector<std::string> dateien = {kStildatei};
     std::vector<const Seitenauftrag*> eigene, nebenher;
     for (const auto& seite : *plan) {
         dateien.push_back(seite.datei);
         (seite.bauen ? eigene : nebenher).push_back(&seite);
     }
     Webseitenordner ordner(ziel);
-    if (!ordner.Vorbereiten(dateien, e.meldung))
+    if (!ordner.Vorbereiten(dateien, e.meldung) ||
+        !ordner.Schreiben(kStildatei, Webseitenstil(), e.meldung))
         return e;
     const int gesamt = static_cast<int>(plan->size());
     Nebenlauf nebenlauf(ordner, std::move(nebenher));

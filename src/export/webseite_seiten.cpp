@@ -43,9 +43,22 @@ struct Disziplin {
     std::vector<int> klassenDesVereins; // 1-based positions, with a club chosen
     // The tables of every class after every round, read once for the courses of all classes.
     std::shared_ptr<Tabellenverlauf> tabellenverlauf;
+    // Every discipline of the site for the switcher: its index and name.
+    std::vector<std::pair<std::string, std::string>> umschalter;
 
     std::string Ordner() const { return Sprintf("d%d/", nr); }
+    std::string Index() const { return Ordner() + "index.html"; }
 };
+
+// The columns that a phone shows of each kind of list.
+const std::vector<std::string_view> kTabellenspalten = {"Klasse", "Rang", "Mannschaft", "Punkte",
+                                                        "Schnitt"};
+const std::vector<std::string_view> kBegegnungsspalten = {"Heimmannschaft", "Gastmannschaft",
+                                                          "Heim", "Gast", "Ringe"};
+const std::vector<std::string_view> kRingschnittspalten = {"Rang", "Mannschaft", "Ringschnitt"};
+const std::vector<std::string_view> kEinzelspalten = {"Rang", "Name", "Verein", "Schnitt"};
+// A club's results show every round: they scroll sideways on a phone.
+const std::vector<std::string_view> kAlleSpalten;
 
 void DisziplinZeigen(Programmzustand& z, int nr) {
     if (z.stammdaten.disznr == nr && z.Form1.ComboBoxDisz.ItemIndex == nr)
@@ -68,27 +81,35 @@ void Aufbauen(Programmzustand& z, const Disziplin& d, Reiter reiter, Einstellen 
     SeiteAnzeigen(z, d.nr);
 }
 
-std::string Rahmen(const Disziplin* d, const std::string& titel, const std::string& inhalt,
-                   const std::string& datenstand) {
-    Seitenrahmen r{.titel = titel, .datenstand = datenstand, .startseite = "index.html"};
-    if (d != nullptr) {
-        r.kopfzeile = d->kopfzeile;
-        r.leiterzeile = d->leiterzeile;
-        r.startseite = "../index.html";
-        r.disziplinseite = "index.html";
-        r.disziplinname = d->name;
-    }
+// The frame of a page of discipline `d`, below its index unless it is that.
+std::string Rahmen(const Disziplin& d, const std::string& titel, const std::string& inhalt,
+                   bool unterseite = true) {
+    Seitenrahmen r{.titel = titel,
+                   .kopfzeile = d.kopfzeile,
+                   .leiterzeile = d.leiterzeile,
+                   .datenstand = d.datenstand,
+                   .wurzel = "../",
+                   .disziplinen = d.umschalter,
+                   .disziplin = d.Index(),
+                   .pfad = {{"../index.html", Cp1252("Übersicht")}}};
+    if (unterseite)
+        r.pfad.emplace_back("index.html", d.name);
     return HtmlSeite(r, inhalt);
 }
 
+// A list of a page with the columns that a phone shows of it.
+struct Seitenliste {
+    const ListView* liste;
+    const std::vector<std::string_view>& hauptspalten;
+};
+
 // The lists as tables, then `danach` (HTML).
 std::string Listenseite(const Disziplin& d, const std::string& titel,
-                        const std::vector<const ListView*>& listen,
-                        const std::string& danach = {}) {
+                        const std::vector<Seitenliste>& listen, const std::string& danach = {}) {
     std::string inhalt;
-    for (const auto* liste : listen)
-        inhalt += HtmlTabelle(*liste);
-    return Rahmen(&d, titel, inhalt + danach, d.datenstand);
+    for (const auto& l : listen)
+        inhalt += HtmlTabelle(*l.liste, l.hauptspalten);
+    return Rahmen(d, titel, inhalt + danach);
 }
 
 std::string Durchgangstitel(const char* text, int durchgang) {
@@ -99,7 +120,7 @@ std::string Durchgangstitel(const char* text, int durchgang) {
 
 std::string TabellenSeite(const Disziplin& d, int durchgang) {
     return Listenseite(d, Durchgangstitel("Mannschaftstabellen nach Durchgang ", durchgang),
-                       {&d.tabellen[static_cast<std::size_t>(durchgang - 1)]});
+                       {{&d.tabellen[static_cast<std::size_t>(durchgang - 1)], kTabellenspalten}});
 }
 
 std::string BegegnungenSeite(Programmzustand& z, const Disziplin& d, int durchgang) {
@@ -108,7 +129,7 @@ std::string BegegnungenSeite(Programmzustand& z, const Disziplin& d, int durchga
         s.kampfindex = durchgang - 1;
     });
     return Listenseite(d, Durchgangstitel("Begegnungen Durchgang ", durchgang),
-                       {&z.Form1.ListViewSAMschErg});
+                       {{&z.Form1.ListViewSAMschErg, kBegegnungsspalten}});
 }
 
 std::string RingschnittSeite(Programmzustand& z, const Disziplin& d) {
@@ -118,7 +139,7 @@ std::string RingschnittSeite(Programmzustand& z, const Disziplin& d) {
     });
     return Listenseite(
         d, Durchgangstitel("Ringschnitte der Mannschaften nach Durchgang ", d.letzterDurchgang),
-        {&z.Form1.ListViewSAMschErg});
+        {{&z.Form1.ListViewSAMschErg, kRingschnittspalten}});
 }
 
 // `klasse` 0 for all classes, else the 1-based position of the class.
@@ -132,7 +153,7 @@ std::string EinzelSeite(Programmzustand& z, const Disziplin& d, int klasse) {
     const std::string wer =
         klasse == 0 ? "alle Klassen" : d.klassen[static_cast<std::size_t>(klasse - 1)];
     return Listenseite(d, "Einzelergebnisse " + wer + ": " + f.RadioGroup2.Items.at(2),
-                       {&f.ListViewEErg});
+                       {{&f.ListViewEErg, kEinzelspalten}});
 }
 
 // `termine`: the link to the class's calendar (HTML), if it has one.
@@ -147,9 +168,10 @@ std::string KlassenSeite(Programmzustand& z, Disziplin& d, int klasse, const std
     if (!d.tabellenverlauf)
         d.tabellenverlauf = std::make_shared<Tabellenverlauf>(z.db, d.nr);
     const auto verlauf = KlassenverlaufBerechnen(z.db, *d.tabellenverlauf, d.nr, name);
-    return Listenseite(d, name + ": " + f.RadioGroupKlergSortart.Items.at(2),
-                       {&f.ListViewMergKlerg, &f.ListViewEErgKleerg},
-                       termine + (verlauf ? VerlaufsdiagrammeHtml(*verlauf) : std::string()));
+    return Listenseite(
+        d, name + ": " + f.RadioGroupKlergSortart.Items.at(2),
+        {{&f.ListViewMergKlerg, kTabellenspalten}, {&f.ListViewEErgKleerg, kBegegnungsspalten}},
+        termine + (verlauf ? VerlaufsdiagrammeHtml(*verlauf) : std::string()));
 }
 
 std::string Vereinsname(const std::string& eintrag) {
@@ -167,7 +189,7 @@ std::string VereinsSeite(Programmzustand& z, const Disziplin& d, int eintrag,
     });
     return Listenseite(
         d, "Vereinsergebnisse " + Vereinsname(d.vereine[static_cast<std::size_t>(eintrag)]),
-        {&z.Form1.ListViewVErg}, karten);
+        {{&z.Form1.ListViewVErg, kAlleSpalten}}, karten);
 }
 
 std::string KartenSeite(Kartei& kartei, const Disziplin& erste, const Karteneintrag& e) {
@@ -175,7 +197,9 @@ std::string KartenSeite(Kartei& kartei, const Disziplin& erste, const Karteneint
     Seitenrahmen r{.titel = anfrage.karte ? SchuetzenkarteTitel(*anfrage.karte) : e.name,
                    .kopfzeile = erste.kopfzeile,
                    .datenstand = erste.datenstand,
-                   .startseite = "../index.html"};
+                   .wurzel = "../",
+                   .disziplinen = erste.umschalter,
+                   .pfad = {{"../index.html", Cp1252("Übersicht")}}};
     return HtmlSeite(r, anfrage.karte ? KarteHtml(*anfrage.karte)
                                       : "<p>" + HtmlText(anfrage.fehler) + "</p>\n");
 }
@@ -223,7 +247,7 @@ std::string DisziplinIndex(const Disziplin& d, const std::set<std::string>& date
             wenn("ringschnitte.html", Durchgangstitel("nach Durchgang ", d.letzterDurchgang))) +
         Abschnitt("Einzelergebnisse", einzel) +
         Abschnitt("Klassen: Tabelle und Begegnungen", klassen) + Abschnitt("Vereine", vereine);
-    return Rahmen(&d, d.name, inhalt, d.datenstand);
+    return Rahmen(d, d.name, inhalt, false);
 }
 
 // The overview; with `aenderungen` it links the page of what changed since the last import.
@@ -231,11 +255,13 @@ std::string Startseite(const std::vector<std::shared_ptr<Disziplin>>& diszipline
                        bool aenderungen) {
     std::string punkte;
     for (const auto& d : disziplinen)
-        punkte += "<li>" + HtmlVerweis(d->Ordner() + "index.html", d->name) + "<br />" +
-                  HtmlText(d->leiterzeile) + "</li>\n";
+        punkte += "<li>" + HtmlVerweis(d->Index(), d->name) + "<br />" + HtmlText(d->leiterzeile) +
+                  "</li>\n";
     const auto& erste = *disziplinen.front();
-    Seitenrahmen r{
-        .titel = erste.kopfzeile, .datenstand = erste.datenstand, .startseite = "index.html"};
+    Seitenrahmen r{.titel = erste.kopfzeile,
+                   .kopfzeile = erste.kopfzeile,
+                   .datenstand = erste.datenstand,
+                   .disziplinen = erste.umschalter};
     return HtmlSeite(r, "<h2>Disziplinen</h2>\n<ul>\n" + punkte + "</ul>\n" +
                             (aenderungen ? Abschnitt("Seit der letzten Einlesung",
                                                      Punkt(kAenderungsseite, "Was ist neu?"))
@@ -247,7 +273,8 @@ std::string Aenderungsseite(Programmzustand& z, const Disziplin& erste) {
     Seitenrahmen r{.titel = "Was ist neu?",
                    .kopfzeile = erste.kopfzeile,
                    .datenstand = erste.datenstand,
-                   .startseite = "index.html"};
+                   .disziplinen = erste.umschalter,
+                   .pfad = {{"index.html", Cp1252("Übersicht")}}};
     return HtmlSeite(r, AenderungenHtml(v, FeldLesen(z.stammdaten.gauname)));
 }
 
@@ -413,6 +440,11 @@ Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& feh
         if (!verein || std::any_of(d->vereine.begin(), d->vereine.end(), istVerein))
             disziplinen.push_back(std::move(d));
     }
+    std::vector<std::pair<std::string, std::string>> umschalter;
+    for (const auto& d : disziplinen)
+        umschalter.emplace_back(d->Index(), d->name);
+    for (const auto& d : disziplinen)
+        d->umschalter = umschalter;
     if (disziplinen.empty()) {
         fehler = verein ? Sprintf("Den Verein %lld gibt es in keiner Disziplin.", *verein)
                         : std::string("Die Daten haben keine Disziplin.");

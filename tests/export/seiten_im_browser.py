@@ -3,13 +3,16 @@
 
     seiten_im_browser.py ORDNER DOMORDNER BILDORDNER [SEITE ...]
 
-Each .html file below ORDNER is read as XML and loaded at the size of a phone. A page fails
-when it is not well-formed XML, a load fails, the console or a script reports an error, a link
-leads outside ORDNER or to a missing file, the page is wider than the screen (tables have to
-scroll in their box instead), or the navigation still shows when printing. The DOM as the
-browser holds it goes to DOMORDNER under the page's path. Each SEITE (a path below ORDNER) is
-photographed into BILDORDNER, light and dark, and its background has to change with the colour
-scheme. Problems go to standard error, one a line; the exit status is 1 when there was any.
+Each .html file below ORDNER is read as XML and loaded at the size of a phone (390x844) and of a
+desktop (1280x900). A page fails when it is not well-formed XML, a load fails, the console or a
+script reports an error, a link leads outside ORDNER or to a missing file, the page or any box
+on it reaches beyond the screen's width (wide tables have to scroll in their box instead), a key
+column of its tables (KERNSPALTEN) is hidden or not inside the screen, a table that fits keeps
+its header from sticking, or the navigation still shows when printing. The DOM as the browser
+holds it goes to DOMORDNER under the page's path. Each SEITE (a path below ORDNER) is
+photographed into BILDORDNER at both sizes, light and dark, and its background has to change
+with the colour scheme. Problems go to standard error, one a line; the exit status is 1 when
+there was any.
 
 Chromium is found on PATH or in the environment variable CHROMIUM.
 """
@@ -19,6 +22,7 @@ import fcntl
 import json
 import os
 import pathlib
+import re
 import select
 import shutil
 import subprocess
@@ -26,8 +30,20 @@ import sys
 import tempfile
 import xml.etree.ElementTree
 
-BREITE, HOEHE = 412, 900
+GROESSEN = ((390, 844), (1280, 900))  # a phone, a desktop
 WARTEZEIT = 60  # seconds for any answer of the browser
+
+# The columns a phone has to show, per page kind and table in order: of the team tables Rang,
+# Mannschaft, Punkte and Schnitt, of the individual rankings Rang, Name, Verein and Schnitt, of
+# the encounters home, guest and the result.
+MANNSCHAFTEN = ["Rang", "Mannschaft", "Punkte", "Schnitt"]
+KERNSPALTEN = [
+    (r"d\d+/tabelle(-dg\d+)?\.html", [MANNSCHAFTEN]),
+    (r"d\d+/begegnungen-dg\d+\.html", [["Heimmannschaft", "Gastmannschaft", "Ringe"]]),
+    (r"d\d+/ringschnitte\.html", [["Rang", "Mannschaft", "Ringschnitt"]]),
+    (r"d\d+/einzel(-klasse-\d+)?\.html", [["Rang", "Name", "Verein", "Schnitt"]]),
+    (r"d\d+/klasse-\d+\.html", [MANNSCHAFTEN, ["Heim", "Gast", "Ringe"]]),
+]
 
 SEITENDATEN = """(() => ({
     dom: document.documentElement.outerHTML,
@@ -35,6 +51,58 @@ SEITENDATEN = """(() => ({
     breite: document.documentElement.scrollWidth,
     fenster: document.documentElement.clientWidth,
 }))()"""
+# Boxes beyond the screen's width, outside the boxes that scroll sideways themselves; per table
+# the boxes of the columns named, and whether the table's header is sticky and no scrolling box
+# higher than the screen holds it back.
+BOXEN = """((kernspalten) => {
+    const breite = document.documentElement.clientWidth;
+    const fehler = [];
+    const ausserhalb = r => r.left < -0.5 || r.right > breite + 0.5;
+    const scrollt = e => e.scrollWidth > e.clientWidth &&
+        ["auto", "scroll"].includes(getComputedStyle(e).overflowX);
+    const beschreiben = e => e.tagName.toLowerCase() +
+        (e.className ? "." + e.className : "") + " " + JSON.stringify(e.textContent.slice(0, 40));
+    const pruefen = e => {
+        const r = e.getBoundingClientRect();
+        if ((r.width > 0 || r.height > 0) && ausserhalb(r))
+            fehler.push(`ragt hinaus (${Math.round(r.left)}..${Math.round(r.right)} bei ` +
+                        `${breite}): ${beschreiben(e)}`);
+        if (!scrollt(e))
+            Array.from(e.children).forEach(pruefen);
+    };
+    pruefen(document.body);
+    const tabellen = Array.from(document.querySelectorAll("main table"));
+    kernspalten.forEach((spalten, t) => {
+        const tabelle = tabellen[t];
+        if (!tabelle)
+            return fehler.push(`keine Tabelle ${t + 1}`);
+        const koepfe = Array.from(tabelle.tHead.rows[0].cells, c => c.textContent.trim());
+        for (const spalte of spalten) {
+            const i = koepfe.indexOf(spalte);
+            if (i < 0) {
+                fehler.push(`Tabelle ${t + 1} hat keine Spalte ${spalte}`);
+                continue;
+            }
+            for (const zeile of tabelle.rows) {
+                const r = zeile.cells[i].getBoundingClientRect();
+                if (r.width === 0 || ausserhalb(r)) {
+                    fehler.push(`Spalte ${spalte} der Tabelle ${t + 1} nicht im Bild ` +
+                                `(${Math.round(r.left)}..${Math.round(r.right)} bei ${breite})`);
+                    break;
+                }
+            }
+        }
+        const kopf = tabelle.tHead.rows[0].cells[0];
+        if (getComputedStyle(kopf).position !== "sticky")
+            fehler.push(`der Kopf der Tabelle ${t + 1} bleibt nicht stehen`);
+        // A box that scrolls is fine where it fits the screen: the header sticks to its top.
+        for (let e = tabelle.parentElement; e && e !== document.body; e = e.parentElement)
+            if (!["visible", "clip"].includes(getComputedStyle(e).overflowY) &&
+                e.clientHeight > window.innerHeight)
+                fehler.push(`der Kopf der Tabelle ${t + 1} bleibt in ${beschreiben(e)} hängen`);
+    });
+    return fehler;
+})"""
 HINTERGRUND = "getComputedStyle(document.body).backgroundColor"
 NAVIGATION = "getComputedStyle(document.querySelector('nav')).display"
 
@@ -117,8 +185,10 @@ class Browser:
                                     targetId=ziel["targetId"], flatten=True)["sessionId"]
         for bereich in ("Page", "Runtime", "Log", "Network"):
             self.befehl(bereich + ".enable")
-        self.befehl("Emulation.setDeviceMetricsOverride", width=BREITE, height=HOEHE,
-                    deviceScaleFactor=1, mobile=True)
+
+    def groesse(self, breite, hoehe):
+        self.befehl("Emulation.setDeviceMetricsOverride", width=breite, height=hoehe,
+                    deviceScaleFactor=1, mobile=breite < 600)
 
     def laden(self, url):
         self.ereignisse.clear()
@@ -170,8 +240,15 @@ def verweisfehler(ordner, verweise):
     return fehler
 
 
-def seite_pruefen(browser, ordner, datei, domordner):
-    """The problems of one page; writes its DOM as the browser holds it."""
+def kernspalten(seite):
+    for muster, spalten in KERNSPALTEN:
+        if re.fullmatch(muster, seite):
+            return spalten
+    return []
+
+
+def seite_pruefen(browser, ordner, datei, domordner, breite):
+    """The problems of one page at the size set; writes its DOM as the browser holds it."""
     try:
         xml.etree.ElementTree.parse(datei)
         fehler = []
@@ -182,10 +259,12 @@ def seite_pruefen(browser, ordner, datei, domordner):
     fehler += verweisfehler(ordner, daten["verweise"])
     if daten["breite"] > daten["fenster"]:
         fehler.append(f"{daten['breite']} Pixel breit bei {daten['fenster']}")
+    spalten = json.dumps(kernspalten(datei.relative_to(ordner).as_posix()))
+    fehler += browser.auswerten(f"{BOXEN}({spalten})")
     dom = domordner / datei.relative_to(ordner)
     dom.parent.mkdir(parents=True, exist_ok=True)
     dom.write_text(daten["dom"], encoding="utf-8")
-    return fehler
+    return [f"bei {breite} Pixeln: {f}" for f in fehler]
 
 
 def fotografieren(browser, name, bildordner):
@@ -217,17 +296,19 @@ def main():
         browser = Browser(profil)
         try:
             browser.seite_oeffnen()
-            for datei in sorted(ordner.rglob("*.html")):
-                seite = datei.relative_to(ordner).as_posix()
-                fehler = seite_pruefen(browser, ordner, datei, domordner)
-                if seite in zu_fotografieren:
-                    zu_fotografieren.discard(seite)
-                    name = seite[: -len(".html")].replace("/", "-")
-                    fehler += fotografieren(browser, name, bildordner)
-                probleme += [f"{seite}: {f}" for f in fehler]
+            for breite, hoehe in GROESSEN:
+                browser.groesse(breite, hoehe)
+                for datei in sorted(ordner.rglob("*.html")):
+                    seite = datei.relative_to(ordner).as_posix()
+                    fehler = seite_pruefen(browser, ordner, datei, domordner, breite)
+                    if seite in zu_fotografieren:
+                        name = seite[: -len(".html")].replace("/", "-") + f"-{breite}"
+                        fehler += fotografieren(browser, name, bildordner)
+                    probleme += [f"{seite}: {f}" for f in fehler]
         finally:
             browser.schliessen()
-    probleme += [f"{seite}: keine solche Seite" for seite in sorted(zu_fotografieren)]
+    gefunden = {d.relative_to(ordner).as_posix() for d in ordner.rglob("*.html")}
+    probleme += [f"{seite}: keine solche Seite" for seite in sorted(zu_fotografieren - gefunden)]
     for problem in probleme:
         print(problem, file=sys.stderr)
     return 1 if probleme else 0

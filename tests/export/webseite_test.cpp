@@ -6,6 +6,7 @@
 #include "export/html.h"
 #include "export/webseite.h"
 #include "export/webseite_diagramme.h"
+#include "export/webseitenstil.h"
 #include "storage/cp1252.h"
 #include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
@@ -46,11 +47,41 @@ TEST(HtmlText, MaskiertUndErsetztSteuerzeichen) {
         EXPECT_EQ(HtmlText(fall.text), fall.html) << fall.text;
 }
 
+// A phone shows the key columns as named, whatever padding their captions have; the others
+// carry "n". Columns of numbers and results never wrap; names do. Without key columns the table
+// scrolls in its box.
+TEST(HtmlTabelle, KennzeichnetNebenspaltenUndZahlen) {
+    ListView liste;
+    liste.Columns = {{"Klasse"},
+                     {"  Rang ", Ausrichtung::Zentriert},
+                     {"Versteckt", Ausrichtung::Links, 0},
+                     {"Mannschaft", Ausrichtung::Rechts},
+                     {"Ringe", Ausrichtung::Zentriert}};
+    liste.Items = {{"Kreisliga", {" 1 ", "x", "SG 1", "1600.5 - 1590.0"}},
+                   {"", {"2", "x", "Tell", "12 : 4"}, true}};
+    EXPECT_EQ(HtmlTabelle(liste, {"Rang", "Mannschaft", "Ringe"}),
+              "<div class=\"tabelle passend\"><table>\n<thead><tr><th scope=\"col\" class=\"n\">"
+              "Klasse</th><th scope=\"col\" class=\"z\">  Rang </th><th scope=\"col\" "
+              "class=\"r\">Mannschaft</th><th scope=\"col\" class=\"z\">Ringe</th></tr></thead>\n"
+              "<tbody>\n<tr><td class=\"n\">Kreisliga</td><td class=\"z zahl\"> 1 </td><td "
+              "class=\"r\">SG 1</td><td class=\"z zahl\">1600.5 - 1590.0</td></tr>\n"
+              "<tr class=\"fett\"><td class=\"n\"></td><td class=\"z zahl\">2</td><td "
+              "class=\"r\">Tell</td><td class=\"z zahl\">12 : 4</td></tr>\n</tbody>\n</table>"
+              "</div>\n");
+    const auto breit = HtmlTabelle(liste, {});
+    EXPECT_TRUE(breit.starts_with("<div class=\"tabelle\"><table>")) << breit;
+    EXPECT_EQ(breit.find(" n\"", 0), std::string::npos);
+    EXPECT_EQ(breit.find("\"n\"", 0), std::string::npos);
+}
+
 // Two clubs over three rounds of which two are shot; a second class where only SG Nord... has no
-// team; names that HTML would misread.
+// team; names that HTML would misread, and a club's name with a word wider than a phone.
 void Saison(test::Saisonbauer& s) {
     test::ZweiVereineSaison(s);
     s.Sql("UPDATE Vereine_gau SET Name = 'SG \"Nord\" <&> ''Kugel''' WHERE Nummer = 2")
+        .Sql("UPDATE Vereine_gau SET Name = 'Schuetzengesellschaft Kleinkaliberschiessstand"
+             "betriebsgesellschaftsabteilungsvorstandsvorsitzendenstellvertretung 1848 e. V.' "
+             "WHERE Nummer = 1")
         .Sql("UPDATE Mschklassen SET AnzahlTermine = 3")
         .Termin(0, 1, 3, "29.10.2026")
         .Klasse(0, 2, "Bezirksliga", 3)
@@ -145,6 +176,20 @@ TEST_F(Webseite, SeitenZeigenGenauDieListenDerAnsichten) {
         EXPECT_EQ(test::ElementText(html, "h1"), Utf8(fall.titel));
         EXPECT_EQ(test::ElementText(html, "footer"), "<p>Datenstand vom 01.12.2026</p>")
             << "Datenstand wie in der Statuszeile";
+        // The header names district, season and data date and offers every discipline; the
+        // breadcrumb leads up through the discipline.
+        EXPECT_NE(html.find("<header class=\"kopf\">\n<p class=\"saison\">" +
+                            HtmlText(t.z.Form1.Caption) + "</p>\n"),
+                  std::string::npos);
+        EXPECT_NE(html.find("<p class=\"stand\">Datenstand vom 01.12.2026</p>\n<nav "
+                            "class=\"disziplinen\" aria-label=\"Disziplinen\"><ul><li><a "
+                            "href=\"../d0/index.html\" aria-current=\"true\">Luftgewehr</a>"
+                            "</li></ul></nav>\n</header>"),
+                  std::string::npos);
+        EXPECT_NE(html.find("<ol><li><a href=\"../index.html\">\u00dcbersicht</a></li><li><a "
+                            "href=\"index.html\">Luftgewehr</a></li><li aria-current=\"page\">" +
+                            HtmlText(fall.titel) + "</li></ol>"),
+                  std::string::npos);
         EXPECT_NE(html.find("<a href=\"../index.html\">"), std::string::npos);
         EXPECT_NE(html.find("<a href=\"index.html\">Luftgewehr</a>"), std::string::npos);
     }
@@ -220,7 +265,8 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
                                                  "index.html",
                                                  "schuetzen/11-1.html",
                                                  "schuetzen/12-1.html",
-                                                 "schuetzen/21-2.html"}));
+                                                 "schuetzen/21-2.html",
+                                                 "stil.css"}));
     std::set<std::string> verlinkt;
     // The teams' calendars have no page of their own yet to be linked from.
     const auto seiten = std::count_if(dateien.begin(), dateien.end(), [](const std::string& d) {
@@ -231,6 +277,15 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
             continue;
         const std::string html = Seite(datei);
         EXPECT_EQ(html.find("01.01.1990"), std::string::npos) << "Geburtsdatum in " << datei;
+        if (datei == "stil.css") {
+            EXPECT_EQ(html, Webseitenstil());
+            continue;
+        }
+        // Every page links the one style sheet, relative to its folder, and has none of its own.
+        const std::string stil = datei.find('/') == std::string::npos ? "stil.css" : "../stil.css";
+        EXPECT_NE(html.find("<link rel=\"stylesheet\" href=\"" + stil + "\" />"), std::string::npos)
+            << datei;
+        EXPECT_EQ(html.find("<style"), std::string::npos) << datei;
         for (const auto& verweis : test::Verweise(html)) {
             const auto ziel_ = (fs::path(datei).parent_path() / verweis).lexically_normal();
             EXPECT_TRUE(fs::is_regular_file(ziel / ziel_)) << datei << " -> " << verweis;
@@ -240,9 +295,10 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
     EXPECT_EQ(static_cast<std::ptrdiff_t>(verlinkt.size()), seiten) << "jede Seite ist erreichbar";
 }
 
-// A real browser loads every page without an error, with links only to pages of the site, as
-// wide as a phone's screen, and holds the tables and rows of its file; one page of each kind is
-// photographed light and dark at the width of a phone into the build directory
+// A real browser loads every page without an error, with links only to pages of the site, at the
+// width of a phone and of a desktop with nothing beyond the screen's width (long names wrap) and
+// the key columns of its tables in view, and holds the tables and rows of its file; one page of
+// each kind is photographed light and dark at both widths into the build directory
 // (artefakte/webseite). Every page of the site is well-formed XML as well.
 TEST_F(Webseite, SeitenImBrowser) {
     if (std::system("command -v chromium >/dev/null 2>&1") != 0)
@@ -284,7 +340,7 @@ TEST_F(Webseite, SeitenImBrowser) {
         auto bild = std::string(art.datei);
         std::replace(bild.begin(), bild.end(), '/', '-');
         bild.resize(bild.size() - 5);
-        for (const auto* endung : {".png", "-dunkel.png"})
+        for (const auto* endung : {"-390.png", "-390-dunkel.png", "-1280.png", "-1280-dunkel.png"})
             EXPECT_GT(fs::file_size(bilder / (bild + endung)), 1000u);
     }
 }
@@ -344,10 +400,10 @@ TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
               (std::vector<std::string>{".zsf-webseite", "d0/index.html", "d0/klasse-1.html",
                                         "d0/termine-klasse-1.ics", "d0/termine-mannschaft-2-1.ics",
                                         "d0/termine-verein-2.ics", "d0/verein-2.html", "index.html",
-                                        "schuetzen/21-2.html"}));
+                                        "schuetzen/21-2.html", "stil.css"}));
     EXPECT_EQ(test::Verweise(Seite("d0/index.html")),
-              (std::vector<std::string>{"../index.html", "index.html", "klasse-1.html",
-                                        "verein-2.html"}));
+              (std::vector<std::string>{"../stil.css", "../d0/index.html", "../index.html",
+                                        "klasse-1.html", "verein-2.html"}));
 
     const auto unbekannt = WebseiteSchreiben(t.z, t.verzeichnis / "neu", 7, {});
     EXPECT_EQ(unbekannt.ausgang, Ausgang::Fehler);
@@ -370,13 +426,14 @@ TEST_F(Webseite, NeuerExportLoeschtNurEigeneAlteSeiten) {
                   ".zsf-webseite", "d0/eigene.html", "d0/index.html", "d0/klasse-1.html",
                   "d0/klasse-2.html", "d0/termine-klasse-1.ics", "d0/termine-mannschaft-1-1.ics",
                   "d0/termine-verein-1.ics", "d0/verein-1.html", "index.html", "notizen.txt",
-                  "schuetzen/11-1.html", "schuetzen/12-1.html"}));
+                  "schuetzen/11-1.html", "schuetzen/12-1.html", "stil.css"}));
     EXPECT_TRUE(fs::exists(t.verzeichnis / "draussen.html"));
-    EXPECT_EQ(Seite(".zsf-webseite"),
-              "# Zsfergebnisse: Dateien der exportierten Webseite\nindex.html\nd0/index.html\n"
-              "d0/klasse-1.html\nd0/klasse-2.html\nd0/verein-1.html\nd0/termine-klasse-1.ics\n"
-              "d0/termine-mannschaft-1-1.ics\nd0/termine-verein-1.ics\nschuetzen/12-1.html\n"
-              "schuetzen/11-1.html\n");
+    EXPECT_EQ(
+        Seite(".zsf-webseite"),
+        "# Zsfergebnisse: Dateien der exportierten Webseite\nstil.css\nindex.html\nd0/index.html\n"
+        "d0/klasse-1.html\nd0/klasse-2.html\nd0/verein-1.html\nd0/termine-klasse-1.ics\n"
+        "d0/termine-mannschaft-1-1.ics\nd0/termine-verein-1.ics\nschuetzen/12-1.html\n"
+        "schuetzen/11-1.html\n");
 
     // A link put where a page of ours stood is not followed.
     fs::remove(ziel / "d0/index.html");
@@ -469,8 +526,8 @@ TEST_F(Webseite, FortschrittZaehltSeitenUndKannAnhalten) {
     EXPECT_LT(e.seiten, 8);
     EXPECT_EQ(e.meldung, "Der Export der Webseite wurde nach " + std::to_string(e.seiten) +
                              " von 8 Seiten abgebrochen.");
-    EXPECT_EQ(test::Dateien(ziel).size(), static_cast<std::size_t>(e.seiten) + 1)
-        << "die Seiten und die Liste";
+    EXPECT_EQ(test::Dateien(ziel).size(), static_cast<std::size_t>(e.seiten) + 2)
+        << "die Seiten, der Stil und die Liste";
     // The pages of the stopped export are listed: the next export may replace them.
     ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
 }
