@@ -78,6 +78,22 @@ bool ArbeitsdatenLesen(const Aufruf& aufruf, const Ausgabe& ausgabe, Programmzus
     return false;
 }
 
+std::optional<int> DisziplinDerOption(const Aufruf& aufruf, const Ausgabe& ausgabe,
+                                      const Programmzustand& z) {
+    std::string meldung;
+    const auto disziplin = ZahlOption(aufruf, "--disziplin", z.stammdaten.disznr, meldung);
+    if (!disziplin) {
+        ausgabe.Fehler(meldung);
+        return std::nullopt;
+    }
+    if (*disziplin < 0 || *disziplin > 2147483647 ||
+        z.db.Abfragen("SELECT 1 FROM Disznamen WHERE Nr=? ;", Zahlparameter(*disziplin)).Leer()) {
+        ausgabe.Fehler(Sprintf("Die Disziplin %lld gibt es nicht.", *disziplin));
+        return std::nullopt;
+    }
+    return static_cast<int>(*disziplin);
+}
+
 int BeispielBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
     std::string meldung;
     const auto groesse = ZahlOption(aufruf, "--groesse", 1, meldung);

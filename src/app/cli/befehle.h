@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace zsf {
@@ -38,6 +39,11 @@ int NurOptionen(const Aufruf& aufruf, const Ausgabe& ausgabe,
 // The program started read-only on the working directory, for the commands that read its data;
 // false after the message when no data are imported there.
 bool ArbeitsdatenLesen(const Aufruf& aufruf, const Ausgabe& ausgabe, Programmzustand& z);
+
+// The discipline of `--disziplin N`, else the selected one, when the data hold it; otherwise
+// nothing, the reason written to the error output.
+std::optional<int> DisziplinDerOption(const Aufruf& aufruf, const Ausgabe& ausgabe,
+                                      const Programmzustand& z);
 
 // For commands that write the working directory as a whole: its write lock, waited for once at
 // the start; null, after the message, when another program keeps it.

@@ -18,14 +18,11 @@ int BerichtBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
     Programmzustand z(kopflos.plattform());
     if (!ArbeitsdatenLesen(aufruf, ausgabe, z))
         return 1;
-    std::string meldung;
-    const auto disziplin = ZahlOption(aufruf, "--disziplin", z.stammdaten.disznr, meldung);
+    const auto disziplin = DisziplinDerOption(aufruf, ausgabe, z);
     if (!disziplin)
-        return ausgabe.Fehler(meldung);
-    if (*disziplin < 0 || *disziplin > 2147483647 ||
-        z.db.Abfragen("SELECT 1 FROM Disznamen WHERE Nr=? ;", Zahlparameter(*disziplin)).Leer())
-        return ausgabe.Fehler(Sprintf("Die Disziplin %lld gibt es nicht.", *disziplin));
-    const int disznr = static_cast<int>(*disziplin);
+        return 1;
+    const int disznr = *disziplin;
+    std::string meldung;
     const auto durchgang =
         ZahlOption(aufruf, "--durchgang", LetzterDurchgang(z.db, disznr), meldung);
     if (!durchgang)

@@ -30,13 +30,13 @@ int IcsBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
     if (!ArbeitsdatenLesen(aufruf, ausgabe, z))
         return 1;
     std::string meldung;
-    const auto disziplin = ZahlOption(aufruf, "--disziplin", z.stammdaten.disznr, meldung);
     const auto verein = ZahlOption(aufruf, "--verein", 0, meldung);
-    if (!disziplin || !verein)
+    if (!verein)
         return ausgabe.Fehler(meldung);
-    const auto disznr = static_cast<int>(std::clamp<long long>(*disziplin, -1, 2147483647));
-    if (z.db.Abfragen("SELECT 1 FROM Disznamen WHERE Nr=? LIMIT 1;", Zahlparameter(disznr)).Leer())
-        return ausgabe.Fehler(Sprintf("Die Disziplin %lld gibt es nicht.", *disziplin));
+    const auto disziplin = DisziplinDerOption(aufruf, ausgabe, z);
+    if (!disziplin)
+        return 1;
+    const int disznr = *disziplin;
     const auto kalender = KalenderLesen(z, disznr);
     std::string name = kalender.disziplin;
     Terminauswahl auswahl = [](const Kalendertermin&) { return true; };
