@@ -81,7 +81,7 @@ constexpr const char* kRegeln =
     // Wider screens show every column: a table wider than the screen scrolls in a box no higher
     // than the screen, whose header sticks to the box.
     "@media (min-width:48em){h1{font-size:1.75rem}.tabelle.passend{overflow:auto;"
-    "max-height:calc(100vh - 2rem)}.passend td:not(.zahl){min-width:7rem}}"
+    "max-height:calc(100vh - 2rem)}.passend td:not(.zahl){min-width:11rem}}"
     "footer{max-width:72rem;margin:0 auto;padding:1rem;color:var(--leise);font-size:.875rem;"
     "border-top:1px solid var(--linie)}"
     "footer p{margin:0}"
