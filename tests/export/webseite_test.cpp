@@ -111,7 +111,7 @@ protected:
 TEST_F(Webseite, SeitenZeigenGenauDieListenDerAnsichten) {
     const auto e = Schreiben();
     ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
-    EXPECT_EQ(e.meldung, "Die Webseite mit 20 Seiten steht im Ordner " + ziel.string() + ".");
+    EXPECT_EQ(e.meldung, "Die Webseite mit 21 Seiten steht im Ordner " + ziel.string() + ".");
 
     const struct {
         const char* datei;
@@ -184,7 +184,8 @@ TEST_F(Webseite, SeitenZeigenGenauDieListenDerAnsichten) {
         EXPECT_NE(html.find("<p class=\"stand\">Datenstand vom 01.12.2026</p>\n<nav "
                             "class=\"disziplinen\" aria-label=\"Disziplinen\"><ul><li><a "
                             "href=\"../d0/index.html\" aria-current=\"true\">Luftgewehr</a>"
-                            "</li></ul></nav>\n</header>"),
+                            "</li></ul></nav>\n<form class=\"suche\" role=\"search\" "
+                            "action=\"../suche.html\">"),
                   std::string::npos);
         EXPECT_NE(html.find("<ol><li><a href=\"../index.html\">\u00dcbersicht</a></li><li><a "
                             "href=\"index.html\">Luftgewehr</a></li><li aria-current=\"page\">" +
@@ -266,14 +267,19 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
                                                  "schuetzen/11-1.html",
                                                  "schuetzen/12-1.html",
                                                  "schuetzen/21-2.html",
-                                                 "stil.css"}));
+                                                 "stil.css",
+                                                 "suche-index.js",
+                                                 "suche.html",
+                                                 "suche.js"}));
     std::set<std::string> verlinkt;
-    // The teams' calendars have no page of their own yet to be linked from.
+    // The teams' calendars have no page of their own yet to be linked from; the scripts are
+    // loaded, not linked.
     const auto seiten = std::count_if(dateien.begin(), dateien.end(), [](const std::string& d) {
-        return d != ".zsf-webseite" && !d.starts_with("d0/termine-mannschaft-");
+        return d != ".zsf-webseite" && !d.starts_with("d0/termine-mannschaft-") &&
+               !d.ends_with(".js");
     });
     for (const auto& datei : dateien) {
-        if (datei == ".zsf-webseite" || datei.ends_with(".ics"))
+        if (datei == ".zsf-webseite" || datei.ends_with(".ics") || datei.ends_with(".js"))
             continue;
         const std::string html = Seite(datei);
         EXPECT_EQ(html.find("01.01.1990"), std::string::npos) << "Geburtsdatum in " << datei;
@@ -286,7 +292,22 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
         EXPECT_NE(html.find("<link rel=\"stylesheet\" href=\"" + stil + "\" />"), std::string::npos)
             << datei;
         EXPECT_EQ(html.find("<style"), std::string::npos) << datei;
-        for (const auto& verweis : test::Verweise(html)) {
+        // And the two scripts of the search, which the search field leads to the list without.
+        const std::string wurzel = stil.substr(0, stil.size() - 8);
+        for (const auto* skript : {"suche-index.js", "suche.js"})
+            EXPECT_NE(
+                html.find("<script src=\"" + wurzel + skript + "\" defer=\"defer\"></script>"),
+                std::string::npos)
+                << datei;
+        EXPECT_NE(html.find("<form class=\"suche\" role=\"search\" action=\"" + wurzel +
+                            "suche.html\"><label for=\"suchfeld\">Suchen</label><input "
+                            "type=\"search\" id=\"suchfeld\" name=\"q\""),
+                  std::string::npos)
+            << datei;
+        for (auto verweis : test::Verweise(html)) {
+            // A place on the page itself.
+            if (verweis.starts_with("#"))
+                verweis = fs::path(datei).filename().string();
             const auto ziel_ = (fs::path(datei).parent_path() / verweis).lexically_normal();
             EXPECT_TRUE(fs::is_regular_file(ziel / ziel_)) << datei << " -> " << verweis;
             verlinkt.insert(ziel_.generic_string());
@@ -400,7 +421,8 @@ TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
               (std::vector<std::string>{".zsf-webseite", "d0/index.html", "d0/klasse-1.html",
                                         "d0/termine-klasse-1.ics", "d0/termine-mannschaft-2-1.ics",
                                         "d0/termine-verein-2.ics", "d0/verein-2.html", "index.html",
-                                        "schuetzen/21-2.html", "stil.css"}));
+                                        "schuetzen/21-2.html", "stil.css", "suche-index.js",
+                                        "suche.html", "suche.js"}));
     EXPECT_EQ(test::Verweise(Seite("d0/index.html")),
               (std::vector<std::string>{"../stil.css", "../d0/index.html", "../index.html",
                                         "klasse-1.html", "verein-2.html"}));
@@ -422,18 +444,19 @@ TEST_F(Webseite, NeuerExportLoeschtNurEigeneAlteSeiten) {
 
     ASSERT_EQ(Schreiben(1).ausgang, Ausgang::Geschrieben);
     EXPECT_EQ(test::Dateien(ziel),
-              (std::vector<std::string>{
-                  ".zsf-webseite", "d0/eigene.html", "d0/index.html", "d0/klasse-1.html",
-                  "d0/klasse-2.html", "d0/termine-klasse-1.ics", "d0/termine-mannschaft-1-1.ics",
-                  "d0/termine-verein-1.ics", "d0/verein-1.html", "index.html", "notizen.txt",
-                  "schuetzen/11-1.html", "schuetzen/12-1.html", "stil.css"}));
+              (std::vector<std::string>{".zsf-webseite", "d0/eigene.html", "d0/index.html",
+                                        "d0/klasse-1.html", "d0/klasse-2.html",
+                                        "d0/termine-klasse-1.ics", "d0/termine-mannschaft-1-1.ics",
+                                        "d0/termine-verein-1.ics", "d0/verein-1.html", "index.html",
+                                        "notizen.txt", "schuetzen/11-1.html", "schuetzen/12-1.html",
+                                        "stil.css", "suche-index.js", "suche.html", "suche.js"}));
     EXPECT_TRUE(fs::exists(t.verzeichnis / "draussen.html"));
-    EXPECT_EQ(
-        Seite(".zsf-webseite"),
-        "# Zsfergebnisse: Dateien der exportierten Webseite\nstil.css\nindex.html\nd0/index.html\n"
-        "d0/klasse-1.html\nd0/klasse-2.html\nd0/verein-1.html\nd0/termine-klasse-1.ics\n"
-        "d0/termine-mannschaft-1-1.ics\nd0/termine-verein-1.ics\nschuetzen/12-1.html\n"
-        "schuetzen/11-1.html\n");
+    EXPECT_EQ(Seite(".zsf-webseite"),
+              "# Zsfergebnisse: Dateien der exportierten Webseite\nstil.css\nsuche.js\nindex.html\n"
+              "d0/index.html\n"
+              "d0/klasse-1.html\nd0/klasse-2.html\nd0/verein-1.html\nd0/termine-klasse-1.ics\n"
+              "d0/termine-mannschaft-1-1.ics\nd0/termine-verein-1.ics\nschuetzen/12-1.html\n"
+              "schuetzen/11-1.html\nsuche-index.js\nsuche.html\n");
 
     // A link put where a page of ours stood is not followed.
     fs::remove(ziel / "d0/index.html");
@@ -463,8 +486,8 @@ TEST_F(Webseite, ErneuterExportSchreibtNurGeaenderteSeiten) {
         fs::last_write_time(ziel / datei, alt);
 
     const auto gleich = Schreiben();
-    EXPECT_EQ(gleich.meldung, "Die Webseite mit 20 Seiten steht im Ordner " + ziel.string() +
-                                  ": 0 Seiten neu, 20 unver\xE4ndert.");
+    EXPECT_EQ(gleich.meldung, "Die Webseite mit 21 Seiten steht im Ordner " + ziel.string() +
+                                  ": 0 Seiten neu, 21 unver\xE4ndert.");
     for (const auto& datei : test::Dateien(ziel)) {
         if (datei != ".zsf-webseite") {
             EXPECT_EQ(fs::last_write_time(ziel / datei), alt) << datei;
@@ -516,18 +539,18 @@ TEST_F(Webseite, ZielOhneSchreibrechtMeldetUndSchreibtNichts) {
 TEST_F(Webseite, FortschrittZaehltSeitenUndKannAnhalten) {
     std::vector<int> gemeldet;
     const auto e = WebseiteSchreiben(t.z, ziel, 2, [&](int fertig, int gesamt) {
-        EXPECT_EQ(gesamt, 8) << "mit den drei Kalendern";
+        EXPECT_EQ(gesamt, 10) << "mit den drei Kalendern, der Suche und ihrem Index";
         EXPECT_GE(fertig, gemeldet.empty() ? 0 : gemeldet.back());
         gemeldet.push_back(fertig);
         return fertig < 2;
     });
     EXPECT_EQ(e.ausgang, Ausgang::Abgebrochen);
     EXPECT_GE(e.seiten, 2);
-    EXPECT_LT(e.seiten, 8);
+    EXPECT_LT(e.seiten, 10);
     EXPECT_EQ(e.meldung, "Der Export der Webseite wurde nach " + std::to_string(e.seiten) +
-                             " von 8 Seiten abgebrochen.");
-    EXPECT_EQ(test::Dateien(ziel).size(), static_cast<std::size_t>(e.seiten) + 2)
-        << "die Seiten, der Stil und die Liste";
+                             " von 10 Seiten abgebrochen.");
+    EXPECT_EQ(test::Dateien(ziel).size(), static_cast<std::size_t>(e.seiten) + 3)
+        << "die Seiten, der Stil, das Suchskript und die Liste";
     // The pages of the stopped export are listed: the next export may replace them.
     ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
 }
