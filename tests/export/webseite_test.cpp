@@ -1,12 +1,14 @@
 #include "app/cli/auswahl.h"
 #include "auswertung/schuetzenkarte.h"
 #include "auswertung/schuetzenkarte_text.h"
+#include "auswertung/suchform.h"
 #include "auswertung/vergleich.h"
 #include "auswertung/vergleich_text.h"
 #include "export/html.h"
 #include "export/webseite.h"
 #include "export/webseite_diagramme.h"
 #include "export/webseitenstil.h"
+#include "standings/mschname.h"
 #include "storage/cp1252.h"
 #include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
@@ -86,6 +88,7 @@ void Saison(test::Saisonbauer& s) {
         .Termin(0, 1, 3, "29.10.2026")
         .Klasse(0, 2, "Bezirksliga", 3)
         .Mannschaft(0, 2, 1, 1, 2)
+        .Sql("UPDATE Schuetzen SET Name = 'M\xFCller, Ida' WHERE Passnr = 21")
         .Schuetze(12, 1, "Tab\tName\x01")
         .Schuetzenergebnis(0, 12, 2, 390, 1, 1, 1)
         .Schuetzenergebnis(0, 21, 2, 360, 1, 2, 1);
@@ -333,14 +336,33 @@ TEST_F(Webseite, SeitenImBrowser) {
                  {"d0/tabelle.html", 1},      {"d0/begegnungen-dg2.html", 1},
                  {"d0/ringschnitte.html", 1}, {"d0/einzel.html", 1},
                  {"d0/klasse-1.html", 2},     {"d0/verein-2.html", 1},
-                 {"schuetzen/11-1.html", 1}};
+                 {"schuetzen/11-1.html", 1},  {"suche.html", 0}};
     const auto bilder = fs::path(ZSF_ARTEFAKTE) / "webseite";
     fs::remove_all(bilder);
     const auto dom = t.verzeichnis / "dom";
     const auto fehler = t.verzeichnis / "fehler.txt";
-    std::string aufruf =
-        "python3 '" + (fs::path(__FILE__).parent_path() / "seiten_im_browser.py").string() + "' '" +
-        ziel.string() + "' '" + dom.string() + "' '" + bilder.string() + "'";
+    // The script folds every letter of Windows-1252 as the window's search does.
+    std::string probe;
+    for (int c = 0x20; c <= 0xFF; ++c)
+        if (c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D)
+            probe += static_cast<char>(c);
+    const auto jsonText = [](const std::string& cp1252) {
+        std::string json = "\"";
+        for (const char c : Utf8(cp1252)) {
+            if (c == '"' || c == '\\')
+                json += '\\';
+            json += c;
+        }
+        return json + "\"";
+    };
+    test::DateiSchreiben(t.verzeichnis / "faltung.json",
+                         "[" + jsonText(probe) + "," + jsonText(Suchform(probe)) + "]");
+    // Five letters of "Müller" typed without the umlaut find her card.
+    std::string aufruf = "python3 '" +
+                         (fs::path(__FILE__).parent_path() / "seiten_im_browser.py").string() +
+                         "' --suche mulle schuetzen/21-2.html --faltung '" +
+                         (t.verzeichnis / "faltung.json").string() + "' '" + ziel.string() + "' '" +
+                         dom.string() + "' '" + bilder.string() + "'";
     for (const auto& art : arten)
         aufruf += std::string(" ") + art.datei;
     EXPECT_EQ(std::system((aufruf + " 2>'" + fehler.string() + "'").c_str()), 0)
@@ -364,6 +386,50 @@ TEST_F(Webseite, SeitenImBrowser) {
         for (const auto* endung : {"-390.png", "-390-dunkel.png", "-1280.png", "-1280-dunkel.png"})
             EXPECT_GT(fs::file_size(bilder / (bild + endung)), 1000u);
     }
+}
+
+// Without a script the search field leads to the list of every shooter, team, club and class of
+// the site by name, each linking its page (a team its class's); the index holds the same in
+// search form. A club's site has only what it shows.
+TEST_F(Webseite, SucheFindetAllesDerSeite) {
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    const auto liste = Seite("suche.html");
+    const auto verweise = test::Verweise(liste);
+    for (const auto& datei : test::Dateien(ziel))
+        if (datei.starts_with("schuetzen/") || datei.starts_with("d0/klasse-") ||
+            datei.starts_with("d0/verein-")) {
+            EXPECT_NE(std::find(verweise.begin(), verweise.end(), datei), verweise.end()) << datei;
+        }
+    EXPECT_NE(liste.find("<section id=\"abc-m\"><h2>M</h2>\n<ul>\n<li data-s=\"muller, ida\"><a "
+                         "href=\"schuetzen/21-2.html\">M\u00fcller, Ida</a> Sch\u00fctze \u00b7 SG "
+                         "&quot;Nord&quot; &lt;&amp;&gt; &#39;Kugel&#39;</li>"),
+              std::string::npos)
+        << liste;
+    EXPECT_NE(liste.find("<li data-s=\"bezirksliga\"><a href=\"d0/klasse-2.html\">Bezirksliga</a> "
+                         "Klasse \u00b7 Luftgewehr</li>"),
+              std::string::npos);
+    const auto team = HtmlText(MschName(t.z, 2, 1));
+    EXPECT_NE(liste.find("\"><a href=\"d0/klasse-1.html\">" + team +
+                         "</a> Mannschaft \u00b7 "
+                         "Kreisliga</li>"),
+              std::string::npos)
+        << team;
+    const auto index = Seite("suche-index.js");
+    EXPECT_TRUE(index.starts_with("var zsfSuche={z:[\"Luftgewehr\",\"Kreisliga\""))
+        << index.substr(0, 200);
+    EXPECT_NE(index.find("\n[0,\"M\u00fcller, Ida\",\"muller, ida\",\"21-2\","), std::string::npos);
+    EXPECT_NE(index.find("[0,\"Tab\u00a4Name\u00a4\",\"tab\u00a4name\u00a4\",\"12-1\","),
+              std::string::npos)
+        << "Steuerzeichen wie auf den Seiten";
+    EXPECT_NE(index.find("[2,\"SG \\\"Nord\\\" <&> 'Kugel'\",\"sg \\\"nord\\\" <&> 'kugel'\","
+                         "\"d0/verein-2\",0]"),
+              std::string::npos);
+
+    ASSERT_EQ(Schreiben(2).ausgang, Ausgang::Geschrieben);
+    const auto verein = Seite("suche.html") + Seite("suche-index.js");
+    EXPECT_NE(verein.find("21-2"), std::string::npos);
+    for (const auto* fremd : {"11-1", "12-1", "Tell", "verein-1", "klasse-2"})
+        EXPECT_EQ(verein.find(fremd), std::string::npos) << fremd;
 }
 
 // Class pages end with the course charts, light and dark; after an import the whole site tells
