@@ -1,5 +1,6 @@
 #include "export/html.h"
 
+#include "export/webseite_suche.h"
 #include "export/webseitenstil.h"
 #include "storage/cp1252.h"
 #include "storage/steuerzeichen.h"
@@ -119,7 +120,9 @@ std::string HtmlSeite(const Seitenrahmen& r, const std::string& inhalt) {
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
         "<title>" +
         HtmlText(r.titel) + "</title>\n<link rel=\"stylesheet\" href=\"" + r.wurzel + kStildatei +
-        "\" />\n</head>\n<body>\n<header class=\"kopf\">\n";
+        "\" />\n<script src=\"" + r.wurzel + kSuchindex +
+        "\" defer=\"defer\"></script>\n<script src=\"" + r.wurzel + kSuchskript +
+        "\" defer=\"defer\"></script>\n</head>\n<body>\n<header class=\"kopf\">\n";
     if (!r.kopfzeile.empty())
         html += "<p class=\"saison\">" + HtmlText(r.kopfzeile) + "</p>\n";
     if (!r.leiterzeile.empty())
@@ -133,7 +136,8 @@ std::string HtmlSeite(const Seitenrahmen& r, const std::string& inhalt) {
                     "</a></li>";
         html += "</ul></nav>\n";
     }
-    html += "</header>\n<nav class=\"pfad\" aria-label=\"Navigationspfad\"><ol>" + Liste(r.pfad) +
+    html += Suchfeld(r.wurzel) +
+            "</header>\n<nav class=\"pfad\" aria-label=\"Navigationspfad\"><ol>" + Liste(r.pfad) +
             "<li aria-current=\"page\">" +
             HtmlText(r.pfad.empty() ? Cp1252("Übersicht") : r.titel) +
             "</li></ol></nav>\n<main>\n<h1>" + HtmlText(r.titel) + "</h1>\n" + inhalt +

@@ -37,9 +37,9 @@ struct Seitenrahmen {
 };
 
 // A whole page around `inhalt` (HTML, UTF-8): the site header with district, season and data
-// date, the discipline switcher, the breadcrumb, the title and the data date at the end; the
-// style sheet of the site's folder linked, no script, no outside resource, markup that an XML
-// parser reads as well.
+// date, the discipline switcher and the search field, the breadcrumb, the title and the data date
+// at the end; the style sheet and the search's scripts of the site's folder linked, no outside
+// resource, markup that an XML parser reads as well.
 std::string HtmlSeite(const Seitenrahmen& rahmen, const std::string& inhalt);
 
 // A link with its text (Windows-1252).

@@ -1,6 +1,7 @@
 #include "export/webseite.h"
 
 #include "export/webseite_seiten.h"
+#include "export/webseite_suche.h"
 #include "export/webseitenordner.h"
 #include "export/webseitenstil.h"
 #include "platform/dateidialoge.h"
@@ -84,7 +85,7 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
     const auto plan = Seitenplan(z, verein, e.meldung);
     if (!plan)
         return e;
-    std::vector<std::string> dateien = {kStildatei};
+    std::vector<std::string> dateien = {kStildatei, kSuchskript};
     std::vector<const Seitenauftrag*> eigene, nebenher;
     for (const auto& seite : *plan) {
         dateien.push_back(seite.datei);
@@ -92,7 +93,8 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
     }
     Webseitenordner ordner(ziel);
     if (!ordner.Vorbereiten(dateien, e.meldung) ||
-        !ordner.Schreiben(kStildatei, Webseitenstil(), e.meldung))
+        !ordner.Schreiben(kStildatei, Webseitenstil(), e.meldung) ||
+        !ordner.Schreiben(kSuchskript, Suchskript(), e.meldung))
         return e;
     const int gesamt = static_cast<int>(plan->size());
     Nebenlauf nebenlauf(ordner, std::move(nebenher));

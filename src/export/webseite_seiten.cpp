@@ -9,7 +9,9 @@
 #include "export/kartenseite.h"
 #include "export/webseite_diagramme.h"
 #include "export/webseite_kalender.h"
+#include "export/webseite_suche.h"
 #include "standings/msch_tabellen_berechnen.h"
+#include "standings/mschname.h"
 #include "storage/abfrageergebnis.h"
 #include "storage/cp1252.h"
 #include "storage/datenbank.h"
@@ -41,6 +43,8 @@ struct Disziplin {
     std::vector<std::string> klassen;   // in the order of the class selectors
     std::vector<std::string> vereine;   // entries of the club selector
     std::vector<int> klassenDesVereins; // 1-based positions, with a club chosen
+    // Every team by name with the 1-based position of its class.
+    std::vector<std::pair<std::string, int>> mannschaften;
     // The tables of every class after every round, read once for the courses of all classes.
     std::shared_ptr<Tabellenverlauf> tabellenverlauf;
     // Every discipline of the site for the switcher: its index and name.
@@ -263,6 +267,7 @@ std::string Startseite(const std::vector<std::shared_ptr<Disziplin>>& diszipline
                    .datenstand = erste.datenstand,
                    .disziplinen = erste.umschalter};
     return HtmlSeite(r, "<h2>Disziplinen</h2>\n<ul>\n" + punkte + "</ul>\n" +
+                            Abschnitt("Suche", Punkt(kSuchseite, "Alle Namen von A bis Z")) +
                             (aenderungen ? Abschnitt("Seit der letzten Einlesung",
                                                      Punkt(kAenderungsseite, "Was ist neu?"))
                                          : std::string()));
@@ -276,6 +281,41 @@ std::string Aenderungsseite(Programmzustand& z, const Disziplin& erste) {
                    .disziplinen = erste.umschalter,
                    .pfad = {{"index.html", Cp1252("Übersicht")}}};
     return HtmlSeite(r, AenderungenHtml(v, FeldLesen(z.stammdaten.gauname)));
+}
+
+// What the search finds: every shooter with a card, team, club and class whose page the site
+// has; a team leads to its class's page.
+std::vector<Sucheintrag>
+Sucheintraege(const std::vector<std::shared_ptr<Disziplin>>& disziplinen,
+              const std::map<long long, std::vector<Karteneintrag>>& karten,
+              const std::vector<Seitenauftrag>& plan) {
+    std::set<std::string> seiten;
+    for (const auto& s : plan)
+        seiten.insert(s.datei);
+    std::vector<Sucheintrag> eintraege;
+    const auto eintragen = [&](Sucheintrag::Art art, const std::string& name,
+                               const std::string& zusatz, const std::string& ziel) {
+        if (seiten.count(ziel) > 0)
+            eintraege.push_back({art, name, zusatz, ziel});
+    };
+    std::map<long long, std::string> vereinsnamen;
+    for (const auto& d : disziplinen) {
+        for (int k = 1; k <= static_cast<int>(d->klassen.size()); ++k)
+            eintragen(Sucheintrag::Klasse, d->klassen[static_cast<std::size_t>(k - 1)], d->name,
+                      d->Ordner() + Sprintf("klasse-%d.html", k));
+        for (const auto& [name, k] : d->mannschaften)
+            eintragen(Sucheintrag::Mannschaft, name, d->klassen[static_cast<std::size_t>(k - 1)],
+                      d->Ordner() + Sprintf("klasse-%d.html", k));
+        for (const auto& eintrag : d->vereine) {
+            vereinsnamen.emplace(AtolWert(eintrag), Vereinsname(eintrag));
+            eintragen(Sucheintrag::Verein, Vereinsname(eintrag), d->name,
+                      d->Ordner() + Vereinsdatei(eintrag));
+        }
+    }
+    for (const auto& [vrnr, eintraegeDesVereins] : karten)
+        for (const auto& e : eintraegeDesVereins)
+            eintragen(Sucheintrag::Schuetze, e.name, vereinsnamen[vrnr], KartenDatei(e));
+    return eintraege;
 }
 
 // The 1-based positions of the classes that the club has a team in.
@@ -331,6 +371,13 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
         s.kampfindex = 0;
     });
     d->klassen = f.ComboBoxMklRingErg.Items;
+    for (const auto& [klassennr, teams] : mannschaften)
+        for (const auto& m : teams) {
+            const auto k = std::find(d->klassen.begin(), d->klassen.end(), m.klname);
+            if (k != d->klassen.end())
+                d->mannschaften.emplace_back(MschName(z, m.vrnr, m.rmschnr),
+                                             static_cast<int>(k - d->klassen.begin()) + 1);
+        }
     if (verein)
         d->klassenDesVereins = KlassenDesVereins(mannschaften, *d, *verein);
     return d;
@@ -478,6 +525,17 @@ Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& feh
             else
                 plan.push_back({KartenDatei(e), [bauen](Programmzustand&) { return bauen(0); }});
         }
+    auto suche =
+        std::make_shared<std::vector<Sucheintrag>>(Sucheintraege(disziplinen, karten, plan));
+    plan.push_back({kSuchindex, [suche](Programmzustand&) { return Suchindex(*suche); }});
+    plan.push_back({kSuchseite, [suche, erste = disziplinen.front()](Programmzustand&) {
+                        Seitenrahmen r{.titel = "Suche",
+                                       .kopfzeile = erste->kopfzeile,
+                                       .datenstand = erste->datenstand,
+                                       .disziplinen = erste->umschalter,
+                                       .pfad = {{"index.html", Cp1252("Übersicht")}}};
+                        return Suchseite(r, *suche);
+                    }});
     return plan;
 }
 

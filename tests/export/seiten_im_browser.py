@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Opens every page of an exported site in headless Chromium, driven over its DevTools pipe.
 
-    seiten_im_browser.py ORDNER DOMORDNER BILDORDNER [SEITE ...]
+    seiten_im_browser.py [--suche BEGRIFF ZIEL] [--faltung DATEI] ORDNER DOMORDNER BILDORDNER
+                         [SEITE ...]
 
 Each .html file below ORDNER is read as XML and loaded at the size of a phone (390x844) and of a
 desktop (1280x900). A page fails when it is not well-formed XML, a load fails, the console or a
@@ -11,7 +12,11 @@ column of its tables (KERNSPALTEN) is hidden or not inside the screen, a table t
 its header from sticking, or the navigation still shows when printing. The DOM as the browser
 holds it goes to DOMORDNER under the page's path. Each SEITE (a path below ORDNER) is
 photographed into BILDORDNER at both sizes, light and dark, and its background has to change
-with the colour scheme. Problems go to standard error, one a line; the exit status is 1 when
+with the colour scheme. With --suche, BEGRIFF typed into the search field of index.html at both
+sizes has to show a hit (photographed into BILDORDNER) that links ZIEL (a path below ORDNER) and say how many it found, the
+arrow key has to lead to the hits and the list of suche.html has to keep that link when opened
+with the term; nothing may then reach beyond the screen. With --faltung, DATEI holds a JSON pair
+of a text and its search form, which the script's folding has to give. Problems go to standard error, one a line; the exit status is 1 when
 there was any.
 
 Chromium is found on PATH or in the environment variable CHROMIUM.
@@ -28,6 +33,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import urllib.parse
 import xml.etree.ElementTree
 
 GROESSEN = ((390, 844), (1280, 900))  # a phone, a desktop
@@ -102,6 +108,21 @@ BOXEN = """((kernspalten) => {
                 fehler.push(`der Kopf der Tabelle ${t + 1} bleibt in ${beschreiben(e)} hängen`);
     });
     return fehler;
+})"""
+# After typing: the links shown under the field, its count, where the focus is, and whether a
+# box reaches beyond the screen.
+SUCHTREFFER = """new Promise(fertig => requestAnimationFrame(() => fertig({
+    treffer: Array.from(document.querySelectorAll("#suchtreffer a"))
+        .filter(a => a.offsetParent !== null).map(a => a.href),
+    zahl: document.getElementById("suchzahl").textContent,
+    fokus: document.activeElement.href || document.activeElement.id,
+    breite: document.documentElement.scrollWidth > document.documentElement.clientWidth,
+})))"""
+LISTENTREFFER = """({
+    treffer: Array.from(document.querySelectorAll("#alle a"))
+        .filter(a => a.offsetParent !== null).map(a => a.href),
+    zahl: document.getElementById("suchzahl").textContent,
+    feld: document.getElementById("suchfeld").value,
 })"""
 HINTERGRUND = "getComputedStyle(document.body).backgroundColor"
 NAVIGATION = "getComputedStyle(document.querySelector('nav')).display"
@@ -199,7 +220,8 @@ class Browser:
         return [f for f in map(fehler_aus, self.ereignisse) if f]
 
     def auswerten(self, ausdruck):
-        antwort = self.befehl("Runtime.evaluate", expression=ausdruck, returnByValue=True)
+        antwort = self.befehl("Runtime.evaluate", expression=ausdruck, returnByValue=True,
+                              awaitPromise=True)
         if "exceptionDetails" in antwort:
             raise RuntimeError(f"{ausdruck}: {antwort['exceptionDetails']}")
         return antwort["result"]["value"]
@@ -207,6 +229,14 @@ class Browser:
     def medien(self, media="", schema=None):
         merkmale = [{"name": "prefers-color-scheme", "value": schema}] if schema else []
         self.befehl("Emulation.setEmulatedMedia", media=media, features=merkmale)
+
+    def tippen(self, text):
+        self.befehl("Input.insertText", text=text)
+
+    def taste(self, name):
+        for art in ("keyDown", "keyUp"):
+            self.befehl("Input.dispatchKeyEvent", type=art, key=name, code=name,
+                        windowsVirtualKeyCode={"ArrowDown": 40}[name])
 
     def bild(self, datei):
         daten = self.befehl("Page.captureScreenshot", format="png")["data"]
@@ -284,12 +314,61 @@ def fotografieren(browser, name, bildordner):
     return fehler
 
 
+def suche_pruefen(browser, ordner, bild, begriff, ziel):
+    """The problems of typing `begriff` into the field of the start page and of the list; the
+    page with its hits is photographed into `bild`."""
+    fehler = browser.laden((ordner / "index.html").as_uri())
+    browser.auswerten("document.getElementById('suchfeld').focus(), true")
+    browser.tippen(begriff)
+    daten = browser.auswerten(SUCHTREFFER)
+    uri = (ordner / ziel).as_uri()
+    if uri not in daten["treffer"]:
+        fehler.append(f"{begriff!r} zeigt {ziel} nicht: {daten['treffer']}")
+    if not re.fullmatch(r"\d+ Treffer", daten["zahl"]):
+        fehler.append(f"{begriff!r} nennt keine Zahl der Treffer: {daten['zahl']!r}")
+    if daten["breite"]:
+        fehler.append(f"mit den Treffern von {begriff!r} breiter als der Bildschirm")
+    fehler += browser.auswerten(f"{BOXEN}([])")
+    browser.bild(bild)
+    browser.taste("ArrowDown")
+    fokus = browser.auswerten(SUCHTREFFER)["fokus"]
+    if fokus != (daten["treffer"] or [None])[0]:
+        fehler.append(f"die Pfeiltaste führt nicht zum ersten Treffer, sondern zu {fokus!r}")
+    liste = (ordner / "suche.html").as_uri() + "?q=" + urllib.parse.quote(begriff)
+    fehler += browser.laden(liste)
+    daten = browser.auswerten(LISTENTREFFER)
+    if uri not in daten["treffer"] or daten["feld"] != begriff:
+        fehler.append(f"die Liste mit {begriff!r} zeigt {ziel} nicht: {daten}")
+    if not re.fullmatch(r"\d+ Treffer", daten["zahl"]):
+        fehler.append(f"die Liste mit {begriff!r} nennt keine Zahl: {daten['zahl']!r}")
+    return [f"Suche: {f}" for f in fehler]
+
+
+def faltung_pruefen(browser, ordner, datei):
+    text, erwartet = json.loads(pathlib.Path(datei).read_text(encoding="utf-8"))
+    browser.laden((ordner / "index.html").as_uri())
+    gefaltet = browser.auswerten(f"zsfFalten({json.dumps(text)})")
+    if gefaltet != erwartet:
+        unterschiede = [(t, g, e) for t, g, e in zip(text, gefaltet, erwartet) if g != e]
+        return [f"Faltung: {gefaltet!r} statt {erwartet!r}, zuerst {unterschiede[:3]}"]
+    return []
+
+
 def main():
-    if len(sys.argv) < 4:
+    argumente = sys.argv[1:]
+    suche, faltung = None, None
+    while argumente and argumente[0].startswith("--"):
+        if argumente[0] == "--suche":
+            suche, argumente = argumente[1:3], argumente[3:]
+        elif argumente[0] == "--faltung":
+            faltung, argumente = argumente[1], argumente[2:]
+        else:
+            raise SystemExit(__doc__)
+    if len(argumente) < 3:
         raise SystemExit(__doc__)
-    ordner = pathlib.Path(sys.argv[1]).resolve()
-    domordner, bildordner = map(pathlib.Path, sys.argv[2:4])
-    zu_fotografieren = set(sys.argv[4:])
+    ordner = pathlib.Path(argumente[0]).resolve()
+    domordner, bildordner = map(pathlib.Path, argumente[1:3])
+    zu_fotografieren = set(argumente[3:])
     bildordner.mkdir(parents=True, exist_ok=True)
     probleme = []
     with tempfile.TemporaryDirectory() as profil:
@@ -305,6 +384,13 @@ def main():
                         name = seite[: -len(".html")].replace("/", "-") + f"-{breite}"
                         fehler += fotografieren(browser, name, bildordner)
                     probleme += [f"{seite}: {f}" for f in fehler]
+                if suche:
+                    probleme += [f"bei {breite} Pixeln: {f}"
+                                 for f in suche_pruefen(browser, ordner,
+                                                       bildordner / f"suchtreffer-{breite}.png",
+                                                       *suche)]
+            if faltung:
+                probleme += faltung_pruefen(browser, ordner, faltung)
         finally:
             browser.schliessen()
     gefunden = {d.relative_to(ordner).as_posix() for d in ordner.rglob("*.html")}

@@ -1,12 +1,14 @@
 #include "app/cli/auswahl.h"
 #include "auswertung/schuetzenkarte.h"
 #include "auswertung/schuetzenkarte_text.h"
+#include "auswertung/suchform.h"
 #include "auswertung/vergleich.h"
 #include "auswertung/vergleich_text.h"
 #include "export/html.h"
 #include "export/webseite.h"
 #include "export/webseite_diagramme.h"
 #include "export/webseitenstil.h"
+#include "standings/mschname.h"
 #include "storage/cp1252.h"
 #include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
@@ -86,6 +88,7 @@ void Saison(test::Saisonbauer& s) {
         .Termin(0, 1, 3, "29.10.2026")
         .Klasse(0, 2, "Bezirksliga", 3)
         .Mannschaft(0, 2, 1, 1, 2)
+        .Sql("UPDATE Schuetzen SET Name = 'M\xFCller, Ida' WHERE Passnr = 21")
         .Schuetze(12, 1, "Tab\tName\x01")
         .Schuetzenergebnis(0, 12, 2, 390, 1, 1, 1)
         .Schuetzenergebnis(0, 21, 2, 360, 1, 2, 1);
@@ -111,7 +114,7 @@ protected:
 TEST_F(Webseite, SeitenZeigenGenauDieListenDerAnsichten) {
     const auto e = Schreiben();
     ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
-    EXPECT_EQ(e.meldung, "Die Webseite mit 20 Seiten steht im Ordner " + ziel.string() + ".");
+    EXPECT_EQ(e.meldung, "Die Webseite mit 21 Seiten steht im Ordner " + ziel.string() + ".");
 
     const struct {
         const char* datei;
@@ -184,7 +187,8 @@ TEST_F(Webseite, SeitenZeigenGenauDieListenDerAnsichten) {
         EXPECT_NE(html.find("<p class=\"stand\">Datenstand vom 01.12.2026</p>\n<nav "
                             "class=\"disziplinen\" aria-label=\"Disziplinen\"><ul><li><a "
                             "href=\"../d0/index.html\" aria-current=\"true\">Luftgewehr</a>"
-                            "</li></ul></nav>\n</header>"),
+                            "</li></ul></nav>\n<form class=\"suche\" role=\"search\" "
+                            "action=\"../suche.html\">"),
                   std::string::npos);
         EXPECT_NE(html.find("<ol><li><a href=\"../index.html\">\u00dcbersicht</a></li><li><a "
                             "href=\"index.html\">Luftgewehr</a></li><li aria-current=\"page\">" +
@@ -266,14 +270,19 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
                                                  "schuetzen/11-1.html",
                                                  "schuetzen/12-1.html",
                                                  "schuetzen/21-2.html",
-                                                 "stil.css"}));
+                                                 "stil.css",
+                                                 "suche-index.js",
+                                                 "suche.html",
+                                                 "suche.js"}));
     std::set<std::string> verlinkt;
-    // The teams' calendars have no page of their own yet to be linked from.
+    // The teams' calendars have no page of their own yet to be linked from; the scripts are
+    // loaded, not linked.
     const auto seiten = std::count_if(dateien.begin(), dateien.end(), [](const std::string& d) {
-        return d != ".zsf-webseite" && !d.starts_with("d0/termine-mannschaft-");
+        return d != ".zsf-webseite" && !d.starts_with("d0/termine-mannschaft-") &&
+               !d.ends_with(".js");
     });
     for (const auto& datei : dateien) {
-        if (datei == ".zsf-webseite" || datei.ends_with(".ics"))
+        if (datei == ".zsf-webseite" || datei.ends_with(".ics") || datei.ends_with(".js"))
             continue;
         const std::string html = Seite(datei);
         EXPECT_EQ(html.find("01.01.1990"), std::string::npos) << "Geburtsdatum in " << datei;
@@ -286,7 +295,22 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
         EXPECT_NE(html.find("<link rel=\"stylesheet\" href=\"" + stil + "\" />"), std::string::npos)
             << datei;
         EXPECT_EQ(html.find("<style"), std::string::npos) << datei;
-        for (const auto& verweis : test::Verweise(html)) {
+        // And the two scripts of the search, which the search field leads to the list without.
+        const std::string wurzel = stil.substr(0, stil.size() - 8);
+        for (const auto* skript : {"suche-index.js", "suche.js"})
+            EXPECT_NE(
+                html.find("<script src=\"" + wurzel + skript + "\" defer=\"defer\"></script>"),
+                std::string::npos)
+                << datei;
+        EXPECT_NE(html.find("<form class=\"suche\" role=\"search\" action=\"" + wurzel +
+                            "suche.html\"><label for=\"suchfeld\">Suchen</label><input "
+                            "type=\"search\" id=\"suchfeld\" name=\"q\""),
+                  std::string::npos)
+            << datei;
+        for (auto verweis : test::Verweise(html)) {
+            // A place on the page itself.
+            if (verweis.starts_with("#"))
+                verweis = fs::path(datei).filename().string();
             const auto ziel_ = (fs::path(datei).parent_path() / verweis).lexically_normal();
             EXPECT_TRUE(fs::is_regular_file(ziel / ziel_)) << datei << " -> " << verweis;
             verlinkt.insert(ziel_.generic_string());
@@ -312,14 +336,33 @@ TEST_F(Webseite, SeitenImBrowser) {
                  {"d0/tabelle.html", 1},      {"d0/begegnungen-dg2.html", 1},
                  {"d0/ringschnitte.html", 1}, {"d0/einzel.html", 1},
                  {"d0/klasse-1.html", 2},     {"d0/verein-2.html", 1},
-                 {"schuetzen/11-1.html", 1}};
+                 {"schuetzen/11-1.html", 1},  {"suche.html", 0}};
     const auto bilder = fs::path(ZSF_ARTEFAKTE) / "webseite";
     fs::remove_all(bilder);
     const auto dom = t.verzeichnis / "dom";
     const auto fehler = t.verzeichnis / "fehler.txt";
-    std::string aufruf =
-        "python3 '" + (fs::path(__FILE__).parent_path() / "seiten_im_browser.py").string() + "' '" +
-        ziel.string() + "' '" + dom.string() + "' '" + bilder.string() + "'";
+    // The script folds every letter of Windows-1252 as the window's search does.
+    std::string probe;
+    for (int c = 0x20; c <= 0xFF; ++c)
+        if (c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D)
+            probe += static_cast<char>(c);
+    const auto jsonText = [](const std::string& cp1252) {
+        std::string json = "\"";
+        for (const char c : Utf8(cp1252)) {
+            if (c == '"' || c == '\\')
+                json += '\\';
+            json += c;
+        }
+        return json + "\"";
+    };
+    test::DateiSchreiben(t.verzeichnis / "faltung.json",
+                         "[" + jsonText(probe) + "," + jsonText(Suchform(probe)) + "]");
+    // Five letters of "Müller" typed without the umlaut find her card.
+    std::string aufruf = "python3 '" +
+                         (fs::path(__FILE__).parent_path() / "seiten_im_browser.py").string() +
+                         "' --suche mulle schuetzen/21-2.html --faltung '" +
+                         (t.verzeichnis / "faltung.json").string() + "' '" + ziel.string() + "' '" +
+                         dom.string() + "' '" + bilder.string() + "'";
     for (const auto& art : arten)
         aufruf += std::string(" ") + art.datei;
     EXPECT_EQ(std::system((aufruf + " 2>'" + fehler.string() + "'").c_str()), 0)
@@ -343,6 +386,50 @@ TEST_F(Webseite, SeitenImBrowser) {
         for (const auto* endung : {"-390.png", "-390-dunkel.png", "-1280.png", "-1280-dunkel.png"})
             EXPECT_GT(fs::file_size(bilder / (bild + endung)), 1000u);
     }
+}
+
+// Without a script the search field leads to the list of every shooter, team, club and class of
+// the site by name, each linking its page (a team its class's); the index holds the same in
+// search form. A club's site has only what it shows.
+TEST_F(Webseite, SucheFindetAllesDerSeite) {
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    const auto liste = Seite("suche.html");
+    const auto verweise = test::Verweise(liste);
+    for (const auto& datei : test::Dateien(ziel))
+        if (datei.starts_with("schuetzen/") || datei.starts_with("d0/klasse-") ||
+            datei.starts_with("d0/verein-")) {
+            EXPECT_NE(std::find(verweise.begin(), verweise.end(), datei), verweise.end()) << datei;
+        }
+    EXPECT_NE(liste.find("<section id=\"abc-m\"><h2>M</h2>\n<ul>\n<li data-s=\"muller, ida\"><a "
+                         "href=\"schuetzen/21-2.html\">M\u00fcller, Ida</a> Sch\u00fctze \u00b7 SG "
+                         "&quot;Nord&quot; &lt;&amp;&gt; &#39;Kugel&#39;</li>"),
+              std::string::npos)
+        << liste;
+    EXPECT_NE(liste.find("<li data-s=\"bezirksliga\"><a href=\"d0/klasse-2.html\">Bezirksliga</a> "
+                         "Klasse \u00b7 Luftgewehr</li>"),
+              std::string::npos);
+    const auto team = HtmlText(MschName(t.z, 2, 1));
+    EXPECT_NE(liste.find("\"><a href=\"d0/klasse-1.html\">" + team +
+                         "</a> Mannschaft \u00b7 "
+                         "Kreisliga</li>"),
+              std::string::npos)
+        << team;
+    const auto index = Seite("suche-index.js");
+    EXPECT_TRUE(index.starts_with("var zsfSuche={z:[\"Luftgewehr\",\"Kreisliga\""))
+        << index.substr(0, 200);
+    EXPECT_NE(index.find("\n[0,\"M\u00fcller, Ida\",\"muller, ida\",\"21-2\","), std::string::npos);
+    EXPECT_NE(index.find("[0,\"Tab\u00a4Name\u00a4\",\"tab\u00a4name\u00a4\",\"12-1\","),
+              std::string::npos)
+        << "Steuerzeichen wie auf den Seiten";
+    EXPECT_NE(index.find("[2,\"SG \\\"Nord\\\" <&> 'Kugel'\",\"sg \\\"nord\\\" <&> 'kugel'\","
+                         "\"d0/verein-2\",0]"),
+              std::string::npos);
+
+    ASSERT_EQ(Schreiben(2).ausgang, Ausgang::Geschrieben);
+    const auto verein = Seite("suche.html") + Seite("suche-index.js");
+    EXPECT_NE(verein.find("21-2"), std::string::npos);
+    for (const auto* fremd : {"11-1", "12-1", "Tell", "verein-1", "klasse-2"})
+        EXPECT_EQ(verein.find(fremd), std::string::npos) << fremd;
 }
 
 // Class pages end with the course charts, light and dark; after an import the whole site tells
@@ -400,7 +487,8 @@ TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
               (std::vector<std::string>{".zsf-webseite", "d0/index.html", "d0/klasse-1.html",
                                         "d0/termine-klasse-1.ics", "d0/termine-mannschaft-2-1.ics",
                                         "d0/termine-verein-2.ics", "d0/verein-2.html", "index.html",
-                                        "schuetzen/21-2.html", "stil.css"}));
+                                        "schuetzen/21-2.html", "stil.css", "suche-index.js",
+                                        "suche.html", "suche.js"}));
     EXPECT_EQ(test::Verweise(Seite("d0/index.html")),
               (std::vector<std::string>{"../stil.css", "../d0/index.html", "../index.html",
                                         "klasse-1.html", "verein-2.html"}));
@@ -422,18 +510,19 @@ TEST_F(Webseite, NeuerExportLoeschtNurEigeneAlteSeiten) {
 
     ASSERT_EQ(Schreiben(1).ausgang, Ausgang::Geschrieben);
     EXPECT_EQ(test::Dateien(ziel),
-              (std::vector<std::string>{
-                  ".zsf-webseite", "d0/eigene.html", "d0/index.html", "d0/klasse-1.html",
-                  "d0/klasse-2.html", "d0/termine-klasse-1.ics", "d0/termine-mannschaft-1-1.ics",
-                  "d0/termine-verein-1.ics", "d0/verein-1.html", "index.html", "notizen.txt",
-                  "schuetzen/11-1.html", "schuetzen/12-1.html", "stil.css"}));
+              (std::vector<std::string>{".zsf-webseite", "d0/eigene.html", "d0/index.html",
+                                        "d0/klasse-1.html", "d0/klasse-2.html",
+                                        "d0/termine-klasse-1.ics", "d0/termine-mannschaft-1-1.ics",
+                                        "d0/termine-verein-1.ics", "d0/verein-1.html", "index.html",
+                                        "notizen.txt", "schuetzen/11-1.html", "schuetzen/12-1.html",
+                                        "stil.css", "suche-index.js", "suche.html", "suche.js"}));
     EXPECT_TRUE(fs::exists(t.verzeichnis / "draussen.html"));
-    EXPECT_EQ(
-        Seite(".zsf-webseite"),
-        "# Zsfergebnisse: Dateien der exportierten Webseite\nstil.css\nindex.html\nd0/index.html\n"
-        "d0/klasse-1.html\nd0/klasse-2.html\nd0/verein-1.html\nd0/termine-klasse-1.ics\n"
-        "d0/termine-mannschaft-1-1.ics\nd0/termine-verein-1.ics\nschuetzen/12-1.html\n"
-        "schuetzen/11-1.html\n");
+    EXPECT_EQ(Seite(".zsf-webseite"),
+              "# Zsfergebnisse: Dateien der exportierten Webseite\nstil.css\nsuche.js\nindex.html\n"
+              "d0/index.html\n"
+              "d0/klasse-1.html\nd0/klasse-2.html\nd0/verein-1.html\nd0/termine-klasse-1.ics\n"
+              "d0/termine-mannschaft-1-1.ics\nd0/termine-verein-1.ics\nschuetzen/12-1.html\n"
+              "schuetzen/11-1.html\nsuche-index.js\nsuche.html\n");
 
     // A link put where a page of ours stood is not followed.
     fs::remove(ziel / "d0/index.html");
@@ -463,8 +552,8 @@ TEST_F(Webseite, ErneuterExportSchreibtNurGeaenderteSeiten) {
         fs::last_write_time(ziel / datei, alt);
 
     const auto gleich = Schreiben();
-    EXPECT_EQ(gleich.meldung, "Die Webseite mit 20 Seiten steht im Ordner " + ziel.string() +
-                                  ": 0 Seiten neu, 20 unver\xE4ndert.");
+    EXPECT_EQ(gleich.meldung, "Die Webseite mit 21 Seiten steht im Ordner " + ziel.string() +
+                                  ": 0 Seiten neu, 21 unver\xE4ndert.");
     for (const auto& datei : test::Dateien(ziel)) {
         if (datei != ".zsf-webseite") {
             EXPECT_EQ(fs::last_write_time(ziel / datei), alt) << datei;
@@ -516,18 +605,18 @@ TEST_F(Webseite, ZielOhneSchreibrechtMeldetUndSchreibtNichts) {
 TEST_F(Webseite, FortschrittZaehltSeitenUndKannAnhalten) {
     std::vector<int> gemeldet;
     const auto e = WebseiteSchreiben(t.z, ziel, 2, [&](int fertig, int gesamt) {
-        EXPECT_EQ(gesamt, 8) << "mit den drei Kalendern";
+        EXPECT_EQ(gesamt, 10) << "mit den drei Kalendern, der Suche und ihrem Index";
         EXPECT_GE(fertig, gemeldet.empty() ? 0 : gemeldet.back());
         gemeldet.push_back(fertig);
         return fertig < 2;
     });
     EXPECT_EQ(e.ausgang, Ausgang::Abgebrochen);
     EXPECT_GE(e.seiten, 2);
-    EXPECT_LT(e.seiten, 8);
+    EXPECT_LT(e.seiten, 10);
     EXPECT_EQ(e.meldung, "Der Export der Webseite wurde nach " + std::to_string(e.seiten) +
-                             " von 8 Seiten abgebrochen.");
-    EXPECT_EQ(test::Dateien(ziel).size(), static_cast<std::size_t>(e.seiten) + 2)
-        << "die Seiten, der Stil und die Liste";
+                             " von 10 Seiten abgebrochen.");
+    EXPECT_EQ(test::Dateien(ziel).size(), static_cast<std::size_t>(e.seiten) + 3)
+        << "die Seiten, der Stil, das Suchskript und die Liste";
     // The pages of the stopped export are listed: the next export may replace them.
     ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
 }
