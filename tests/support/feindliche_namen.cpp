@@ -1,8 +1,6 @@
 #include "support/feindliche_namen.h"
 
-#include <array>
-#include <cstdio>
-#include <memory>
+#include "support/befehlsausgabe.h"
 
 namespace zsf::test {
 namespace {
@@ -44,14 +42,7 @@ std::string XmlFehler(const std::vector<std::filesystem::path>& dateien) {
     for (const auto& datei : dateien)
         aufruf += " '" + datei.string() + "'";
     aufruf += " 2>&1";
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> lauf(popen(aufruf.c_str(), "r"), pclose);
-    if (!lauf)
-        return "python3 ließ sich nicht starten";
-    std::string ausgabe;
-    std::array<char, 4096> puffer;
-    for (std::size_t n; (n = std::fread(puffer.data(), 1, puffer.size(), lauf.get())) > 0;)
-        ausgabe.append(puffer.data(), n);
-    return ausgabe;
+    return Befehlsausgabe(aufruf).value_or("python3 ließ sich nicht starten");
 }
 
 } // namespace zsf::test

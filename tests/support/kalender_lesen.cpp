@@ -1,8 +1,7 @@
 #include "support/kalender_lesen.h"
 
-#include <array>
-#include <cstdio>
-#include <memory>
+#include "support/befehlsausgabe.h"
+
 #include <sstream>
 
 namespace zsf::test {
@@ -25,16 +24,12 @@ Kalenderdatei KalenderLesen(const std::filesystem::path& datei) {
         "' '" +
         datei.string() + "' 2>&1";
     Kalenderdatei k;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> lauf(popen(aufruf.c_str(), "r"), pclose);
-    if (!lauf) {
+    const auto ausgabe = Befehlsausgabe(aufruf);
+    if (!ausgabe) {
         k.fehler = "python3 ließ sich nicht starten";
         return k;
     }
-    std::string ausgabe;
-    std::array<char, 4096> puffer;
-    for (std::size_t n; (n = std::fread(puffer.data(), 1, puffer.size(), lauf.get())) > 0;)
-        ausgabe.append(puffer.data(), n);
-    std::istringstream zeilen(ausgabe);
+    std::istringstream zeilen(*ausgabe);
     for (std::string zeile; std::getline(zeilen, zeile);) {
         std::vector<std::string> felder;
         std::istringstream teile(zeile);
