@@ -164,10 +164,13 @@ struct Stand {
         const auto* v = vereine.Finden({vrnr});
         return v ? v->werte[0] : "";
     }
-    std::string Schuetze(long long passnr, long long vrnr) const {
+    std::string Schuetzenname(long long passnr, long long vrnr) const {
         const auto* s = schuetzen.Finden({passnr, vrnr});
+        return s ? s->werte[0] : std::string("?");
+    }
+    std::string Schuetze(long long passnr, long long vrnr) const {
         const auto verein = Verein(vrnr);
-        return (s ? s->werte[0] : std::string("?")) + " (" + std::to_string(passnr) +
+        return Schuetzenname(passnr, vrnr) + " (" + std::to_string(passnr) +
                (verein.empty() ? "" : ", " + verein) + ")";
     }
     std::string Mannschaft(long long vrnr, long long rmschnr) const {
@@ -208,7 +211,9 @@ private:
                        if (!a || !n)
                            Melden({.art = n ? Aenderungsart::NeuerSchuetze
                                             : Aenderungsart::EntfernterSchuetze,
-                                   .wer = (n ? neu_ : alt_).Schuetze(k[0], k[1])});
+                                   .wer = (n ? neu_ : alt_).Schuetze(k[0], k[1]),
+                                   .passnr = k[0],
+                                   .name = (n ? neu_ : alt_).Schuetzenname(k[0], k[1])});
                    });
     }
 
@@ -286,7 +291,9 @@ private:
                                    .disznr = static_cast<int>(k[0]),
                                    .mklnr = static_cast<int>(k[1]),
                                    .durchgang = static_cast<int>(k[3]),
-                                   .wer = (n ? neu_ : alt_).Schuetze(k[2], zeile->werte[1])};
+                                   .wer = (n ? neu_ : alt_).Schuetze(k[2], zeile->werte[1]),
+                                   .passnr = k[2],
+                                   .name = (n ? neu_ : alt_).Schuetzenname(k[2], zeile->werte[1])};
                        if (a)
                            e.alt = Ringe(k[0], a->werte[0]);
                        if (n)

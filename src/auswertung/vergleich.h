@@ -36,6 +36,9 @@ struct Aenderung {
     std::string alt;         // the value before (rings, date, place), empty where there was none
     std::string neu;         // the value now
     int punkte = 0;          // table places: the change of plus points
+    // A shooter's change: the pass number and the name that `wer` begins with.
+    long long passnr = 0;
+    std::string name;
 };
 
 // What changed from one state (the base) to the other, or why the two cannot be compared.

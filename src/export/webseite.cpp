@@ -78,14 +78,17 @@ private:
 
 Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::path& ziel,
                                     std::optional<long long> verein,
-                                    const Webseitenfortschritt& fortschritt) {
+                                    const Webseitenfortschritt& fortschritt,
+                                    const Veroeffentlichungsregeln& regeln) {
     using Ausgang = Webseitenergebnis::Ausgang;
     Webseitenergebnis e;
     Lesetransaktion transaktion(z.db);
-    const auto plan = Seitenplan(z, verein, e.meldung);
+    const auto plan = Seitenplan(z, verein, e.meldung, regeln);
     if (!plan)
         return e;
     std::vector<std::string> dateien = {kStildatei, kSuchskript};
+    if (regeln.nichtIndizieren)
+        dateien.push_back(kRobotsdatei);
     std::vector<const Seitenauftrag*> eigene, nebenher;
     for (const auto& seite : *plan) {
         dateien.push_back(seite.datei);
@@ -94,7 +97,8 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
     Webseitenordner ordner(ziel);
     if (!ordner.Vorbereiten(dateien, e.meldung) ||
         !ordner.Schreiben(kStildatei, Webseitenstil(), e.meldung) ||
-        !ordner.Schreiben(kSuchskript, Suchskript(), e.meldung))
+        !ordner.Schreiben(kSuchskript, Suchskript(), e.meldung) ||
+        (regeln.nichtIndizieren && !ordner.Schreiben(kRobotsdatei, kRobotsInhalt, e.meldung)))
         return e;
     const int gesamt = static_cast<int>(plan->size());
     Nebenlauf nebenlauf(ordner, std::move(nebenher));

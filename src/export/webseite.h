@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/veroeffentlichung.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,10 +28,12 @@ struct Webseitenergebnis {
 
 // Writes the static site of the season that `z` shows (started, read-only) into the folder
 // `ziel`, built by the view builders: every discipline, or with `verein` that club's pages and
-// the tables of its classes. See Seitenplan and Webseitenordner.
+// the tables of its classes. See Seitenplan and Webseitenordner. With `regeln.nichtIndizieren`
+// the folder gets a robots.txt; without, one of an earlier export goes.
 Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::path& ziel,
                                     std::optional<long long> verein,
-                                    const Webseitenfortschritt& fortschritt);
+                                    const Webseitenfortschritt& fortschritt,
+                                    const Veroeffentlichungsregeln& regeln = {});
 
 // Starts `eigener` read-only on the season that `z` shows, with its records, so that an export
 // leaves the selections of `z` as they are.

@@ -7,6 +7,7 @@
 #include "export/html.h"
 #include "export/kalender.h"
 #include "export/kartenseite.h"
+#include "export/veroeffentlichung.h"
 #include "export/webseite_diagramme.h"
 #include "export/webseite_kalender.h"
 #include "export/webseite_suche.h"
@@ -49,6 +50,7 @@ struct Disziplin {
     std::shared_ptr<Tabellenverlauf> tabellenverlauf;
     // Every discipline of the site for the switcher: its index and name.
     std::vector<std::pair<std::string, std::string>> umschalter;
+    std::shared_ptr<const Veroeffentlichungsregeln> regeln;
 
     std::string Ordner() const { return Sprintf("d%d/", nr); }
     std::string Index() const { return Ordner() + "index.html"; }
@@ -73,7 +75,8 @@ void DisziplinZeigen(Programmzustand& z, int nr) {
     FormShow(z);
 }
 
-// Builds tab `reiter` once, with the view state and controls as `einstellen` leaves them.
+// Builds tab `reiter` once, with the view state and controls as `einstellen` leaves them, and
+// its lists as the site shows them: every list of every page passes here.
 template <typename Einstellen>
 void Aufbauen(Programmzustand& z, const Disziplin& d, Reiter reiter, Einstellen einstellen) {
     DisziplinZeigen(z, d.nr);
@@ -83,6 +86,7 @@ void Aufbauen(Programmzustand& z, const Disziplin& d, Reiter reiter, Einstellen 
     einstellen(z.Form1, z.zsfl_intdat);
     z.Form1.PageControl1.ActivePageIndex = reiter;
     SeiteAnzeigen(z, d.nr);
+    AnsichtVeroeffentlichen(z, *d.regeln);
 }
 
 // The frame of a page of discipline `d`, below its index unless it is that.
@@ -197,7 +201,9 @@ std::string VereinsSeite(Programmzustand& z, const Disziplin& d, int eintrag,
 }
 
 std::string KartenSeite(Kartei& kartei, const Disziplin& erste, const Karteneintrag& e) {
-    const auto anfrage = kartei.Karte(e.passnr, e.vrnr);
+    auto anfrage = kartei.Karte(e.passnr, e.vrnr);
+    if (anfrage.karte)
+        KarteVeroeffentlichen(*anfrage.karte, *erste.regeln);
     Seitenrahmen r{.titel = anfrage.karte ? SchuetzenkarteTitel(*anfrage.karte) : e.name,
                    .kopfzeile = erste.kopfzeile,
                    .datenstand = erste.datenstand,
@@ -274,7 +280,8 @@ std::string Startseite(const std::vector<std::shared_ptr<Disziplin>>& diszipline
 }
 
 std::string Aenderungsseite(Programmzustand& z, const Disziplin& erste) {
-    const auto v = MitVergleichsbasisVergleichen(z.db, z.zsfl_intdat.dbpfad);
+    auto v = MitVergleichsbasisVergleichen(z.db, z.zsfl_intdat.dbpfad);
+    AenderungenVeroeffentlichen(v, *erste.regeln);
     Seitenrahmen r{.titel = "Was ist neu?",
                    .kopfzeile = erste.kopfzeile,
                    .datenstand = erste.datenstand,
@@ -338,9 +345,11 @@ std::vector<int> KlassenDesVereins(const MschTabellen& tabellen, const Disziplin
 // Reads what discipline `nr` offers: its header, the team tables of every round, the classes and
 // the clubs, and with `verein` the classes of that club.
 std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
-                                          std::optional<long long> verein) {
+                                          std::optional<long long> verein,
+                                          std::shared_ptr<const Veroeffentlichungsregeln> regeln) {
     auto d = std::make_shared<Disziplin>();
     d->nr = nr;
+    d->regeln = std::move(regeln);
     // The refresh builds the team tables, which fill the round selector.
     z.Form1.PageControl1.ActivePageIndex = kTabellen;
     z.stammdaten.disznr = static_cast<signed char>(nr);
@@ -476,13 +485,16 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
 
 } // namespace
 
-std::optional<std::vector<Seitenauftrag>>
-Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& fehler) {
+std::optional<std::vector<Seitenauftrag>> Seitenplan(Programmzustand& z,
+                                                     std::optional<long long> verein,
+                                                     std::string& fehler,
+                                                     const Veroeffentlichungsregeln& regeln) {
     DisziplinZeigen(z, z.stammdaten.disznr);
     const int anzahl = static_cast<int>(z.Form1.ComboBoxDisz.Items.size());
+    const auto geteilteRegeln = std::make_shared<const Veroeffentlichungsregeln>(regeln);
     std::vector<std::shared_ptr<Disziplin>> disziplinen;
     for (int nr = 0; nr < anzahl; ++nr) {
-        auto d = DisziplinLesen(z, nr, verein);
+        auto d = DisziplinLesen(z, nr, verein, geteilteRegeln);
         const auto istVerein = [&](const std::string& e) { return AtolWert(e) == *verein; };
         if (!verein || std::any_of(d->vereine.begin(), d->vereine.end(), istVerein))
             disziplinen.push_back(std::move(d));
@@ -510,7 +522,9 @@ Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& feh
     // A page per shooter's card: of every shooter with results, or of the club's.
     auto kartei = KarteiOeffnen(z);
     std::map<long long, std::vector<Karteneintrag>> karten;
-    for (auto& e : kartei->hier->Eintraege())
+    auto eintraege = kartei->hier->Eintraege();
+    KartenVeroeffentlichen(eintraege, regeln);
+    for (auto& e : eintraege)
         if (!verein || e.vrnr == *verein)
             karten[e.vrnr].push_back(std::move(e));
     for (const auto& d : disziplinen)
@@ -536,6 +550,19 @@ Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& feh
                                        .pfad = {{"index.html", Cp1252("Übersicht")}}};
                         return Suchseite(r, *suche);
                     }});
+    if (regeln.nichtIndizieren)
+        for (auto& s : plan) {
+            if (!s.datei.ends_with(".html"))
+                continue;
+            if (s.bauen)
+                s.bauen = [f = std::move(s.bauen)](Programmzustand& z) {
+                    return NichtIndizieren(f(z));
+                };
+            if (s.eigenstaendig)
+                s.eigenstaendig = [f = std::move(s.eigenstaendig)](int bahn) {
+                    return NichtIndizieren(f(bahn));
+                };
+        }
     return plan;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/veroeffentlichung.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,7 +28,10 @@ struct Seitenauftrag {
 // of all names and its index, of what the site shows. With `verein` only that club's pages and
 // the tables of its classes. The rounds, classes and clubs are read from
 // the views themselves. Nothing, with a German message, when the club is in no discipline.
-std::optional<std::vector<Seitenauftrag>>
-Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& fehler);
+// Every page shows the shooters as `regeln` allow (see Veroeffentlichungsregeln).
+std::optional<std::vector<Seitenauftrag>> Seitenplan(Programmzustand& z,
+                                                     std::optional<long long> verein,
+                                                     std::string& fehler,
+                                                     const Veroeffentlichungsregeln& regeln = {});
 
 } // namespace zsf

@@ -19,7 +19,7 @@ constexpr const char* kListenkopf = "# Zsfergebnisse: Dateien der exportierten W
 // Only names an export makes: a list changed by hand never reaches outside the folder.
 bool IstSeitenname(const std::string& name) {
     static const std::regex kName(
-        R"(stil\.css|suche(-index)?\.js|(index|neu|suche|d[0-9]{1,3}/[a-z0-9-]{1,40}|schuetzen/[0-9-]{3,41})\.html|)"
+        R"(stil\.css|robots\.txt|suche(-index)?\.js|(index|neu|suche|d[0-9]{1,3}/[a-z0-9-]{1,40}|schuetzen/[0-9-]{3,41})\.html|)"
         R"(d[0-9]{1,3}/termine-[a-z0-9-]{1,60}\.ics)");
     return std::regex_match(name, kName);
 }

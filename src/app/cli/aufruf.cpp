@@ -11,11 +11,12 @@ namespace {
 
 // Options that take a value; every other argument starting with "--" is a flag.
 const std::set<std::string> kWertoptionen = {
-    "--groesse", "--seed",   "--disziplin", "--tab",       "--anzeige", "--durchgang", "--klasse",
-    "--verein",  "--filter", "--min-erg",   "--min-ringe", "--pdf",     "--svg",       "--datei"};
+    "--groesse", "--seed",   "--disziplin", "--tab",      "--anzeige",   "--durchgang",
+    "--klasse",  "--verein", "--filter",    "--min-erg",  "--min-ringe", "--pdf",
+    "--svg",     "--datei",  "--namen",     "--auslassen"};
 
 // Options without a value, kept with the empty text.
-const std::set<std::string> kSchalter = {"--text", "--ringschnitt"};
+const std::set<std::string> kSchalter = {"--text", "--ringschnitt", "--nicht-indizieren"};
 
 } // namespace
 
