@@ -44,18 +44,27 @@ TEST_F(HtmlBefehl, SchreibtDieSeitenUndNenntOrdnerUndAnzahl) {
 }
 
 TEST_F(HtmlBefehl, FehlerAufStandardfehlerMitStatusEins) {
+    const std::string kGebrauch = "Aufruf: zsf html ZIELORDNER [--verein NR] [--namen kurz] "
+                                  "[--auslassen DATEI] [--nicht-indizieren]\n";
     test::DateiSchreiben(dir / "datei", "");
+    test::DateiSchreiben(dir / "liste.txt", "# ohne Web\n11\nTell\n");
     const struct {
         std::vector<std::string> argumente;
         std::string meldung;
     } faelle[] = {
-        {{"html"}, "Aufruf: zsf html ZIELORDNER [--verein NR]\n"},
-        {{"html", "a", "b"}, "Aufruf: zsf html ZIELORDNER [--verein NR]\n"},
+        {{"html"}, kGebrauch},
+        {{"html", "a", "b"}, kGebrauch},
         {{"html", "x", "--verein", "zwei"}, "Ungültiger Wert für --verein: zwei\n"},
         {{"html", "x", "--tab", "1"}, "Die Option --tab gibt es für den Befehl html nicht.\n"},
         {{"html", ziel, "--verein", "9"}, "Den Verein 9 gibt es in keiner Disziplin.\n"},
         {{"html", (dir / "datei").string()},
          "Das Ziel " + (dir / "datei").string() + " ist kein Ordner.\n"},
+        {{"html", ziel, "--namen", "lang"}, "Die Option --namen kennt die Werte kurz und voll.\n"},
+        {{"html", ziel, "--auslassen", (dir / "liste.txt").string()},
+         "Zeile 3 der Liste " + (dir / "liste.txt").string() + " ist keine Passnummer.\n"},
+        {{"html", ziel, "--auslassen", (dir / "fehlt.txt").string()},
+         "Die Liste der ausgelassenen Sch\u00fctzen " + (dir / "fehlt.txt").string() +
+             " l\u00e4sst sich nicht lesen.\n"},
     };
     for (const auto& fall : faelle) {
         const auto lauf = Zsf(fall.argumente);
@@ -69,6 +78,21 @@ TEST_F(HtmlBefehl, FehlerAufStandardfehlerMitStatusEins) {
     const auto ohneDaten = Zsf({"html", ziel}, leer);
     EXPECT_EQ(ohneDaten.status, 1);
     EXPECT_EQ(ohneDaten.fehler, "Im Arbeitsverzeichnis sind keine Daten eingelesen.\n");
+}
+
+// The privacy options reach the site: the list's shooters are left out, the names shortened,
+// search engines kept away.
+TEST_F(HtmlBefehl, VeroeffentlichtNurWasDieOptionenErlauben) {
+    test::DateiSchreiben(dir / "liste.txt", "21\n");
+    const auto lauf = Zsf({"html", ziel, "--namen", "kurz", "--auslassen",
+                           (dir / "liste.txt").string(), "--nicht-indizieren"});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "Die Webseite mit 15 Seiten steht im Ordner " + ziel + ".\n");
+    const auto einzel = test::DateiLesen(dir / "web/d0/einzel.html");
+    EXPECT_NE(einzel.find("Tell, A."), std::string::npos);
+    EXPECT_EQ(einzel.find("Nord"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "web/schuetzen/21-2.html"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "web/robots.txt"));
 }
 
 } // namespace
