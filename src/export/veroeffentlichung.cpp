@@ -146,6 +146,19 @@ std::optional<std::set<long long>> PassnummernLesen(const std::filesystem::path&
     return passnummern;
 }
 
+std::optional<Veroeffentlichungsregeln> RegelnLesen(const Veroeffentlichungswahl& wahl,
+                                                    std::string& fehler) {
+    Veroeffentlichungsregeln regeln{.kurzeVornamen = wahl.kurzeVornamen,
+                                    .nichtIndizieren = wahl.nichtIndizieren};
+    if (wahl.auslassliste) {
+        auto passnummern = PassnummernLesen(*wahl.auslassliste, fehler);
+        if (!passnummern)
+            return std::nullopt;
+        regeln.ausgelassen = std::move(*passnummern);
+    }
+    return regeln;
+}
+
 void ListeVeroeffentlichen(ListView& liste, const std::vector<long long>* passnummern,
                            const Veroeffentlichungsregeln& regeln) {
     if (const auto spalten = Spalten(liste, "Passnr."); !spalten.empty()) {

@@ -32,6 +32,19 @@ struct Veroeffentlichungsregeln {
     std::string Name(const std::string& name) const;
 };
 
+// The choices from which the rules are made, as the command line and the window's export take
+// them: the left-out pass numbers still as the file that lists them.
+struct Veroeffentlichungswahl {
+    bool kurzeVornamen = false;
+    std::optional<std::filesystem::path> auslassliste; // nobody left out without
+    bool nichtIndizieren = false;
+};
+
+// The rules of the choices, with the pass numbers of the list read (see PassnummernLesen);
+// nothing with a German message.
+std::optional<Veroeffentlichungsregeln> RegelnLesen(const Veroeffentlichungswahl& wahl,
+                                                    std::string& fehler);
+
 // A name as the views write it, "Name, Vorname", with every first name cut to its initial:
 // "Müller, Fritz" -> "Müller, F.", "Hans-Peter" -> "H.-P.", "Anna Maria" -> "A. M."; a name
 // without a comma stays as it is. Windows-1252.

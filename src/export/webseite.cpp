@@ -166,13 +166,20 @@ void ZustandUebernehmen(Programmzustand& eigener, const Programmzustand& z) {
 }
 
 Befehlsausgang WebseiteExportieren(const Programmzustand& z, Dateidialoge& dialoge,
-                                   Meldungen& meldungen, const Webseitenfortschritt& fortschritt) {
+                                   Meldungen& meldungen, const Webseitenfortschritt& fortschritt,
+                                   const Veroeffentlichungswahl& wahl) {
+    std::string fehler;
+    const auto regeln = RegelnLesen(wahl, fehler);
+    if (!regeln) {
+        meldungen.Zeigen(fehler, "Fehler", Meldungssymbol::Fehler, Meldungsknoepfe::Ok);
+        return Befehlsausgang::Fehler;
+    }
     const auto ordner = dialoge.Ordner("Webseite exportieren in den Ordner");
     if (!ordner)
         return Befehlsausgang::Abgebrochen;
     Programmzustand eigener(z.plattform);
     ZustandUebernehmen(eigener, z);
-    const auto e = WebseiteSchreiben(eigener, *ordner, std::nullopt, fortschritt);
+    const auto e = WebseiteSchreiben(eigener, *ordner, std::nullopt, fortschritt, *regeln);
     switch (e.ausgang) {
     case Webseitenergebnis::Ausgang::Geschrieben:
         meldungen.Zeigen(e.meldung, "Info", Meldungssymbol::Information, Meldungsknoepfe::Ok);

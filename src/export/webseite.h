@@ -39,10 +39,12 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
 // leaves the selections of `z` as they are.
 void ZustandUebernehmen(Programmzustand& eigener, const Programmzustand& z);
 
-// "Datei > Exportieren > Webseite...": asks for a folder and writes the site of the season the
-// window shows into it, on a state of its own, so that the window keeps its selections; a box
-// says what was written or what went wrong.
+// "Datei > Exportieren > Webseite...": reads the list of `wahl`, asks for a folder and writes the
+// site of the season the window shows into it, on a state of its own, so that the window keeps
+// its selections; a box says what was written or what went wrong (a bad list before the folder
+// is asked for).
 Befehlsausgang WebseiteExportieren(const Programmzustand& z, Dateidialoge& dialoge,
-                                   Meldungen& meldungen, const Webseitenfortschritt& fortschritt);
+                                   Meldungen& meldungen, const Webseitenfortschritt& fortschritt,
+                                   const Veroeffentlichungswahl& wahl = {});
 
 } // namespace zsf

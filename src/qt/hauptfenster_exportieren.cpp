@@ -3,6 +3,7 @@
 #include "qt/fehlerabfang.h"
 #include "qt/hauptfenster.h"
 #include "qt/qtext.h"
+#include "qt/veroeffentlichung_dialog.h"
 #include "views/zugriffstasten.h"
 #include "zustand/programmzustand.h"
 
@@ -31,6 +32,10 @@ void Hauptfenster::ExportierenAnlegen(QMenu* datei, const std::string& beschrift
 }
 
 void Hauptfenster::WebseiteExportierenAusfuehren() {
+    Veroeffentlichungswahl wahl;
+    VeroeffentlichungDialog dialog(wahl, z_.plattform.dateidialoge, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
     QProgressDialog fortschritt(QText("Webseite wird geschrieben..."), QText("Abbrechen"), 0, 1,
                                 this);
     fortschritt.setObjectName("WebseiteFortschritt");
@@ -39,12 +44,14 @@ void Hauptfenster::WebseiteExportierenAusfuehren() {
     fortschritt.setMinimumDuration(300);
     fortschritt.reset(); // hidden until the folder is chosen and the first page is on its way
     FehlerAbfangen(z_.plattform.meldungen, [&] {
-        WebseiteExportieren(z_, z_.plattform.dateidialoge, z_.plattform.meldungen,
-                            [&](int fertig, int gesamt) {
-                                fortschritt.setMaximum(gesamt);
-                                fortschritt.setValue(fertig);
-                                return !fortschritt.wasCanceled();
-                            });
+        WebseiteExportieren(
+            z_, z_.plattform.dateidialoge, z_.plattform.meldungen,
+            [&](int fertig, int gesamt) {
+                fortschritt.setMaximum(gesamt);
+                fortschritt.setValue(fertig);
+                return !fortschritt.wasCanceled();
+            },
+            wahl);
     });
     fortschritt.reset();
 }

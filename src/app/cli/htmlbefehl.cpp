@@ -16,23 +16,19 @@ constexpr const char* kGebrauch = "Aufruf: zsf html ZIELORDNER [--verein NR] [--
                                   "[--auslassen DATEI] [--nicht-indizieren]";
 
 // What the options allow the site to show of the shooters; nothing with a German message.
-std::optional<Veroeffentlichungsregeln> RegelnLesen(const Aufruf& aufruf, std::string& fehler) {
-    Veroeffentlichungsregeln regeln;
+std::optional<Veroeffentlichungsregeln> OptionenLesen(const Aufruf& aufruf, std::string& fehler) {
+    Veroeffentlichungswahl wahl;
     if (const auto namen = aufruf.optionen.find("--namen"); namen != aufruf.optionen.end()) {
         if (namen->second != "kurz" && namen->second != "voll") {
             fehler = "Die Option --namen kennt die Werte kurz und voll.";
             return std::nullopt;
         }
-        regeln.kurzeVornamen = namen->second == "kurz";
+        wahl.kurzeVornamen = namen->second == "kurz";
     }
-    if (const auto liste = aufruf.optionen.find("--auslassen"); liste != aufruf.optionen.end()) {
-        auto passnummern = PassnummernLesen(std::filesystem::absolute(liste->second), fehler);
-        if (!passnummern)
-            return std::nullopt;
-        regeln.ausgelassen = std::move(*passnummern);
-    }
-    regeln.nichtIndizieren = aufruf.optionen.count("--nicht-indizieren") > 0;
-    return regeln;
+    if (const auto liste = aufruf.optionen.find("--auslassen"); liste != aufruf.optionen.end())
+        wahl.auslassliste = std::filesystem::absolute(liste->second);
+    wahl.nichtIndizieren = aufruf.optionen.count("--nicht-indizieren") > 0;
+    return RegelnLesen(wahl, fehler);
 }
 
 } // namespace
@@ -49,7 +45,7 @@ int HtmlBefehl(const Aufruf& aufruf, const Ausgabe& ausgabe) {
     const auto verein = ZahlOption(aufruf, "--verein", 0, meldung);
     if (!verein)
         return ausgabe.Fehler(meldung);
-    const auto regeln = RegelnLesen(aufruf, meldung);
+    const auto regeln = OptionenLesen(aufruf, meldung);
     if (!regeln)
         return ausgabe.Fehler(meldung);
     KopflosePlattform kopflos(ausgabe.aus, ausgabe.fehler);
