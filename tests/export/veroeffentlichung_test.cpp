@@ -3,6 +3,7 @@
 #include "export/webseite.h"
 #include "storage/cp1252.h"
 #include "storage/ergebnisdatei.h"
+#include "support/feindliche_namen.h"
 #include "support/testzustand.h"
 #include "support/webseite_lesen.h"
 #include "views/gezeigte_listen.h"
@@ -144,12 +145,16 @@ TEST_F(Veroeffentlichung, LaesstAusUndKuerztAufJederSeite) {
     ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
     const auto dateien = test::Dateien(ziel);
     ASSERT_TRUE(std::count(dateien.begin(), dateien.end(), "neu.html"));
+    std::vector<fs::path> seiten;
     for (const auto& datei : dateien) {
+        if (datei.ends_with(".html"))
+            seiten.push_back(ziel / datei);
         const auto inhalt = Seite(datei);
         for (const char* verboten :
              {"730541", "730543", "Geheim", "Greta", "Hans", "Peter", "Annegret", "Idalinde"})
             EXPECT_EQ(inhalt.find(verboten), std::string::npos) << verboten << " in " << datei;
     }
+    EXPECT_EQ(test::XmlFehler(seiten), "");
     // Ranks by average after round 2: Hans-Peter (730541) 1, Hans-Peter (730542) 2, Annegret 3,
     // Greta 4, Idalinde 5.
     const std::vector<std::vector<std::string>> einzel = {{"2", "Huber, H.-P.", "SV Tell"},
