@@ -50,6 +50,7 @@ struct Disziplin {
     std::shared_ptr<Tabellenverlauf> tabellenverlauf;
     // Every discipline of the site for the switcher: its index and name.
     std::vector<std::pair<std::string, std::string>> umschalter;
+    // What the pages show of the shooters, the same for every discipline.
     std::shared_ptr<const Veroeffentlichungsregeln> regeln;
 
     std::string Ordner() const { return Sprintf("d%d/", nr); }
