@@ -192,8 +192,8 @@ Terminauswahl TermineDesVereins(long long vrnr) {
 std::string IcsText(const Kalender& kalender, const std::string& name,
                     const Terminauswahl& auswahl) {
     std::string ics = Zeile("BEGIN:VCALENDAR") + Zeile("VERSION:2.0") +
-                      Zeile("PRODID:-//Zsfergebnisse//Termine//DE") +
-                      Zeile("METHOD:PUBLISH") + Zeile("X-WR-CALNAME:" + Textwert(name));
+                      Zeile("PRODID:-//Zsfergebnisse//Termine//DE") + Zeile("METHOD:PUBLISH") +
+                      Zeile("X-WR-CALNAME:" + Textwert(name));
     for (const auto& t : kalender.termine)
         if (auswahl(t))
             ics += Ereignis(kalender, t);
