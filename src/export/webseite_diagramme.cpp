@@ -100,10 +100,11 @@ std::string DiagrammfarbenCss(bool dunkel) {
 }
 
 std::string VerlaufsdiagrammeHtml(const Klassenverlauf& v) {
-    std::string html = "<h2>Tabellenverlauf</h2>\n";
+    // Side by side where the screen has room.
+    std::string html = "<h2>Tabellenverlauf</h2>\n<div class=\"diagramme\">\n";
     for (const bool ringschnitt : {false, true})
         html += DiagrammHtml(TabellenverlaufDiagramm(v, ringschnitt));
-    return html;
+    return html + "</div>\n";
 }
 
 std::string AenderungenHtml(const Vergleich& v, const std::string& gauname) {

@@ -106,6 +106,7 @@ constexpr const char* kRegeln =
     ".diagramm{margin:0 0 1.5rem;background:var(--flaeche);border:1px solid var(--linie);"
     "border-radius:.5rem;padding:.5rem;width:fit-content;max-width:100%}"
     ".diagramm svg{display:block;max-width:100%;height:auto}"
+    ".diagramme{display:flex;flex-wrap:wrap;column-gap:1.5rem;align-items:flex-start}"
     ".diagramm summary{font-size:.875rem;color:var(--akzent);cursor:pointer;padding:.25rem 0}"
     ".diagramm .tabelle{margin:.5rem 0 0;max-width:21.25rem}"
     "@media print{nav,.suche{display:none}body{background:#fff;color:#000;font-size:10pt}"
