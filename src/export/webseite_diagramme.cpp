@@ -36,13 +36,16 @@ std::vector<std::pair<Farbe, Farbe>> Farbpaare() {
 
 namespace {
 
-// The values of the chart as a table that opens on demand: a row per line, a column per x mark.
+// The values of the chart as a table that opens on demand: a row per line, a column per x value;
+// none without values.
 std::string Wertetabelle(const Diagramm& d) {
     std::vector<double> xwerte;
     for (const auto& r : d.reihen)
         for (const auto& p : r.punkte)
             if (std::find(xwerte.begin(), xwerte.end(), p.x) == xwerte.end())
                 xwerte.push_back(p.x);
+    if (xwerte.empty())
+        return {};
     std::sort(xwerte.begin(), xwerte.end());
     std::string html = "<details><summary>Werte: " + HtmlText(d.y.titel) + " je " +
                        HtmlText(d.x.titel) +

@@ -485,6 +485,10 @@ TEST_F(Webseite, TabellenverlaufUndWasIstNeu) {
           "I</th><td>2</td><td>2</td><td>1</td></tr>",
           "<details><summary>Werte: Ringschnitt je Durchgang</summary>"})
         EXPECT_NE(klasse.find(erwartet), std::string::npos) << erwartet;
+    // A class without results has no values to open.
+    const auto ohne = Seite("d0/klasse-2.html");
+    EXPECT_NE(ohne.find(">Noch keine Ergebnisse.</text>"), std::string::npos);
+    EXPECT_EQ(ohne.find("Werte: Ringschnitt"), std::string::npos);
 
     const auto v = MitVergleichsbasisVergleichen(t.z.db, t.z.zsfl_intdat.dbpfad);
     ASSERT_TRUE(v.fehler.empty()) << v.fehler;
