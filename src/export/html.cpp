@@ -53,6 +53,23 @@ std::string Klassen(Ausrichtung a, bool neben, bool zahl) {
     return klassen.empty() ? klassen : " class=\"" + klassen + "\"";
 }
 
+// The first columns of a table name their layout in the classes of the table's box, "r3" for
+// column 3 aligned right, "z" centred, "n" hidden on a phone, "q" numbers that never wrap, which
+// the rules of SpaltenCss apply to the column's cells; further columns, of which there are
+// rarely any, carry it in every cell.
+constexpr int kSpaltenMitRegeln = 40;
+
+std::string Spaltenklassen(Ausrichtung a, bool neben, bool zahl, int nr) {
+    std::string klassen;
+    const std::string_view ausrichtung = Ausrichtungsklasse(a);
+    for (const auto& [gilt, art] :
+         {std::pair{!ausrichtung.empty(), ausrichtung}, std::pair{neben, std::string_view("n")},
+          std::pair{zahl, std::string_view("q")}})
+        if (gilt)
+            klassen += " " + std::string(art) + std::to_string(nr);
+    return klassen;
+}
+
 std::string Liste(const std::vector<std::pair<std::string, std::string>>& punkte) {
     std::string html;
     for (const auto& [ziel, text] : punkte)
@@ -92,17 +109,25 @@ std::string HtmlText(std::string_view cp1252) {
 std::string HtmlTabelle(const ListView& liste, const std::vector<std::string_view>& hauptspalten) {
     const auto spalten = GezeigteSpalten(liste);
     const auto neben = Nebenspalten(liste, spalten, hauptspalten);
-    std::string html = hauptspalten.empty() ? "<div class=\"tabelle\"><table>\n<thead><tr>"
-                                            : "<div class=\"tabelle passend\"><table>\n<thead><tr>";
+    std::string kopf, spaltenklassen;
     std::vector<std::string> zellklassen;
     for (std::size_t i = 0; i < spalten.size(); ++i) {
         const auto& spalte = liste.Columns[spalten[i]];
-        html += "<th scope=\"col\"" + Klassen(spalte.Alignment, neben[i], false) + ">" +
-                HtmlText(spalte.Caption) + "</th>";
-        zellklassen.push_back(
-            "<td" + Klassen(spalte.Alignment, neben[i], Zahlenspalte(liste, spalten[i])) + ">");
+        const bool zahl = Zahlenspalte(liste, spalten[i]);
+        const int nr = static_cast<int>(i) + 1;
+        if (nr <= kSpaltenMitRegeln) {
+            spaltenklassen += Spaltenklassen(spalte.Alignment, neben[i], zahl, nr);
+            kopf += "<th scope=\"col\">" + HtmlText(spalte.Caption) + "</th>";
+            zellklassen.emplace_back("<td>");
+        } else {
+            kopf += "<th scope=\"col\"" + Klassen(spalte.Alignment, neben[i], false) + ">" +
+                    HtmlText(spalte.Caption) + "</th>";
+            zellklassen.push_back("<td" + Klassen(spalte.Alignment, neben[i], zahl) + ">");
+        }
     }
-    html += "</tr></thead>\n<tbody>\n";
+    std::string html = std::string("<div class=\"tabelle") +
+                       (hauptspalten.empty() ? "" : " passend") + spaltenklassen +
+                       "\"><table>\n<thead><tr>" + kopf + "</tr></thead>\n<tbody>\n";
     for (const auto& zeile : liste.Items) {
         html += zeile.Fett ? "<tr class=\"fett\">" : "<tr>";
         for (std::size_t i = 0; i < spalten.size(); ++i)
@@ -111,6 +136,23 @@ std::string HtmlTabelle(const ListView& liste, const std::vector<std::string_vie
     }
     html += "</tbody>\n</table></div>\n";
     return html;
+}
+
+std::string SpaltenCss() {
+    std::string rechts, mitte, zahl, neben;
+    for (int nr = 1; nr <= kSpaltenMitRegeln; ++nr) {
+        const auto n = std::to_string(nr);
+        const auto zellen = " tr>:nth-child(" + n + ")";
+        const auto trenner = nr == 1 ? "" : ",";
+        rechts += trenner + (".r" + n) + zellen;
+        mitte += trenner + (".z" + n) + zellen;
+        neben += trenner + (".n" + n) + zellen;
+        zahl += trenner + (".q" + n) + " td:nth-child(" + n + ")";
+    }
+    // After the rules of the page, whose wide screens give every cell but those of numbers room.
+    return rechts + "{text-align:right}" + mitte + "{text-align:center}" + zahl +
+           "{white-space:nowrap;min-width:0}@media screen and (max-width:47.99em){" + neben +
+           "{display:none}}";
 }
 
 std::string HtmlSeite(const Seitenrahmen& r, const std::string& inhalt) {

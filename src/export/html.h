@@ -20,6 +20,9 @@ std::string HtmlText(std::string_view cp1252);
 // narrow screens hide, and the table fits a phone; without, it scrolls sideways in its box.
 std::string HtmlTabelle(const ListView& liste, const std::vector<std::string_view>& hauptspalten);
 
+// The style sheet's rules for the layout of the tables' columns that HtmlTabelle names.
+std::string SpaltenCss();
+
 // What frames every page. Texts are Windows-1252; links are relative and plain ASCII.
 struct Seitenrahmen {
     std::string titel;

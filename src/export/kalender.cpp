@@ -110,14 +110,13 @@ std::string Ereignis(const Kalender& k, const Kalendertermin& t) {
                    Sprintf("T%02d%02d00", static_cast<int>(zeit.hours().count()),
                            static_cast<int>(zeit.minutes().count())));
     } else {
+        // A date without an end lasts the day.
         e += Zeile("DTSTART;VALUE=DATE:" + Tagestext(t.datum.tag));
-        e += Zeile("DTEND;VALUE=DATE:" + Tagestext(sys_days(t.datum.tag) + days(1)));
     }
+    // The summary and the categories say all there is: home team first, discipline and class.
     e += Zeile("SUMMARY:" + Textwert(t.klasse + ", " + runde + ": " + t.heim) + " \xE2\x80\x93 " +
                Textwert(t.gast));
     e += Zeile("CATEGORIES:" + Textwert(k.disziplin) + "," + Textwert(t.klasse));
-    e += Zeile("DESCRIPTION:" + Textwert(k.disziplin + ", " + t.klasse + ", " + runde) + "\\n" +
-               Textwert("Heim: " + t.heim) + "\\n" + Textwert("Gast: " + t.gast));
     e += Zeile("TRANSP:TRANSPARENT");
     return e + Zeile("END:VEVENT");
 }
@@ -193,8 +192,8 @@ Terminauswahl TermineDesVereins(long long vrnr) {
 std::string IcsText(const Kalender& kalender, const std::string& name,
                     const Terminauswahl& auswahl) {
     std::string ics = Zeile("BEGIN:VCALENDAR") + Zeile("VERSION:2.0") +
-                      Zeile("PRODID:-//Zsfergebnisse//Termine//DE") + Zeile("CALSCALE:GREGORIAN") +
-                      Zeile("METHOD:PUBLISH") + Zeile("X-WR-CALNAME:" + Textwert(name));
+                      Zeile("PRODID:-//Zsfergebnisse//Termine//DE") + Zeile("METHOD:PUBLISH") +
+                      Zeile("X-WR-CALNAME:" + Textwert(name));
     for (const auto& t : kalender.termine)
         if (auswahl(t))
             ics += Ereignis(kalender, t);

@@ -38,12 +38,16 @@ std::string KartenDatei(const Karteneintrag& e) {
 
 std::string KarteHtml(const Schuetzenkarte& karte) {
     std::string html;
+    int nr = 0;
     for (const auto& d : karte.disziplinen) {
         html += "<h2>" + HtmlText(d.bezeichnung) + "</h2>\n";
         for (const auto& mannschaft : d.mannschaften)
             html += Absatz("Mannschaft: " + mannschaft);
-        html += HtmlTabelle(Ergebnisliste(d), kSchmaleSpalten) + Absatz(KartenZusammenfassung(d)) +
-                DiagrammHtml(SchuetzenverlaufDiagramm(d, karte.name));
+        // The table holds the chart's values.
+        const auto werte = Sprintf("werte-%d", ++nr);
+        html += "<div id=\"" + werte + "\">" + HtmlTabelle(Ergebnisliste(d), kSchmaleSpalten) +
+                "</div>" + Absatz(KartenZusammenfassung(d)) +
+                DiagrammHtml(SchuetzenverlaufDiagramm(d, karte.name), werte);
     }
     return karte.disziplinen.empty() ? Absatz("Keine Ergebnisse.") : html;
 }

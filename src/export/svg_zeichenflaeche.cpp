@@ -11,7 +11,7 @@
 namespace zsf {
 namespace {
 
-// Numbers in tenths, written with one decimal.
+// Numbers in tenths, written with one decimal where they have one.
 struct Zehntel {
     double wert;
 };
@@ -33,8 +33,10 @@ void Stueck(std::string& s, Zehntel z) {
     if (zehntel < 0)
         s += '-';
     Stueck(s, static_cast<int>(std::labs(zehntel) / 10));
-    s += '.';
-    s += static_cast<char>('0' + std::labs(zehntel) % 10);
+    if (zehntel % 10 != 0) {
+        s += '.';
+        s += static_cast<char>('0' + std::labs(zehntel) % 10);
+    }
 }
 
 void Stueck(std::string& s, Farbe f) {
@@ -65,6 +67,14 @@ double Zeichenbreite(unsigned char c) {
     return 0.56;
 }
 
+// The stroke width where it is not the style sheet's 1.
+std::string Strichbreite(int breite) {
+    std::string s;
+    if (breite != 1)
+        Anhaengen(s, " stroke-width=\"", breite, "\"");
+    return s;
+}
+
 } // namespace
 
 void SvgZeichenflaeche::Schrift(int punkte, bool fett) {
@@ -83,12 +93,53 @@ int SvgZeichenflaeche::Zeilenhoehe() {
     return static_cast<int>(std::ceil(Pixel() * 1.2));
 }
 
+std::string SvgZeichenflaeche::Farbattribut(Farbe farbe, char art) const {
+    std::string s;
+    const auto benannt = std::find(benannte_.begin(), benannte_.end(), farbe);
+    if (benannt == benannte_.end())
+        Anhaengen(s, art == 'f' ? "fill:" : "stroke:", farbe, ";");
+    else
+        Anhaengen(s, std::string_view(&art, 1), static_cast<int>(benannt - benannte_.begin()));
+    return s;
+}
+
+namespace {
+
+// The colour attributes from the pieces of Farbattribut: classes, or a style where a colour is
+// unnamed, which the style sheet's rules for the shapes cannot override.
+std::string Farbattribute(const std::string& fuellung, const std::string& strich) {
+    std::string klassen, stil;
+    for (const auto* teil : {&fuellung, &strich}) {
+        if (teil->empty())
+            continue;
+        if (teil->back() == ';')
+            stil += *teil;
+        else
+            klassen += (klassen.empty() ? "" : " ") + *teil;
+    }
+    std::string s;
+    if (!klassen.empty())
+        s += " class=\"" + klassen + "\"";
+    if (!stil.empty())
+        s += " style=\"" + stil + "\"";
+    return s;
+}
+
+} // namespace
+
 void SvgZeichenflaeche::Text(int x, int y, const std::string& text, Farbe farbe) {
+    std::string gruppe = Farbattribute(Farbattribut(farbe, 'f'), {});
+    Anhaengen(gruppe, " font-size=\"", Zehntel{Pixel()}, "\"",
+              fett_ ? " font-weight=\"bold\"" : "");
+    if (gruppe != textgruppe_) {
+        if (!textgruppe_.empty())
+            texte_ += "</g>";
+        Anhaengen(texte_, "<g", gruppe, ">");
+        textgruppe_ = std::move(gruppe);
+    }
     // The baseline lies about four fifths of the font size below the line's top.
-    Anhaengen(inhalt_, "<text x=\"", x, "\" y=\"", Zehntel{y + 0.9 * Pixel()}, "\" font-size=\"",
-              Zehntel{Pixel()}, "\"", fett_ ? " font-weight=\"bold\"" : "");
-    FarbeAnhaengen(farbe, true, false);
-    Anhaengen(inhalt_, ">", HtmlText(text), "</text>\n");
+    Anhaengen(texte_, "<text x=\"", x, "\" y=\"", static_cast<int>(std::lround(y + 0.9 * Pixel())),
+              "\">", HtmlText(text), "</text>");
 }
 
 void SvgZeichenflaeche::Stift(Farbe farbe, int breite, Strichart art) {
@@ -97,110 +148,169 @@ void SvgZeichenflaeche::Stift(Farbe farbe, int breite, Strichart art) {
     art_ = art;
 }
 
-void SvgZeichenflaeche::FarbeAnhaengen(Farbe farbe, bool fuellung, bool strich) {
-    const auto benannt = std::find(benannte_.begin(), benannte_.end(), farbe);
-    if (benannt == benannte_.end()) {
-        if (fuellung)
-            Anhaengen(inhalt_, " fill=\"", farbe, "\"");
-        if (strich)
-            Anhaengen(inhalt_, " stroke=\"", farbe, "\"");
+void SvgZeichenflaeche::Pfad(const std::string& stil) {
+    if (stil == stil_ && !pfad_.empty())
         return;
-    }
-    // The property reaches fill and stroke as the current colour.
-    Anhaengen(inhalt_, " style=\"color:var(--f", static_cast<int>(benannt - benannte_.begin()),
-              ")\"", fuellung ? " fill=\"currentColor\"" : "",
-              strich ? " stroke=\"currentColor\"" : "");
+    PfadSchliessen();
+    stil_ = stil;
 }
 
-void SvgZeichenflaeche::StiftAnhaengen() {
+void SvgZeichenflaeche::PfadSchliessen() {
+    if (!pfad_.empty())
+        Anhaengen(formen_, "<path", stil_, " d=\"", pfad_, "\"/>");
+    pfad_.clear();
+    befehl_ = 0;
+}
+
+void SvgZeichenflaeche::Befehl(char befehl) {
+    // A command repeats itself for further coordinates.
+    if (befehl != befehl_ || befehl == 'm' || befehl == 'M')
+        pfad_ += befehl;
+    befehl_ = befehl;
+}
+
+void SvgZeichenflaeche::Koordinate(int zahl) {
+    if (zahl >= 0 && !pfad_.empty() && pfad_.back() >= '0' && pfad_.back() <= '9')
+        pfad_ += ' ';
+    Stueck(pfad_, zahl);
+}
+
+void SvgZeichenflaeche::Ziehen(Punkt p) {
+    if (pfad_.empty()) {
+        Befehl('M');
+        Koordinate(p.x);
+        Koordinate(p.y);
+    } else {
+        Befehl('m');
+        Koordinate(p.x - stelle_.x);
+        Koordinate(p.y - stelle_.y);
+    }
+    stelle_ = anfang_ = p;
+}
+
+void SvgZeichenflaeche::Linie(Punkt p) {
+    const int dx = p.x - stelle_.x, dy = p.y - stelle_.y;
+    if (dy == 0) {
+        Befehl('h');
+        Koordinate(dx);
+    } else if (dx == 0) {
+        Befehl('v');
+        Koordinate(dy);
+    } else {
+        Befehl('l');
+        Koordinate(dx);
+        Koordinate(dy);
+    }
+    stelle_ = p;
+}
+
+void SvgZeichenflaeche::Schliessen() {
+    pfad_ += 'z';
+    befehl_ = 'z';
+    stelle_ = anfang_;
+}
+
+void SvgZeichenflaeche::Linienzug(const std::vector<Punkt>& punkte) {
+    if (punkte.empty())
+        return;
     const int b = stiftbreite_;
-    FarbeAnhaengen(farbe_, false, true);
-    Anhaengen(inhalt_, " stroke-width=\"", b, "\"");
+    std::string stil = Farbattribute({}, Farbattribut(farbe_, 's')) + Strichbreite(b);
     switch (art_) {
     case Strichart::Gestrichelt:
-        Anhaengen(inhalt_, " stroke-dasharray=\"", 4 * b, " ", 2 * b, "\"");
+        Anhaengen(stil, " stroke-dasharray=\"", 4 * b, " ", 2 * b, "\"");
         break;
     case Strichart::Gepunktet:
-        Anhaengen(inhalt_, " stroke-dasharray=\"", b / 2 + 1, " ", 2 * b, "\"");
+        Anhaengen(stil, " stroke-dasharray=\"", b / 2 + 1, " ", 2 * b, "\"");
         break;
     case Strichart::StrichPunkt:
-        Anhaengen(inhalt_, " stroke-dasharray=\"", 4 * b, " ", 2 * b, " ", b / 2 + 1, " ", 2 * b,
+        Anhaengen(stil, " stroke-dasharray=\"", 4 * b, " ", 2 * b, " ", b / 2 + 1, " ", 2 * b,
                   "\"");
         break;
     case Strichart::Durchgezogen:
         break;
     }
-    inhalt_ += " stroke-linecap=\"round\" stroke-linejoin=\"round\"";
-}
-
-void SvgZeichenflaeche::Linienzug(const std::vector<Punkt>& punkte) {
-    inhalt_ += "<polyline fill=\"none\"";
-    StiftAnhaengen();
-    inhalt_ += " points=\"";
-    for (std::size_t i = 0; i < punkte.size(); ++i)
-        Anhaengen(inhalt_, i == 0 ? "" : " ", punkte[i].x, ",", punkte[i].y);
-    inhalt_ += "\"/>\n";
+    Pfad(stil);
+    Ziehen(punkte.front());
+    for (std::size_t i = 1; i < punkte.size(); ++i)
+        Linie(punkte[i]);
 }
 
 void SvgZeichenflaeche::Marke(Punkt m, int groesse, Markenform form) {
     const int r = groesse / 2;
-    const auto flaeche = [&] {
-        FarbeAnhaengen(farbe_, true, true);
-        inhalt_ += "/>\n";
-    };
-    const auto linie = [&] {
-        FarbeAnhaengen(farbe_, false, true);
-        Anhaengen(inhalt_, " stroke-width=\"", stiftbreite_, "\" stroke-linecap=\"round\"/>\n");
-    };
+    const auto strich = Farbattribut(farbe_, 's');
     switch (form) {
     case Markenform::Kreis:
-        Anhaengen(inhalt_, "<circle cx=\"", m.x, "\" cy=\"", m.y, "\" r=\"", r, "\"");
-        flaeche();
-        break;
     case Markenform::Quadrat:
-        Anhaengen(inhalt_, "<rect x=\"", m.x - r, "\" y=\"", m.y - r, "\" width=\"", 2 * r,
-                  "\" height=\"", 2 * r, "\"");
-        flaeche();
+        // A line of no length is a dot as wide as its stroke: the filled mark with its outline.
+        Pfad(Farbattribute({}, strich) + Strichbreite(2 * r + 1) +
+             (form == Markenform::Quadrat ? " stroke-linecap=\"square\"" : ""));
+        Ziehen(m);
+        Linie(m);
         break;
     case Markenform::Dreieck:
-        Anhaengen(inhalt_, "<polygon points=\"", m.x, ",", m.y - r, " ", m.x + r, ",", m.y + r, " ",
-                  m.x - r, ",", m.y + r, "\"");
-        flaeche();
+        Pfad(Farbattribute(Farbattribut(farbe_, 'f'), strich));
+        Ziehen({m.x, m.y - r});
+        Linie({m.x + r, m.y + r});
+        Linie({m.x - r, m.y + r});
+        Schliessen();
         break;
     case Markenform::Raute:
-        Anhaengen(inhalt_, "<polygon points=\"", m.x, ",", m.y - r, " ", m.x + r, ",", m.y, " ",
-                  m.x, ",", m.y + r, " ", m.x - r, ",", m.y, "\"");
-        flaeche();
+        Pfad(Farbattribute(Farbattribut(farbe_, 'f'), strich));
+        Ziehen({m.x, m.y - r});
+        Linie({m.x + r, m.y});
+        Linie({m.x, m.y + r});
+        Linie({m.x - r, m.y});
+        Schliessen();
         break;
     case Markenform::Kreuz:
-        Anhaengen(inhalt_, "<path d=\"M", m.x - r, " ", m.y - r, "L", m.x + r, " ", m.y + r, "M",
-                  m.x - r, " ", m.y + r, "L", m.x + r, " ", m.y - r, "\"");
-        linie();
+        Pfad(Farbattribute({}, strich) + Strichbreite(stiftbreite_));
+        Ziehen({m.x - r, m.y - r});
+        Linie({m.x + r, m.y + r});
+        Ziehen({m.x - r, m.y + r});
+        Linie({m.x + r, m.y - r});
         break;
     case Markenform::Plus:
-        Anhaengen(inhalt_, "<path d=\"M", m.x - r, " ", m.y, "L", m.x + r, " ", m.y, "M", m.x, " ",
-                  m.y - r, "L", m.x, " ", m.y + r, "\"");
-        linie();
+        Pfad(Farbattribute({}, strich) + Strichbreite(stiftbreite_));
+        Ziehen({m.x - r, m.y});
+        Linie({m.x + r, m.y});
+        Ziehen({m.x, m.y - r});
+        Linie({m.x, m.y + r});
         break;
     }
 }
 
 void SvgZeichenflaeche::Rechteck(int x, int y, int breite, int hoehe, Farbe fuellung) {
-    Anhaengen(inhalt_, "<rect x=\"", x, "\" y=\"", y, "\" width=\"", breite, "\" height=\"", hoehe,
-              "\"");
-    FarbeAnhaengen(fuellung, true, false);
-    inhalt_ += "/>\n";
+    PfadSchliessen();
+    formen_ += "<rect";
+    if (x != 0)
+        Anhaengen(formen_, " x=\"", x, "\"");
+    if (y != 0)
+        Anhaengen(formen_, " y=\"", y, "\"");
+    Anhaengen(formen_, " width=\"", breite, "\" height=\"", hoehe, "\"",
+              Farbattribute(Farbattribut(fuellung, 'f'), {}), "/>");
 }
 
-std::string SvgZeichenflaeche::Svg(const std::string& titel) const {
+std::string SvgZeichenflaeche::Svg(const std::string& titel, const std::string& attribute) const {
     std::string svg;
-    svg.reserve(inhalt_.size() + 300);
+    svg.reserve(formen_.size() + pfad_.size() + texte_.size() + 300);
     Anhaengen(svg, "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ", breite_, " ", hoehe_,
-              "\" width=\"", breite_, "\" height=\"", hoehe_,
-              "\" role=\"img\" font-family=\"Liberation Sans, Arial, Helvetica, sans-serif\">\n"
-              "<title>",
-              HtmlText(titel), "</title>\n", inhalt_, "</svg>\n");
+              "\" width=\"", breite_, "\" height=\"", hoehe_, "\" role=\"img\"", attribute,
+              "><title>", HtmlText(titel), "</title>", formen_);
+    if (!pfad_.empty())
+        Anhaengen(svg, "<path", stil_, " d=\"", pfad_, "\"/>");
+    Anhaengen(svg, texte_, textgruppe_.empty() ? "" : "</g>", "</svg>\n");
     return svg;
+}
+
+std::string SvgKlassenCss(const std::string& bereich, std::size_t anzahl) {
+    std::string css = bereich + " svg{font-family:\"Liberation Sans\",Arial,Helvetica,sans-serif}" +
+                      bereich + " path{fill:none;stroke-linecap:round;stroke-linejoin:round}";
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const int n = static_cast<int>(i);
+        Anhaengen(css, bereich, " .f", n, "{fill:var(--f", n, ")}", bereich, " .s", n,
+                  "{stroke:var(--f", n, ")}");
+    }
+    return css;
 }
 
 } // namespace zsf

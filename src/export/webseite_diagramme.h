@@ -9,8 +9,13 @@ struct Klassenverlauf;
 struct Vergleich;
 
 // A chart for a web page as inline SVG whose colours are the custom properties of
-// DiagrammfarbenCss, so that the page's colour scheme chooses light or dark ones.
-std::string DiagrammHtml(const Diagramm& d);
+// DiagrammfarbenCss, so that the page's colour scheme chooses light or dark ones. Its values
+// follow as a table that opens on demand, unless `werte` names the id of an element of the page
+// that holds them already, which then describes the chart.
+std::string DiagrammHtml(const Diagramm& d, const std::string& werte = {});
+
+// The style sheet's rules for the charts' shapes and texts.
+std::string DiagrammCss();
 
 // The chart colours as custom properties for a style sheet ("--f0:#ffffff;..."), light or dark.
 std::string DiagrammfarbenCss(bool dunkel);

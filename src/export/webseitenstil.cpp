@@ -1,5 +1,6 @@
 #include "export/webseitenstil.h"
 
+#include "export/html.h"
 #include "export/webseite_diagramme.h"
 
 namespace zsf {
@@ -101,9 +102,13 @@ constexpr const char* kRegeln =
     "footer{max-width:72rem;margin:0 auto;padding:1rem;color:var(--leise);font-size:.875rem;"
     "border-top:1px solid var(--linie)}"
     "footer p{margin:0}"
+    // Charts are laid out for a phone and keep their size; the values open below them.
     ".diagramm{margin:0 0 1.5rem;background:var(--flaeche);border:1px solid var(--linie);"
-    "border-radius:.5rem;padding:.5rem}"
+    "border-radius:.5rem;padding:.5rem;width:fit-content;max-width:100%}"
     ".diagramm svg{display:block;max-width:100%;height:auto}"
+    ".diagramme{display:flex;flex-wrap:wrap;column-gap:1.5rem;align-items:flex-start}"
+    ".diagramm summary{font-size:.875rem;color:var(--akzent);cursor:pointer;padding:.25rem 0}"
+    ".diagramm .tabelle{margin:.5rem 0 0;max-width:21.25rem}"
     "@media print{nav,.suche{display:none}body{background:#fff;color:#000;font-size:10pt}"
     ".kopf{background:none;color:#000;padding:0}.kopf .leiter,.kopf .stand{color:#000}"
     "main,footer{max-width:none;padding:0}.tabelle{overflow:visible;border:0}"
@@ -114,10 +119,11 @@ constexpr const char* kRegeln =
 } // namespace
 
 const std::string& Webseitenstil() {
-    static const std::string stil =
-        std::string(kRegeln) + ":root{" + kHell + DiagrammfarbenCss(false) +
-        "}@media (prefers-color-scheme:dark){:root{" + kDunkel + DiagrammfarbenCss(true) +
-        "}}@media print{:root{" + kHell + DiagrammfarbenCss(false) + "}}\n";
+    static const std::string stil = std::string(kRegeln) + SpaltenCss() + DiagrammCss() + ":root{" +
+                                    kHell + DiagrammfarbenCss(false) +
+                                    "}@media (prefers-color-scheme:dark){:root{" + kDunkel +
+                                    DiagrammfarbenCss(true) + "}}@media print{:root{" + kHell +
+                                    DiagrammfarbenCss(false) + "}}\n";
     return stil;
 }
 

@@ -9,7 +9,8 @@ desktop (1280x900). A page fails when it is not well-formed XML, a load fails, t
 script reports an error, a link leads outside ORDNER or to a missing file, the page or any box
 on it reaches beyond the screen's width (wide tables have to scroll in their box instead), a key
 column of its tables (KERNSPALTEN) is hidden or not inside the screen, a table that fits keeps
-its header from sticking, or the navigation still shows when printing. The DOM as the browser
+its header from sticking, a chart's text is smaller than 11 pixels on the screen or a text or
+mark of it lies outside its picture, or the navigation still shows when printing. The DOM as the browser
 holds it goes to DOMORDNER under the page's path. Each SEITE (a path below ORDNER) is
 photographed into BILDORDNER at both sizes, light and dark, and its background has to change
 with the colour scheme. With --suche, BEGRIFF typed into the search field of index.html at both
@@ -109,6 +110,32 @@ BOXEN = """((kernspalten) => {
     });
     return fehler;
 })"""
+# Every chart's texts at least 11 pixels high on the screen, and its texts and marks inside its
+# picture (lines and marks with half their stroke).
+DIAGRAMME = """(() => {
+    const fehler = [];
+    document.querySelectorAll(".diagramm svg").forEach((svg, n) => {
+        const bild = svg.getBoundingClientRect();
+        const beschreiben = e => `Diagramm ${n + 1}, ${e.tagName} ` +
+            JSON.stringify(e.textContent.slice(0, 40) || (e.getAttribute("d") || "").slice(0, 40));
+        for (const e of svg.querySelectorAll("text, circle, path")) {
+            const m = e.getScreenCTM();
+            const skala = Math.hypot(m.a, m.b);
+            const stil = getComputedStyle(e);
+            if (e.tagName === "text" && parseFloat(stil.fontSize) * skala < 10.95)
+                fehler.push(`${beschreiben(e)}: Schrift ` +
+                            `${(parseFloat(stil.fontSize) * skala).toFixed(1)} Pixel`);
+            const rand = e.tagName === "text" ? 0 : parseFloat(stil.strokeWidth) * skala / 2;
+            const r = e.getBoundingClientRect();
+            if (r.left - rand < bild.left - 0.5 || r.right + rand > bild.right + 0.5 ||
+                r.top - rand < bild.top - 0.5 || r.bottom + rand > bild.bottom + 0.5)
+                fehler.push(`${beschreiben(e)} ragt aus dem Bild (${Math.round(r.left)}..` +
+                            `${Math.round(r.right)} bei ${Math.round(bild.left)}..` +
+                            `${Math.round(bild.right)})`);
+        }
+    });
+    return fehler;
+})()"""
 # After typing: the links shown under the field, its count, where the focus is, and whether a
 # box reaches beyond the screen.
 SUCHTREFFER = """new Promise(fertig => requestAnimationFrame(() => fertig({
@@ -291,6 +318,7 @@ def seite_pruefen(browser, ordner, datei, domordner, breite):
         fehler.append(f"{daten['breite']} Pixel breit bei {daten['fenster']}")
     spalten = json.dumps(kernspalten(datei.relative_to(ordner).as_posix()))
     fehler += browser.auswerten(f"{BOXEN}({spalten})")
+    fehler += browser.auswerten(DIAGRAMME)
     dom = domordner / datei.relative_to(ordner)
     dom.parent.mkdir(parents=True, exist_ok=True)
     dom.write_text(daten["dom"], encoding="utf-8")

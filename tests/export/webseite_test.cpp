@@ -61,19 +61,34 @@ TEST(HtmlTabelle, KennzeichnetNebenspaltenUndZahlen) {
                      {"Ringe", Ausrichtung::Zentriert}};
     liste.Items = {{"Kreisliga", {" 1 ", "x", "SG 1", "1600.5 - 1590.0"}},
                    {"", {"2", "x", "Tell", "12 : 4"}, true}};
+    // The box names each shown column's layout by its place, so that the cells stay bare.
     EXPECT_EQ(HtmlTabelle(liste, {"Rang", "Mannschaft", "Ringe"}),
-              "<div class=\"tabelle passend\"><table>\n<thead><tr><th scope=\"col\" class=\"n\">"
-              "Klasse</th><th scope=\"col\" class=\"z\">  Rang </th><th scope=\"col\" "
-              "class=\"r\">Mannschaft</th><th scope=\"col\" class=\"z\">Ringe</th></tr></thead>\n"
-              "<tbody>\n<tr><td class=\"n\">Kreisliga</td><td class=\"z zahl\"> 1 </td><td "
-              "class=\"r\">SG 1</td><td class=\"z zahl\">1600.5 - 1590.0</td></tr>\n"
-              "<tr class=\"fett\"><td class=\"n\"></td><td class=\"z zahl\">2</td><td "
-              "class=\"r\">Tell</td><td class=\"z zahl\">12 : 4</td></tr>\n</tbody>\n</table>"
-              "</div>\n");
+              "<div class=\"tabelle passend n1 z2 q2 r3 z4 q4\"><table>\n<thead><tr><th "
+              "scope=\"col\">Klasse</th><th scope=\"col\">  Rang </th><th "
+              "scope=\"col\">Mannschaft</th><th scope=\"col\">Ringe</th></tr></thead>\n<tbody>\n"
+              "<tr><td>Kreisliga</td><td> 1 </td><td>SG 1</td><td>1600.5 - 1590.0</td></tr>\n"
+              "<tr class=\"fett\"><td></td><td>2</td><td>Tell</td><td>12 : 4</td></tr>\n"
+              "</tbody>\n</table></div>\n");
     const auto breit = HtmlTabelle(liste, {});
-    EXPECT_TRUE(breit.starts_with("<div class=\"tabelle\"><table>")) << breit;
-    EXPECT_EQ(breit.find(" n\"", 0), std::string::npos);
-    EXPECT_EQ(breit.find("\"n\"", 0), std::string::npos);
+    EXPECT_TRUE(breit.starts_with("<div class=\"tabelle z2 q2 r3 z4 q4\"><table>")) << breit;
+
+    // Columns past those the style sheet has rules for carry their layout in every cell.
+    ListView lang;
+    for (int i = 1; i <= 41; ++i)
+        lang.Columns.push_back({"E" + std::to_string(i), Ausrichtung::Rechts});
+    lang.Add().SubItems.assign(40, "7");
+    lang.Items[0].Caption = "7";
+    const auto viele = HtmlTabelle(lang, {"E1"});
+    EXPECT_NE(viele.find(" r40 n40 q40\">"), std::string::npos) << viele;
+    EXPECT_NE(viele.find("<th scope=\"col\">E40</th><th scope=\"col\" class=\"r n\">E41</th>"),
+              std::string::npos);
+    EXPECT_NE(viele.find("<td>7</td><td class=\"r n zahl\">7</td></tr>"), std::string::npos);
+    const auto css = SpaltenCss();
+    for (const char* regel : {".r40 tr>:nth-child(40){text-align:right}", ".z1 tr>:nth-child(1),",
+                              ".q40 td:nth-child(40){white-space:nowrap;min-width:0}",
+                              ".n40 tr>:nth-child(40){display:none}}"})
+        EXPECT_NE(css.find(regel), std::string::npos) << regel;
+    EXPECT_EQ(css.find(".r41 "), std::string::npos);
 }
 
 // Two clubs over three rounds of which two are shot; a second class where only SG Nord... has no
@@ -225,14 +240,27 @@ TEST_F(Webseite, KartenseitenZeigenDieKarten) {
         EXPECT_EQ(test::SeitentabellenLesen(html), std::vector{erwartet});
         EXPECT_NE(html.find("<p>" + HtmlText(KartenZusammenfassung(d)) + "</p>"),
                   std::string::npos);
-        EXPECT_NE(html.find("<div class=\"diagramm\"><svg"), std::string::npos);
-        // The chart's colours are the page's, light or dark: each one it names is defined.
-        for (auto p = html.find("var(--f"); p != std::string::npos;
-             p = html.find("var(--f", p + 1)) {
-            const auto name = html.substr(p + 4, html.find(')', p) - p - 4) + ":#";
-            EXPECT_NE(DiagrammfarbenCss(false).find(name), std::string::npos) << name;
-            EXPECT_NE(DiagrammfarbenCss(true).find(name), std::string::npos) << name;
-        }
+        // The chart is described by the table of its values above it.
+        EXPECT_NE(html.find("<div id=\"werte-1\"><div class=\"tabelle"), std::string::npos);
+        const auto svg = html.substr(html.find("<div class=\"diagramm\"><svg "));
+        EXPECT_NE(svg.find(" aria-describedby=\"werte-1\">"), std::string::npos);
+        EXPECT_EQ(svg.find("<details>"), std::string::npos);
+        // The chart's colours are the page's, light or dark: each class it names has a rule
+        // whose colour both schemes define.
+        for (auto p = svg.find("class=\""); p < svg.find("</svg>"); p = svg.find("class=\"", p + 1))
+            for (const auto& klasse : {svg.substr(p + 7, 2), svg.substr(p + 10, 2)}) {
+                if (klasse[0] != 'f' && klasse[0] != 's')
+                    continue;
+                const auto regel = Webseitenstil().find(".diagramm ." + klasse + "{");
+                ASSERT_NE(regel, std::string::npos) << klasse;
+                const auto farbe =
+                    Webseitenstil().substr(regel, Webseitenstil().find('}', regel) - regel);
+                const auto variable = farbe.find("--f");
+                const auto name =
+                    farbe.substr(variable, farbe.find(')', variable) - variable) + ":#";
+                EXPECT_NE(DiagrammfarbenCss(false).find(name), std::string::npos) << name;
+                EXPECT_NE(DiagrammfarbenCss(true).find(name), std::string::npos) << name;
+            }
         EXPECT_EQ(test::ElementText(html, "footer"), "<p>Datenstand vom 01.12.2026</p>");
     }
     const auto verein = Seite("d0/verein-1.html");
@@ -447,10 +475,20 @@ TEST_F(Webseite, TabellenverlaufUndWasIstNeu) {
     for (auto p = klasse.find("<svg"); p != std::string::npos; p = klasse.find("<svg", p + 1))
         ++bilder;
     EXPECT_EQ(bilder, 2u);
+    // Names too long for a phone are cut beside the lines; the values below the charts name
+    // every team whole.
     for (const char* erwartet :
          {"<div class=\"diagramm\"><svg", "<title>Tabellenverlauf Kreisliga</title>",
-          ">Ringschnitt</text>", ">SG &quot;Nord&quot; &lt;&amp;&gt; &#39;Kugel&#39; I</text>"})
+          ">Ringschnitt</text>", ">SG &quot;Nord&quot; &lt;\u2026</text>",
+          "<details><summary>Werte: Platz je Durchgang</summary>",
+          "<tr><th scope=\"row\">SG &quot;Nord&quot; &lt;&amp;&gt; &#39;Kugel&#39; "
+          "I</th><td>2</td><td>2</td><td>1</td></tr>",
+          "<details><summary>Werte: Ringschnitt je Durchgang</summary>"})
         EXPECT_NE(klasse.find(erwartet), std::string::npos) << erwartet;
+    // A class without results has no values to open.
+    const auto ohne = Seite("d0/klasse-2.html");
+    EXPECT_NE(ohne.find(">Noch keine Ergebnisse.</text>"), std::string::npos);
+    EXPECT_EQ(ohne.find("Werte: Ringschnitt"), std::string::npos);
 
     const auto v = MitVergleichsbasisVergleichen(t.z.db, t.z.zsfl_intdat.dbpfad);
     ASSERT_TRUE(v.fehler.empty()) << v.fehler;

@@ -19,7 +19,7 @@ Kalenderdatei KalenderLesen(const std::filesystem::path& datei) {
         "print(\"NAME\\t\" + t(k.get(\"X-WR-CALNAME\", \"\")))\n"
         "for e in k.walk(\"VEVENT\"):\n"
         "    print(\"\\t\".join([t(e[\"UID\"]), e.decoded(\"DTSTART\").isoformat(),\n"
-        "        t(e[\"SUMMARY\"]), t(e[\"DESCRIPTION\"]),\n"
+        "        t(e[\"SUMMARY\"]),\n"
         "        \"|\".join(t(c) for c in e[\"CATEGORIES\"].cats)]))\n"
         "' '" +
         datei.string() + "' 2>&1";
@@ -37,8 +37,8 @@ Kalenderdatei KalenderLesen(const std::filesystem::path& datei) {
             felder.push_back(feld);
         if (felder.size() == 2 && felder[0] == "NAME")
             k.name = felder[1];
-        else if (felder.size() == 5)
-            k.ereignisse.push_back({felder[0], felder[1], felder[2], felder[3], felder[4]});
+        else if (felder.size() == 4)
+            k.ereignisse.push_back({felder[0], felder[1], felder[2], felder[3]});
         else
             k.fehler += zeile + "\n";
     }

@@ -9,7 +9,7 @@ namespace zsf::test {
 // One event of an iCalendar file as a real parser reads it (UTF-8, escapes resolved; line ends
 // shown as "|", tabs as "\\t").
 struct Kalenderereignis {
-    std::string uid, start, summary, beschreibung, kategorien; // start ISO, categories "a|b"
+    std::string uid, start, summary, kategorien; // start ISO, categories "a|b"
     bool operator==(const Kalenderereignis&) const = default;
 };
 
