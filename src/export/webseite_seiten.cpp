@@ -8,6 +8,7 @@
 #include "export/kalender.h"
 #include "export/kartenseite.h"
 #include "export/webseite_diagramme.h"
+#include "export/webseite_feed.h"
 #include "export/webseite_kalender.h"
 #include "export/webseite_suche.h"
 #include "standings/msch_tabellen_berechnen.h"
@@ -49,6 +50,7 @@ struct Disziplin {
     std::shared_ptr<Tabellenverlauf> tabellenverlauf;
     // Every discipline of the site for the switcher: its index and name.
     std::vector<std::pair<std::string, std::string>> umschalter;
+    bool feed = false; // the discipline's folder has the feed of what each import brought
 
     std::string Ordner() const { return Sprintf("d%d/", nr); }
     std::string Index() const { return Ordner() + "index.html"; }
@@ -98,7 +100,10 @@ std::string Rahmen(const Disziplin& d, const std::string& titel, const std::stri
                    .pfad = {{"../index.html", Cp1252("Übersicht")}}};
     if (unterseite)
         r.pfad.emplace_back("index.html", d.name);
-    return HtmlSeite(r, inhalt);
+    if (!d.feed)
+        return HtmlSeite(r, inhalt);
+    r.kopfverweise = FeedKopfverweis();
+    return HtmlSeite(r, inhalt + FeedVerweis());
 }
 
 // A list of a page with the columns that a phone shows of it.
@@ -273,8 +278,19 @@ std::string Startseite(const std::vector<std::shared_ptr<Disziplin>>& diszipline
                                          : std::string()));
 }
 
-std::string Aenderungsseite(Programmzustand& z, const Disziplin& erste) {
-    const auto v = MitVergleichsbasisVergleichen(z.db, z.zsfl_intdat.dbpfad);
+// What changed since the last import, compared once for every page and feed that shows it.
+struct Vergleichsablage {
+    std::optional<Vergleich> vergleich;
+
+    const Vergleich& Fuer(Programmzustand& z) {
+        if (!vergleich)
+            vergleich = MitVergleichsbasisVergleichen(z.db, z.zsfl_intdat.dbpfad);
+        return *vergleich;
+    }
+};
+
+std::string Aenderungsseite(Programmzustand& z, const Disziplin& erste, Vergleichsablage& ablage) {
+    const auto& v = ablage.Fuer(z);
     Seitenrahmen r{.titel = "Was ist neu?",
                    .kopfzeile = erste.kopfzeile,
                    .datenstand = erste.datenstand,
@@ -503,18 +519,41 @@ Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& feh
     plan.push_back({"index.html", [disziplinen, aenderungen](Programmzustand&) {
                         return Startseite(disziplinen, aenderungen);
                     }});
+    auto vergleich = std::make_shared<Vergleichsablage>();
     if (aenderungen)
-        plan.push_back({kAenderungsseite, [erste = disziplinen.front()](Programmzustand& z) {
-                            return Aenderungsseite(z, *erste);
-                        }});
+        plan.push_back(
+            {kAenderungsseite, [erste = disziplinen.front(), vergleich](Programmzustand& z) {
+                 return Aenderungsseite(z, *erste, *vergleich);
+             }});
+    // The whole site keeps a feed per discipline of what the imports brought, also across
+    // exports without a base.
+    for (const auto& d : disziplinen)
+        d->feed = !verein;
     // A page per shooter's card: of every shooter with results, or of the club's.
     auto kartei = KarteiOeffnen(z);
     std::map<long long, std::vector<Karteneintrag>> karten;
     for (auto& e : kartei->hier->Eintraege())
         if (!verein || e.vrnr == *verein)
             karten[e.vrnr].push_back(std::move(e));
-    for (const auto& d : disziplinen)
-        DisziplinPlanen(plan, d, verein, karten, KalenderLesen(z, d->nr));
+    for (const auto& d : disziplinen) {
+        const auto kalender = KalenderLesen(z, d->nr);
+        DisziplinPlanen(plan, d, verein, karten, kalender);
+        if (!d->feed)
+            continue;
+        const Feedangaben angaben{.disznr = d->nr,
+                                  .disziplin = d->name,
+                                  .kopfzeile = d->kopfzeile,
+                                  .autor = FeldLesen(z.stammdaten.gauname),
+                                  .kennung = kalender.kennung,
+                                  .zeitstempel = kalender.dtstamp};
+        plan.push_back(
+            {d->Ordner() + kFeeddatei,
+             {},
+             {},
+             [angaben, vergleich](Programmzustand& z, const std::optional<std::string>& bisher) {
+                 return FeedText(angaben, vergleich->Fuer(z), bisher);
+             }});
+    }
     for (const auto& [vrnr, eintraege] : karten)
         for (const auto& e : eintraege) {
             auto bauen = [kartei, erste = disziplinen.front(), e](int bahn) {

@@ -17,6 +17,10 @@ struct Seitenauftrag {
     // Set instead of `bauen` for a page made from what it holds alone, with a connection for
     // each of two threads: `bahn` 0 builds it on the thread of the views, 1 on another beside it.
     std::function<std::string(int bahn)> eigenstaendig;
+    // Set instead of `bauen` for a file that carries on what the earlier export wrote there: it
+    // gets that file, nothing when there was none.
+    std::function<std::string(Programmzustand&, const std::optional<std::string>& bisher)>
+        fortschreiben;
 };
 
 // The pages of the season that the program in `z` shows (started, read-only): the overview, and
