@@ -7,6 +7,7 @@
 #include "export/html.h"
 #include "export/kalender.h"
 #include "export/kartenseite.h"
+#include "export/webseite_daten.h"
 #include "export/webseite_diagramme.h"
 #include "export/webseite_feed.h"
 #include "export/webseite_kalender.h"
@@ -132,11 +133,17 @@ std::string TabellenSeite(const Disziplin& d, int durchgang) {
                        {{&d.tabellen[static_cast<std::size_t>(durchgang - 1)], kTabellenspalten}});
 }
 
-std::string BegegnungenSeite(Programmzustand& z, const Disziplin& d, int durchgang) {
+// The encounters of the round, of every class.
+const ListView& BegegnungenAufbauen(Programmzustand& z, const Disziplin& d, int durchgang) {
     Aufbauen(z, d, kMschErgebnisse, [&](TForm1& f, _zsfl_intdat& s) {
         f.RadioGroupMschErgSortart.ItemIndex = 0;
         s.kampfindex = durchgang - 1;
     });
+    return z.Form1.ListViewSAMschErg;
+}
+
+std::string BegegnungenSeite(Programmzustand& z, const Disziplin& d, int durchgang) {
+    BegegnungenAufbauen(z, d, durchgang);
     return Listenseite(d, Durchgangstitel("Begegnungen Durchgang ", durchgang),
                        {{&z.Form1.ListViewSAMschErg, kBegegnungsspalten}});
 }
@@ -151,18 +158,39 @@ std::string RingschnittSeite(Programmzustand& z, const Disziplin& d) {
         {{&z.Form1.ListViewSAMschErg, kRingschnittspalten}});
 }
 
-// `klasse` 0 for all classes, else the 1-based position of the class.
-std::string EinzelSeite(Programmzustand& z, const Disziplin& d, int klasse) {
+// The individual ranking and its title; `klasse` 0 for all classes, else the 1-based position
+// of the class.
+std::string EinzelAufbauen(Programmzustand& z, const Disziplin& d, int klasse) {
     Aufbauen(z, d, kEinzel, [&](TForm1& f, _zsfl_intdat& s) {
         f.RadioGroup2.ItemIndex = 2; // the averages with every round's score
         s.mklindex = klasse;         // entry 0 of this class selector stands for all classes
         s.kampfindex = d.letzterDurchgang - 1;
     });
-    const auto& f = z.Form1;
     const std::string wer =
         klasse == 0 ? "alle Klassen" : d.klassen[static_cast<std::size_t>(klasse - 1)];
-    return Listenseite(d, "Einzelergebnisse " + wer + ": " + f.RadioGroup2.Items.at(2),
-                       {{&f.ListViewEErg, kEinzelspalten}});
+    return "Einzelergebnisse " + wer + ": " + z.Form1.RadioGroup2.Items.at(2);
+}
+
+std::string EinzelSeite(Programmzustand& z, const Disziplin& d, int klasse) {
+    const auto titel = EinzelAufbauen(z, d, klasse);
+    return Listenseite(d, titel, {{&z.Form1.ListViewEErg, kEinzelspalten}});
+}
+
+// The data of the discipline for other sites, from the same views as its pages.
+std::string Datenseite(Programmzustand& z, const Disziplin& d, const Kalender& kalender) {
+    Webdatenquelle q{.disziplin = d.name,
+                     .kopfzeile = d.kopfzeile,
+                     .leiterzeile = d.leiterzeile,
+                     .datenstand = d.datenstand,
+                     .durchgang = d.letzterDurchgang,
+                     .kalender = &kalender};
+    if (!d.tabellen.empty())
+        q.tabellen = d.tabellen[static_cast<std::size_t>(d.letzterDurchgang - 1)];
+    q.einzeltitel = EinzelAufbauen(z, d, 0);
+    q.einzel = z.Form1.ListViewEErg;
+    for (int r = 1; r <= static_cast<int>(d.tabellen.size()); ++r)
+        q.begegnungen.push_back(BegegnungenAufbauen(z, d, r));
+    return WebdatenJson(q);
 }
 
 // `termine`: the link to the class's calendar (HTML), if it has one.
@@ -536,16 +564,19 @@ Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& feh
         if (!verein || e.vrnr == *verein)
             karten[e.vrnr].push_back(std::move(e));
     for (const auto& d : disziplinen) {
-        const auto kalender = KalenderLesen(z, d->nr);
-        DisziplinPlanen(plan, d, verein, karten, kalender);
-        if (!d->feed)
+        const auto kalender = std::make_shared<const Kalender>(KalenderLesen(z, d->nr));
+        DisziplinPlanen(plan, d, verein, karten, *kalender);
+        if (verein)
             continue;
+        plan.push_back({d->Ordner() + kDatendatei, [d, kalender](Programmzustand& z) {
+                            return Datenseite(z, *d, *kalender);
+                        }});
         const Feedangaben angaben{.disznr = d->nr,
                                   .disziplin = d->name,
                                   .kopfzeile = d->kopfzeile,
                                   .autor = FeldLesen(z.stammdaten.gauname),
-                                  .kennung = kalender.kennung,
-                                  .zeitstempel = kalender.dtstamp};
+                                  .kennung = kalender->kennung,
+                                  .zeitstempel = kalender->dtstamp};
         plan.push_back(
             {d->Ordner() + kFeeddatei,
              {},
