@@ -9,6 +9,7 @@
 #include "export/kartenseite.h"
 #include "export/webseite_daten.h"
 #include "export/webseite_diagramme.h"
+#include "export/webseite_einbetten.h"
 #include "export/webseite_feed.h"
 #include "export/webseite_kalender.h"
 #include "export/webseite_suche.h"
@@ -51,7 +52,9 @@ struct Disziplin {
     std::shared_ptr<Tabellenverlauf> tabellenverlauf;
     // Every discipline of the site for the switcher: its index and name.
     std::vector<std::pair<std::string, std::string>> umschalter;
-    bool feed = false; // the discipline's folder has the feed of what each import brought
+    // Of the whole site, not a club's: the folder has the feed of what each import brought and
+    // the data for other sites.
+    bool ganzeSeite = false;
 
     std::string Ordner() const { return Sprintf("d%d/", nr); }
     std::string Index() const { return Ordner() + "index.html"; }
@@ -101,7 +104,7 @@ std::string Rahmen(const Disziplin& d, const std::string& titel, const std::stri
                    .pfad = {{"../index.html", Cp1252("Übersicht")}}};
     if (unterseite)
         r.pfad.emplace_back("index.html", d.name);
-    if (!d.feed)
+    if (!d.ganzeSeite)
         return HtmlSeite(r, inhalt);
     r.kopfverweise = FeedKopfverweis();
     return HtmlSeite(r, inhalt + FeedVerweis());
@@ -193,22 +196,39 @@ std::string Datenseite(Programmzustand& z, const Disziplin& d, const Kalender& k
     return WebdatenJson(q);
 }
 
-// `termine`: the link to the class's calendar (HTML), if it has one.
-std::string KlassenSeite(Programmzustand& z, Disziplin& d, int klasse, const std::string& termine) {
+// The class's table and its encounters up to the latest round, and their title.
+std::string KlasseAufbauen(Programmzustand& z, const Disziplin& d, int klasse) {
     Aufbauen(z, d, kKlassen, [&](TForm1& f, _zsfl_intdat& s) {
         f.RadioGroupKlergSortart.ItemIndex = 2; // the table and the encounters up to the round
         s.mklindex = klasse - 1;
         s.kampfindex = d.letzterDurchgang - 1;
     });
-    const auto& f = z.Form1;
+    return d.klassen[static_cast<std::size_t>(klasse - 1)] + ": " +
+           z.Form1.RadioGroupKlergSortart.Items.at(2);
+}
+
+std::string KlassenTabellen(const TForm1& f) {
+    return HtmlTabelle(f.ListViewMergKlerg, kTabellenspalten) +
+           HtmlTabelle(f.ListViewEErgKleerg, kBegegnungsspalten);
+}
+
+// `termine`: the link to the class's calendar (HTML), if it has one.
+std::string KlassenSeite(Programmzustand& z, Disziplin& d, int klasse, const std::string& termine) {
+    const auto titel = KlasseAufbauen(z, d, klasse);
     const auto& name = d.klassen[static_cast<std::size_t>(klasse - 1)];
     if (!d.tabellenverlauf)
         d.tabellenverlauf = std::make_shared<Tabellenverlauf>(z.db, d.nr);
     const auto verlauf = KlassenverlaufBerechnen(z.db, *d.tabellenverlauf, d.nr, name);
-    return Listenseite(
-        d, name + ": " + f.RadioGroupKlergSortart.Items.at(2),
-        {{&f.ListViewMergKlerg, kTabellenspalten}, {&f.ListViewEErgKleerg, kBegegnungsspalten}},
-        termine + (verlauf ? VerlaufsdiagrammeHtml(*verlauf) : std::string()));
+    return Rahmen(d, titel,
+                  KlassenTabellen(z.Form1) + termine +
+                      (verlauf ? VerlaufsdiagrammeHtml(*verlauf) : std::string()) +
+                      EinbettenAusschnitt(d.Ordner(), EinbettenKlassendatei(klasse), titel));
+}
+
+std::string KlasseEingebettet(Programmzustand& z, const Disziplin& d, int klasse) {
+    const auto titel = KlasseAufbauen(z, d, klasse);
+    return EinbettbareSeite(titel, d.datenstand, "../", KlassenTabellen(z.Form1),
+                            Sprintf("klasse-%d.html", klasse));
 }
 
 std::string Vereinsname(const std::string& eintrag) {
@@ -217,16 +237,34 @@ std::string Vereinsname(const std::string& eintrag) {
     return name == std::string::npos ? eintrag : eintrag.substr(name + 2);
 }
 
-// The club's results, then the links to its shooters' cards (`karten`, HTML).
-std::string VereinsSeite(Programmzustand& z, const Disziplin& d, int eintrag,
-                         const std::string& karten) {
+std::string Vereinsdatei(const std::string& eintrag) {
+    return Sprintf("verein-%lld.html", AtolWert(eintrag));
+}
+
+// The club's results and their title.
+std::string VereinAufbauen(Programmzustand& z, const Disziplin& d, int eintrag) {
     Aufbauen(z, d, kVereine, [&](TForm1& f, _zsfl_intdat&) {
         f.ComboBoxVrVereine.ItemIndex = eintrag;
         f.ComboBoxVrEa.ItemIndex = 0; // all ring results
     });
-    return Listenseite(
-        d, "Vereinsergebnisse " + Vereinsname(d.vereine[static_cast<std::size_t>(eintrag)]),
-        {{&z.Form1.ListViewVErg, kAlleSpalten}}, karten);
+    return "Vereinsergebnisse " + Vereinsname(d.vereine[static_cast<std::size_t>(eintrag)]);
+}
+
+// The club's results, then the links to its shooters' cards (`karten`, HTML).
+std::string VereinsSeite(Programmzustand& z, const Disziplin& d, int eintrag,
+                         const std::string& karten) {
+    const auto titel = VereinAufbauen(z, d, eintrag);
+    const auto vrnr = AtolWert(d.vereine[static_cast<std::size_t>(eintrag)]);
+    return Listenseite(d, titel, {{&z.Form1.ListViewVErg, kAlleSpalten}},
+                       karten +
+                           EinbettenAusschnitt(d.Ordner(), EinbettenVereinsdatei(vrnr), titel));
+}
+
+std::string VereinEingebettet(Programmzustand& z, const Disziplin& d, int eintrag) {
+    const auto titel = VereinAufbauen(z, d, eintrag);
+    return EinbettbareSeite(titel, d.datenstand, "../",
+                            HtmlTabelle(z.Form1.ListViewVErg, kAlleSpalten),
+                            Vereinsdatei(d.vereine[static_cast<std::size_t>(eintrag)]));
 }
 
 std::string KartenSeite(Kartei& kartei, const Disziplin& erste, const Karteneintrag& e) {
@@ -249,10 +287,6 @@ std::string Abschnitt(const char* ueberschrift, const std::string& punkte) {
     return punkte.empty()
                ? ""
                : std::string("<h2>") + ueberschrift + "</h2>\n<ul>\n" + punkte + "</ul>\n";
-}
-
-std::string Vereinsdatei(const std::string& eintrag) {
-    return Sprintf("verein-%lld.html", AtolWert(eintrag));
 }
 
 // The index of a discipline links the pages of `dateien` (its own, without the folder).
@@ -283,7 +317,10 @@ std::string DisziplinIndex(const Disziplin& d, const std::set<std::string>& date
             "Ringschnitte der Mannschaften",
             wenn("ringschnitte.html", Durchgangstitel("nach Durchgang ", d.letzterDurchgang))) +
         Abschnitt("Einzelergebnisse", einzel) +
-        Abschnitt("Klassen: Tabelle und Begegnungen", klassen) + Abschnitt("Vereine", vereine);
+        Abschnitt("Klassen: Tabelle und Begegnungen", klassen) + Abschnitt("Vereine", vereine) +
+        (d.ganzeSeite ? Abschnitt("Für eigene Seiten",
+                                  Punkt(kDatendatei, "Alle Tabellen und Termine als JSON"))
+                      : std::string());
     return Rahmen(d, d.name, inhalt, false);
 }
 
@@ -490,11 +527,14 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
                   [d, k](Programmzustand& z) { return EinzelSeite(z, *d, k); });
     }
     for (int k = 1; k <= klassen; ++k)
-        if (!verein || std::count(d->klassenDesVereins.begin(), d->klassenDesVereins.end(), k))
+        if (!verein || std::count(d->klassenDesVereins.begin(), d->klassenDesVereins.end(), k)) {
             seite(Sprintf("klasse-%d.html", k),
                   [d, k, t = termine(KlassenKalenderdatei(k))](Programmzustand& z) {
                       return KlassenSeite(z, *d, k, t);
                   });
+            seite(EinbettenKlassendatei(k),
+                  [d, k](Programmzustand& z) { return KlasseEingebettet(z, *d, k); });
+        }
     for (int v = 0; v < static_cast<int>(d->vereine.size()); ++v) {
         const auto nr = AtolWert(d->vereine[static_cast<std::size_t>(v)]);
         if (verein && nr != *verein)
@@ -507,6 +547,8 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
               [d, v, verweise = std::move(verweise)](Programmzustand& z) {
                   return VereinsSeite(z, *d, v, verweise);
               });
+        seite(EinbettenVereinsdatei(nr),
+              [d, v](Programmzustand& z) { return VereinEingebettet(z, *d, v); });
     }
     std::move(kalenderdateien.begin(), kalenderdateien.end(), std::back_inserter(seiten));
     std::set<std::string> dateien;
@@ -556,7 +598,7 @@ Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& feh
     // The whole site keeps a feed per discipline of what the imports brought, also across
     // exports without a base.
     for (const auto& d : disziplinen)
-        d->feed = !verein;
+        d->ganzeSeite = !verein;
     // A page per shooter's card: of every shooter with results, or of the club's.
     auto kartei = KarteiOeffnen(z);
     std::map<long long, std::vector<Karteneintrag>> karten;
