@@ -211,7 +211,9 @@ std::optional<std::vector<Eintrag>> EintraegeLesen(const Feedangaben& a, const s
         e.titel = *titel;
         e.zeit = *zeit;
         e.inhalt = *inhalt;
-        if (eintraege.size() < kFeedeintraege)
+        const bool doppelt = std::any_of(eintraege.begin(), eintraege.end(),
+                                         [&](const Eintrag& x) { return x.id == e.id; });
+        if (!doppelt && eintraege.size() < kFeedeintraege)
             eintraege.push_back(std::move(e));
         i = weiter + 1;
     }

@@ -170,10 +170,14 @@ TEST_F(WebseiteFolgen, FremderOderKaputterFeedWirdErsetzt) {
         ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
         EXPECT_EQ(Feed(), frisch);
     }
-    // The feed as written, with an entry of an earlier import, keeps both.
-    test::DateiSchreiben(ziel / "d0/neu.atom", mitFrueherem);
-    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
-    EXPECT_EQ(Feed(), mitFrueherem);
+    // The feed as written, with an entry of an earlier import, keeps both, an entry given twice
+    // once.
+    for (const auto& bisher :
+         {mitFrueherem, ersetzt(mitFrueherem, frueher, frueher + "\n" + frueher)}) {
+        test::DateiSchreiben(ziel / "d0/neu.atom", bisher);
+        ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+        EXPECT_EQ(Feed(), mitFrueherem);
+    }
 
     std::string voll;
     for (int n = 0; n < 50; ++n)
