@@ -29,8 +29,9 @@ struct Seitenauftrag {
 // each class, each class's table with its encounters and each club's results, these two also as
 // pages to embed in other sites, the feed of what the imports brought and the data of the lists
 // for other sites; the search's list of all names and its index, of what the site shows. With
-// `verein` only that club's pages and the tables of its classes, without feed and data. The rounds, classes and clubs are read from
-// the views themselves. Nothing, with a German message, when the club is in no discipline.
+// `verein` only that club's pages and the tables of its classes, without feed and data. The
+// rounds, classes and clubs are read from the views themselves. Nothing, with a German message,
+// when the club is in no discipline.
 std::optional<std::vector<Seitenauftrag>>
 Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& fehler);
 
