@@ -47,11 +47,13 @@ TEST(IstJsonZahl, NurZahlenDieJsonLiest) {
         EXPECT_EQ(IstJsonZahl(fall.text), fall.zahl) << fall.text;
 }
 
-// Two clubs whose second has a name that XML would misread; round 3 is shot by the first import
-// and corrected by the second.
+// Two clubs whose second has a name that XML would misread, a shooter with control characters in
+// the name; round 3 is shot by the first import and corrected by the second.
 void Saison(test::Saisonbauer& s) {
     test::ZweiVereineSaison(s);
     s.Sql("UPDATE Vereine_gau SET Name = 'SG \"Nord\" <&> ''Kugel''' WHERE Nummer = 2")
+        .Schuetze(12, 1, "Tab\tName\x01")
+        .Schuetzenergebnis(0, 12, 2, 390, 1, 1, 1)
         .Sql("UPDATE Mschklassen SET AnzahlTermine = 3")
         .Termin(0, 1, 3, "29.10.2026 19:30")
         .Paarung(0, 1, 3, 1, 1, 2, 1);
@@ -221,7 +223,7 @@ TEST_F(WebseiteFolgen, FeedUndDatenSindGueltig) {
           "{\"klasse\":\"Kreisliga\",\"durchgang\":3,\"datum\":\"2026-10-29\",\"uhrzeit\":\"19:"
           "30\","
           "\"heim\":",
-          "\"SG \\\"Nord\\\" <&> 'Kugel' I\""})
+          "\"SG \\\"Nord\\\" <&> 'Kugel' I\"", "\"Tab\u00a4Name\u00a4\""})
         EXPECT_NE(daten.find(erwartet), std::string::npos) << erwartet << "\n" << daten;
 }
 
