@@ -132,8 +132,9 @@ bool GueltigesUtf8(const std::string& text) {
                 return false;
             punkt = punkt << 6 | (f & 0x3F);
         }
-        // Overlong forms, surrogates and beyond U+10FFFF.
-        if ((laenge == 3 && (punkt < 0x800 || (punkt >= 0xD800 && punkt < 0xE000))) ||
+        // Overlong forms, surrogates, the two that XML does not allow and beyond U+10FFFF.
+        if ((laenge == 3 &&
+             (punkt < 0x800 || (punkt >= 0xD800 && punkt < 0xE000) || punkt >= 0xFFFE)) ||
             (laenge == 4 && (punkt < 0x10000 || punkt > 0x10FFFF)))
             return false;
         i += laenge;

@@ -161,6 +161,7 @@ TEST_F(WebseiteFolgen, FremderOderKaputterFeedWirdErsetzt) {
         ersetzt(mitFrueherem, "<id>tag:zsfergebnisse,2026:", "<id>tag:zsfergebnisse,2026:0"),
         ersetzt(mitFrueherem, "Alte Ergebnisse", "Alte <b>Ergebnisse</b>"),
         ersetzt(mitFrueherem, "Alte Ergebnisse", "Alte \xFF"),
+        ersetzt(mitFrueherem, "Alte Ergebnisse", "Alte \xEF\xBF\xBF"), // no character of XML
         ersetzt(mitFrueherem, "Alte Ergebnisse", "Alte &nbsp;"),
         ersetzt(mitFrueherem, frueher, frueher.substr(0, frueher.size() - 8)),
         ersetzt(mitFrueherem, "<updated>2026-12-08T00:00:00Z</updated>\n<link rel=\"alternate",
