@@ -164,7 +164,8 @@ std::string HtmlSeite(const Seitenrahmen& r, const std::string& inhalt) {
         HtmlText(r.titel) + "</title>\n<link rel=\"stylesheet\" href=\"" + r.wurzel + kStildatei +
         "\" />\n<script src=\"" + r.wurzel + kSuchindex +
         "\" defer=\"defer\"></script>\n<script src=\"" + r.wurzel + kSuchskript +
-        "\" defer=\"defer\"></script>\n</head>\n<body>\n<header class=\"kopf\">\n";
+        "\" defer=\"defer\"></script>\n" + r.kopfverweise +
+        "</head>\n<body>\n<header class=\"kopf\">\n";
     if (!r.kopfzeile.empty())
         html += "<p class=\"saison\">" + HtmlText(r.kopfzeile) + "</p>\n";
     if (!r.leiterzeile.empty())

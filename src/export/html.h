@@ -37,6 +37,7 @@ struct Seitenrahmen {
     // The breadcrumb: the pages above this one from the start page on, as link from this page
     // and text; empty on the start page itself.
     std::vector<std::pair<std::string, std::string>> pfad;
+    std::string kopfverweise; // further links of the head (HTML), such as a feed's
 };
 
 // A whole page around `inhalt` (HTML, UTF-8): the site header with district, season and data

@@ -92,7 +92,7 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
     std::vector<const Seitenauftrag*> eigene, nebenher;
     for (const auto& seite : *plan) {
         dateien.push_back(seite.datei);
-        (seite.bauen ? eigene : nebenher).push_back(&seite);
+        (seite.eigenstaendig ? nebenher : eigene).push_back(&seite);
     }
     Webseitenordner ordner(ziel);
     if (!ordner.Vorbereiten(dateien, e.meldung) ||
@@ -122,7 +122,9 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
     for (const auto* seite : eigene) {
         if (!weiter())
             return e;
-        if (!ordner.Schreiben(seite->datei, seite->bauen(z), e.meldung))
+        const auto inhalt = seite->bauen ? seite->bauen(z)
+                                         : seite->fortschreiben(z, ordner.Bisheriges(seite->datei));
+        if (!ordner.Schreiben(seite->datei, inhalt, e.meldung))
             return e;
         ++geschrieben;
     }

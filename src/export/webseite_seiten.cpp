@@ -8,7 +8,10 @@
 #include "export/kalender.h"
 #include "export/kartenseite.h"
 #include "export/veroeffentlichung.h"
+#include "export/webseite_daten.h"
 #include "export/webseite_diagramme.h"
+#include "export/webseite_einbetten.h"
+#include "export/webseite_feed.h"
 #include "export/webseite_kalender.h"
 #include "export/webseite_suche.h"
 #include "standings/msch_tabellen_berechnen.h"
@@ -52,6 +55,9 @@ struct Disziplin {
     std::vector<std::pair<std::string, std::string>> umschalter;
     // What the pages show of the shooters, the same for every discipline.
     std::shared_ptr<const Veroeffentlichungsregeln> regeln;
+    // Of the whole site, not a club's: the folder has the feed of what each import brought and
+    // the data for other sites.
+    bool ganzeSeite = false;
 
     std::string Ordner() const { return Sprintf("d%d/", nr); }
     std::string Index() const { return Ordner() + "index.html"; }
@@ -103,7 +109,10 @@ std::string Rahmen(const Disziplin& d, const std::string& titel, const std::stri
                    .pfad = {{"../index.html", Cp1252("Übersicht")}}};
     if (unterseite)
         r.pfad.emplace_back("index.html", d.name);
-    return HtmlSeite(r, inhalt);
+    if (!d.ganzeSeite)
+        return HtmlSeite(r, inhalt);
+    r.kopfverweise = FeedKopfverweis();
+    return HtmlSeite(r, inhalt + FeedVerweis());
 }
 
 // A list of a page with the columns that a phone shows of it.
@@ -132,11 +141,17 @@ std::string TabellenSeite(const Disziplin& d, int durchgang) {
                        {{&d.tabellen[static_cast<std::size_t>(durchgang - 1)], kTabellenspalten}});
 }
 
-std::string BegegnungenSeite(Programmzustand& z, const Disziplin& d, int durchgang) {
+// The encounters of the round, of every class.
+const ListView& BegegnungenAufbauen(Programmzustand& z, const Disziplin& d, int durchgang) {
     Aufbauen(z, d, kMschErgebnisse, [&](TForm1& f, _zsfl_intdat& s) {
         f.RadioGroupMschErgSortart.ItemIndex = 0;
         s.kampfindex = durchgang - 1;
     });
+    return z.Form1.ListViewSAMschErg;
+}
+
+std::string BegegnungenSeite(Programmzustand& z, const Disziplin& d, int durchgang) {
+    BegegnungenAufbauen(z, d, durchgang);
     return Listenseite(d, Durchgangstitel("Begegnungen Durchgang ", durchgang),
                        {{&z.Form1.ListViewSAMschErg, kBegegnungsspalten}});
 }
@@ -151,36 +166,74 @@ std::string RingschnittSeite(Programmzustand& z, const Disziplin& d) {
         {{&z.Form1.ListViewSAMschErg, kRingschnittspalten}});
 }
 
-// `klasse` 0 for all classes, else the 1-based position of the class.
-std::string EinzelSeite(Programmzustand& z, const Disziplin& d, int klasse) {
+// The individual ranking and its title; `klasse` 0 for all classes, else the 1-based position
+// of the class.
+std::string EinzelAufbauen(Programmzustand& z, const Disziplin& d, int klasse) {
     Aufbauen(z, d, kEinzel, [&](TForm1& f, _zsfl_intdat& s) {
         f.RadioGroup2.ItemIndex = 2; // the averages with every round's score
         s.mklindex = klasse;         // entry 0 of this class selector stands for all classes
         s.kampfindex = d.letzterDurchgang - 1;
     });
-    const auto& f = z.Form1;
     const std::string wer =
         klasse == 0 ? "alle Klassen" : d.klassen[static_cast<std::size_t>(klasse - 1)];
-    return Listenseite(d, "Einzelergebnisse " + wer + ": " + f.RadioGroup2.Items.at(2),
-                       {{&f.ListViewEErg, kEinzelspalten}});
+    return "Einzelergebnisse " + wer + ": " + z.Form1.RadioGroup2.Items.at(2);
 }
 
-// `termine`: the link to the class's calendar (HTML), if it has one.
-std::string KlassenSeite(Programmzustand& z, Disziplin& d, int klasse, const std::string& termine) {
+std::string EinzelSeite(Programmzustand& z, const Disziplin& d, int klasse) {
+    const auto titel = EinzelAufbauen(z, d, klasse);
+    return Listenseite(d, titel, {{&z.Form1.ListViewEErg, kEinzelspalten}});
+}
+
+// The data of the discipline for other sites, from the same views as its pages.
+std::string Datenseite(Programmzustand& z, const Disziplin& d, const Kalender& kalender) {
+    Webdatenquelle q{.disziplin = d.name,
+                     .kopfzeile = d.kopfzeile,
+                     .leiterzeile = d.leiterzeile,
+                     .datenstand = d.datenstand,
+                     .durchgang = d.letzterDurchgang,
+                     .kalender = &kalender};
+    if (!d.tabellen.empty())
+        q.tabellen = d.tabellen[static_cast<std::size_t>(d.letzterDurchgang - 1)];
+    q.einzeltitel = EinzelAufbauen(z, d, 0);
+    q.einzel = z.Form1.ListViewEErg;
+    for (int r = 1; r <= static_cast<int>(d.tabellen.size()); ++r)
+        q.begegnungen.push_back(BegegnungenAufbauen(z, d, r));
+    return WebdatenJson(q);
+}
+
+// The class's table and its encounters up to the latest round, and their title.
+std::string KlasseAufbauen(Programmzustand& z, const Disziplin& d, int klasse) {
     Aufbauen(z, d, kKlassen, [&](TForm1& f, _zsfl_intdat& s) {
         f.RadioGroupKlergSortart.ItemIndex = 2; // the table and the encounters up to the round
         s.mklindex = klasse - 1;
         s.kampfindex = d.letzterDurchgang - 1;
     });
-    const auto& f = z.Form1;
+    return d.klassen[static_cast<std::size_t>(klasse - 1)] + ": " +
+           z.Form1.RadioGroupKlergSortart.Items.at(2);
+}
+
+std::string KlassenTabellen(const TForm1& f) {
+    return HtmlTabelle(f.ListViewMergKlerg, kTabellenspalten) +
+           HtmlTabelle(f.ListViewEErgKleerg, kBegegnungsspalten);
+}
+
+// `termine`: the link to the class's calendar (HTML), if it has one.
+std::string KlassenSeite(Programmzustand& z, Disziplin& d, int klasse, const std::string& termine) {
+    const auto titel = KlasseAufbauen(z, d, klasse);
     const auto& name = d.klassen[static_cast<std::size_t>(klasse - 1)];
     if (!d.tabellenverlauf)
         d.tabellenverlauf = std::make_shared<Tabellenverlauf>(z.db, d.nr);
     const auto verlauf = KlassenverlaufBerechnen(z.db, *d.tabellenverlauf, d.nr, name);
-    return Listenseite(
-        d, name + ": " + f.RadioGroupKlergSortart.Items.at(2),
-        {{&f.ListViewMergKlerg, kTabellenspalten}, {&f.ListViewEErgKleerg, kBegegnungsspalten}},
-        termine + (verlauf ? VerlaufsdiagrammeHtml(*verlauf) : std::string()));
+    return Rahmen(d, titel,
+                  KlassenTabellen(z.Form1) + termine +
+                      (verlauf ? VerlaufsdiagrammeHtml(*verlauf) : std::string()) +
+                      EinbettenAusschnitt(d.Ordner(), EinbettenKlassendatei(klasse), titel));
+}
+
+std::string KlasseEingebettet(Programmzustand& z, const Disziplin& d, int klasse) {
+    const auto titel = KlasseAufbauen(z, d, klasse);
+    return EinbettbareSeite(titel, d.datenstand, "../", KlassenTabellen(z.Form1),
+                            Sprintf("klasse-%d.html", klasse));
 }
 
 std::string Vereinsname(const std::string& eintrag) {
@@ -189,16 +242,34 @@ std::string Vereinsname(const std::string& eintrag) {
     return name == std::string::npos ? eintrag : eintrag.substr(name + 2);
 }
 
-// The club's results, then the links to its shooters' cards (`karten`, HTML).
-std::string VereinsSeite(Programmzustand& z, const Disziplin& d, int eintrag,
-                         const std::string& karten) {
+std::string Vereinsdatei(const std::string& eintrag) {
+    return Sprintf("verein-%lld.html", AtolWert(eintrag));
+}
+
+// The club's results and their title.
+std::string VereinAufbauen(Programmzustand& z, const Disziplin& d, int eintrag) {
     Aufbauen(z, d, kVereine, [&](TForm1& f, _zsfl_intdat&) {
         f.ComboBoxVrVereine.ItemIndex = eintrag;
         f.ComboBoxVrEa.ItemIndex = 0; // all ring results
     });
-    return Listenseite(
-        d, "Vereinsergebnisse " + Vereinsname(d.vereine[static_cast<std::size_t>(eintrag)]),
-        {{&z.Form1.ListViewVErg, kAlleSpalten}}, karten);
+    return "Vereinsergebnisse " + Vereinsname(d.vereine[static_cast<std::size_t>(eintrag)]);
+}
+
+// The club's results, then the links to its shooters' cards (`karten`, HTML).
+std::string VereinsSeite(Programmzustand& z, const Disziplin& d, int eintrag,
+                         const std::string& karten) {
+    const auto titel = VereinAufbauen(z, d, eintrag);
+    const auto vrnr = AtolWert(d.vereine[static_cast<std::size_t>(eintrag)]);
+    return Listenseite(d, titel, {{&z.Form1.ListViewVErg, kAlleSpalten}},
+                       karten +
+                           EinbettenAusschnitt(d.Ordner(), EinbettenVereinsdatei(vrnr), titel));
+}
+
+std::string VereinEingebettet(Programmzustand& z, const Disziplin& d, int eintrag) {
+    const auto titel = VereinAufbauen(z, d, eintrag);
+    return EinbettbareSeite(titel, d.datenstand, "../",
+                            HtmlTabelle(z.Form1.ListViewVErg, kAlleSpalten),
+                            Vereinsdatei(d.vereine[static_cast<std::size_t>(eintrag)]));
 }
 
 std::string KartenSeite(Kartei& kartei, const Disziplin& erste, const Karteneintrag& e) {
@@ -223,10 +294,6 @@ std::string Abschnitt(const char* ueberschrift, const std::string& punkte) {
     return punkte.empty()
                ? ""
                : std::string("<h2>") + ueberschrift + "</h2>\n<ul>\n" + punkte + "</ul>\n";
-}
-
-std::string Vereinsdatei(const std::string& eintrag) {
-    return Sprintf("verein-%lld.html", AtolWert(eintrag));
 }
 
 // The index of a discipline links the pages of `dateien` (its own, without the folder).
@@ -257,7 +324,10 @@ std::string DisziplinIndex(const Disziplin& d, const std::set<std::string>& date
             "Ringschnitte der Mannschaften",
             wenn("ringschnitte.html", Durchgangstitel("nach Durchgang ", d.letzterDurchgang))) +
         Abschnitt("Einzelergebnisse", einzel) +
-        Abschnitt("Klassen: Tabelle und Begegnungen", klassen) + Abschnitt("Vereine", vereine);
+        Abschnitt("Klassen: Tabelle und Begegnungen", klassen) + Abschnitt("Vereine", vereine) +
+        (d.ganzeSeite ? Abschnitt("Für eigene Seiten",
+                                  Punkt(kDatendatei, "Alle Tabellen und Termine als JSON"))
+                      : std::string());
     return Rahmen(d, d.name, inhalt, false);
 }
 
@@ -280,9 +350,22 @@ std::string Startseite(const std::vector<std::shared_ptr<Disziplin>>& diszipline
                                          : std::string()));
 }
 
-std::string Aenderungsseite(Programmzustand& z, const Disziplin& erste) {
-    auto v = MitVergleichsbasisVergleichen(z.db, z.zsfl_intdat.dbpfad);
-    AenderungenVeroeffentlichen(v, *erste.regeln);
+// What changed since the last import, compared once for every page and feed that shows it.
+// The changes of left-out shooters are left out as on every page.
+struct Vergleichsablage {
+    std::optional<Vergleich> vergleich;
+
+    const Vergleich& Fuer(Programmzustand& z, const Veroeffentlichungsregeln& regeln) {
+        if (!vergleich) {
+            vergleich = MitVergleichsbasisVergleichen(z.db, z.zsfl_intdat.dbpfad);
+            AenderungenVeroeffentlichen(*vergleich, regeln);
+        }
+        return *vergleich;
+    }
+};
+
+std::string Aenderungsseite(Programmzustand& z, const Disziplin& erste, Vergleichsablage& ablage) {
+    const auto& v = ablage.Fuer(z, *erste.regeln);
     Seitenrahmen r{.titel = "Was ist neu?",
                    .kopfzeile = erste.kopfzeile,
                    .datenstand = erste.datenstand,
@@ -456,11 +539,14 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
                   [d, k](Programmzustand& z) { return EinzelSeite(z, *d, k); });
     }
     for (int k = 1; k <= klassen; ++k)
-        if (!verein || std::count(d->klassenDesVereins.begin(), d->klassenDesVereins.end(), k))
+        if (!verein || std::count(d->klassenDesVereins.begin(), d->klassenDesVereins.end(), k)) {
             seite(Sprintf("klasse-%d.html", k),
                   [d, k, t = termine(KlassenKalenderdatei(k))](Programmzustand& z) {
                       return KlassenSeite(z, *d, k, t);
                   });
+            seite(EinbettenKlassendatei(k),
+                  [d, k](Programmzustand& z) { return KlasseEingebettet(z, *d, k); });
+        }
     for (int v = 0; v < static_cast<int>(d->vereine.size()); ++v) {
         const auto nr = AtolWert(d->vereine[static_cast<std::size_t>(v)]);
         if (verein && nr != *verein)
@@ -473,6 +559,8 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
               [d, v, verweise = std::move(verweise)](Programmzustand& z) {
                   return VereinsSeite(z, *d, v, verweise);
               });
+        seite(EinbettenVereinsdatei(nr),
+              [d, v](Programmzustand& z) { return VereinEingebettet(z, *d, v); });
     }
     std::move(kalenderdateien.begin(), kalenderdateien.end(), std::back_inserter(seiten));
     std::set<std::string> dateien;
@@ -516,10 +604,16 @@ std::optional<std::vector<Seitenauftrag>> Seitenplan(Programmzustand& z,
     plan.push_back({"index.html", [disziplinen, aenderungen](Programmzustand&) {
                         return Startseite(disziplinen, aenderungen);
                     }});
+    auto vergleich = std::make_shared<Vergleichsablage>();
     if (aenderungen)
-        plan.push_back({kAenderungsseite, [erste = disziplinen.front()](Programmzustand& z) {
-                            return Aenderungsseite(z, *erste);
-                        }});
+        plan.push_back(
+            {kAenderungsseite, [erste = disziplinen.front(), vergleich](Programmzustand& z) {
+                 return Aenderungsseite(z, *erste, *vergleich);
+             }});
+    // The whole site keeps a feed per discipline of what the imports brought, also across
+    // exports without a base.
+    for (const auto& d : disziplinen)
+        d->ganzeSeite = !verein;
     // A page per shooter's card: of every shooter with results, or of the club's.
     auto kartei = KarteiOeffnen(z);
     std::map<long long, std::vector<Karteneintrag>> karten;
@@ -528,8 +622,28 @@ std::optional<std::vector<Seitenauftrag>> Seitenplan(Programmzustand& z,
     for (auto& e : eintraege)
         if (!verein || e.vrnr == *verein)
             karten[e.vrnr].push_back(std::move(e));
-    for (const auto& d : disziplinen)
-        DisziplinPlanen(plan, d, verein, karten, KalenderLesen(z, d->nr));
+    for (const auto& d : disziplinen) {
+        const auto kalender = std::make_shared<const Kalender>(KalenderLesen(z, d->nr));
+        DisziplinPlanen(plan, d, verein, karten, *kalender);
+        if (verein)
+            continue;
+        plan.push_back({d->Ordner() + kDatendatei, [d, kalender](Programmzustand& z) {
+                            return Datenseite(z, *d, *kalender);
+                        }});
+        const Feedangaben angaben{.disznr = d->nr,
+                                  .disziplin = d->name,
+                                  .kopfzeile = d->kopfzeile,
+                                  .autor = FeldLesen(z.stammdaten.gauname),
+                                  .kennung = kalender->kennung,
+                                  .zeitstempel = kalender->dtstamp};
+        plan.push_back(
+            {d->Ordner() + kFeeddatei,
+             {},
+             {},
+             [angaben, vergleich, d](Programmzustand& z, const std::optional<std::string>& bisher) {
+                 return FeedText(angaben, vergleich->Fuer(z, *d->regeln), bisher);
+             }});
+    }
     for (const auto& [vrnr, eintraege] : karten)
         for (const auto& e : eintraege) {
             auto bauen = [kartei, erste = disziplinen.front(), e](int bahn) {

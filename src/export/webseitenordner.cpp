@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 
@@ -20,7 +21,7 @@ constexpr const char* kListenkopf = "# Zsfergebnisse: Dateien der exportierten W
 bool IstSeitenname(const std::string& name) {
     static const std::regex kName(
         R"(stil\.css|robots\.txt|suche(-index)?\.js|(index|neu|suche|d[0-9]{1,3}/[a-z0-9-]{1,40}|schuetzen/[0-9-]{3,41})\.html|)"
-        R"(d[0-9]{1,3}/termine-[a-z0-9-]{1,60}\.ics)");
+        R"(d[0-9]{1,3}/termine-[a-z0-9-]{1,60}\.ics|d[0-9]{1,3}/(neu\.atom|daten\.json))");
     return std::regex_match(name, kName);
 }
 
@@ -141,6 +142,20 @@ bool Webseitenordner::Schreiben(const std::string& datei, const std::string& inh
         return false;
     }
     return true;
+}
+
+std::optional<std::string> Webseitenordner::Bisheriges(const std::string& datei) const {
+    constexpr std::uintmax_t kHoechstens = 16 << 20;
+    const auto pfad = ziel_ / datei;
+    std::error_code ec;
+    if (bisherigeMenge_.count(datei) == 0 || !EchterOrdner(pfad.parent_path()) ||
+        !RegulaereDatei(pfad) || fs::file_size(pfad, ec) > kHoechstens || ec)
+        return std::nullopt;
+    std::ifstream ein(pfad, std::ios::binary);
+    std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    if (!ein.good() && !ein.eof())
+        return std::nullopt;
+    return inhalt;
 }
 
 bool Webseitenordner::Abschliessen(std::string& fehler) {

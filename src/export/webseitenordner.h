@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     // is the same stays as it is, file date and all, so that an upload copies only what changed.
     // May be called from several threads at once.
     bool Schreiben(const std::string& datei, const std::string& inhalt, std::string& fehler);
+
+    // Once the folder is ready: what the earlier export wrote as `datei`, nothing when it wrote
+    // no such file or it is gone, no regular file or larger than a file of the site grows.
+    std::optional<std::string> Bisheriges(const std::string& datei) const;
 
     // How many pages (no calendars) Schreiben found unchanged.
     int UnveraenderteSeiten() const { return unveraendert_; }

@@ -109,6 +109,11 @@ constexpr const char* kRegeln =
     ".diagramme{display:flex;flex-wrap:wrap;column-gap:1.5rem;align-items:flex-start}"
     ".diagramm summary{font-size:.875rem;color:var(--akzent);cursor:pointer;padding:.25rem 0}"
     ".diagramm .tabelle{margin:.5rem 0 0;max-width:21.25rem}"
+    // What a page offers to copy into another site.
+    ".einbetten{margin:0 0 1.5rem}.einbetten summary{cursor:pointer;color:var(--akzent)}"
+    ".einbetten textarea{display:block;width:100%;font:inherit;font-size:.8125rem;"
+    "padding:.375rem .5rem;border-radius:.5rem;border:1px solid var(--linie);"
+    "background:var(--flaeche);color:var(--text);resize:vertical}"
     "@media print{nav,.suche{display:none}body{background:#fff;color:#000;font-size:10pt}"
     ".kopf{background:none;color:#000;padding:0}.kopf .leiter,.kopf .stand{color:#000}"
     "main,footer{max-width:none;padding:0}.tabelle{overflow:visible;border:0}"

@@ -49,7 +49,7 @@ KERNSPALTEN = [
     (r"d\d+/begegnungen-dg\d+\.html", [["Heimmannschaft", "Gastmannschaft", "Ringe"]]),
     (r"d\d+/ringschnitte\.html", [["Rang", "Mannschaft", "Ringschnitt"]]),
     (r"d\d+/einzel(-klasse-\d+)?\.html", [["Rang", "Name", "Verein", "Schnitt"]]),
-    (r"d\d+/klasse-\d+\.html", [MANNSCHAFTEN, ["Heim", "Gast", "Ringe"]]),
+    (r"d\d+/(einbetten-)?klasse-\d+\.html", [MANNSCHAFTEN, ["Heim", "Gast", "Ringe"]]),
 ]
 
 SEITENDATEN = """(() => ({
@@ -152,7 +152,9 @@ LISTENTREFFER = """({
     feld: document.getElementById("suchfeld").value,
 })"""
 HINTERGRUND = "getComputedStyle(document.body).backgroundColor"
-NAVIGATION = "getComputedStyle(document.querySelector('nav')).display"
+# Pages to embed have no navigation to hide.
+NAVIGATION = ("(n => n ? getComputedStyle(n).display : 'none')"
+              "(document.querySelector('nav'))")
 
 
 class Browser:

@@ -129,7 +129,7 @@ protected:
 TEST_F(Webseite, SeitenZeigenGenauDieListenDerAnsichten) {
     const auto e = Schreiben();
     ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
-    EXPECT_EQ(e.meldung, "Die Webseite mit 21 Seiten steht im Ordner " + ziel.string() + ".");
+    EXPECT_EQ(e.meldung, "Die Webseite mit 25 Seiten steht im Ordner " + ziel.string() + ".");
 
     const struct {
         const char* datei;
@@ -276,12 +276,18 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
                                                  "d0/begegnungen-dg1.html",
                                                  "d0/begegnungen-dg2.html",
                                                  "d0/begegnungen-dg3.html",
+                                                 "d0/daten.json",
+                                                 "d0/einbetten-klasse-1.html",
+                                                 "d0/einbetten-klasse-2.html",
+                                                 "d0/einbetten-verein-1.html",
+                                                 "d0/einbetten-verein-2.html",
                                                  "d0/einzel-klasse-1.html",
                                                  "d0/einzel-klasse-2.html",
                                                  "d0/einzel.html",
                                                  "d0/index.html",
                                                  "d0/klasse-1.html",
                                                  "d0/klasse-2.html",
+                                                 "d0/neu.atom",
                                                  "d0/ringschnitte.html",
                                                  "d0/tabelle-dg1.html",
                                                  "d0/tabelle-dg2.html",
@@ -310,7 +316,8 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
                !d.ends_with(".js");
     });
     for (const auto& datei : dateien) {
-        if (datei == ".zsf-webseite" || datei.ends_with(".ics") || datei.ends_with(".js"))
+        if (datei == ".zsf-webseite" || datei.ends_with(".ics") || datei.ends_with(".js") ||
+            datei.ends_with(".atom") || datei.ends_with(".json"))
             continue;
         const std::string html = Seite(datei);
         EXPECT_EQ(html.find("01.01.1990"), std::string::npos) << "Geburtsdatum in " << datei;
@@ -323,17 +330,19 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
         EXPECT_NE(html.find("<link rel=\"stylesheet\" href=\"" + stil + "\" />"), std::string::npos)
             << datei;
         EXPECT_EQ(html.find("<style"), std::string::npos) << datei;
-        // And the two scripts of the search, which the search field leads to the list without.
+        // And the two scripts of the search, which the search field leads to the list without;
+        // a page to embed has neither.
         const std::string wurzel = stil.substr(0, stil.size() - 8);
+        const bool eingebettet = datei.find("/einbetten-") != std::string::npos;
         for (const auto* skript : {"suche-index.js", "suche.js"})
-            EXPECT_NE(
-                html.find("<script src=\"" + wurzel + skript + "\" defer=\"defer\"></script>"),
-                std::string::npos)
+            EXPECT_EQ(html.find("<script src=\"" + wurzel + skript +
+                                "\" defer=\"defer\"></script>") == std::string::npos,
+                      eingebettet)
                 << datei;
-        EXPECT_NE(html.find("<form class=\"suche\" role=\"search\" action=\"" + wurzel +
+        EXPECT_EQ(html.find("<form class=\"suche\" role=\"search\" action=\"" + wurzel +
                             "suche.html\"><label for=\"suchfeld\">Suchen</label><input "
-                            "type=\"search\" id=\"suchfeld\" name=\"q\""),
-                  std::string::npos)
+                            "type=\"search\" id=\"suchfeld\" name=\"q\"") == std::string::npos,
+                  eingebettet)
             << datei;
         for (auto verweis : test::Verweise(html)) {
             // A place on the page itself.
@@ -360,11 +369,18 @@ TEST_F(Webseite, SeitenImBrowser) {
     const struct {
         const char* datei;
         std::size_t tabellen;
-    } arten[] = {{"index.html", 0},           {"d0/index.html", 0},
-                 {"d0/tabelle.html", 1},      {"d0/begegnungen-dg2.html", 1},
-                 {"d0/ringschnitte.html", 1}, {"d0/einzel.html", 1},
-                 {"d0/klasse-1.html", 2},     {"d0/verein-2.html", 1},
-                 {"schuetzen/11-1.html", 1},  {"suche.html", 0}};
+    } arten[] = {{"index.html", 0},
+                 {"d0/index.html", 0},
+                 {"d0/tabelle.html", 1},
+                 {"d0/begegnungen-dg2.html", 1},
+                 {"d0/ringschnitte.html", 1},
+                 {"d0/einzel.html", 1},
+                 {"d0/klasse-1.html", 2},
+                 {"d0/verein-2.html", 1},
+                 {"schuetzen/11-1.html", 1},
+                 {"suche.html", 0},
+                 {"d0/einbetten-klasse-1.html", 2},
+                 {"d0/einbetten-verein-2.html", 1}};
     const auto bilder = fs::path(ZSF_ARTEFAKTE) / "webseite";
     fs::remove_all(bilder);
     const auto dom = t.verzeichnis / "dom";
@@ -522,11 +538,12 @@ TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
     const auto e = Schreiben(2);
     ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
     EXPECT_EQ(test::Dateien(ziel),
-              (std::vector<std::string>{".zsf-webseite", "d0/index.html", "d0/klasse-1.html",
-                                        "d0/termine-klasse-1.ics", "d0/termine-mannschaft-2-1.ics",
-                                        "d0/termine-verein-2.ics", "d0/verein-2.html", "index.html",
-                                        "schuetzen/21-2.html", "stil.css", "suche-index.js",
-                                        "suche.html", "suche.js"}));
+              (std::vector<std::string>{".zsf-webseite", "d0/einbetten-klasse-1.html",
+                                        "d0/einbetten-verein-2.html", "d0/index.html",
+                                        "d0/klasse-1.html", "d0/termine-klasse-1.ics",
+                                        "d0/termine-mannschaft-2-1.ics", "d0/termine-verein-2.ics",
+                                        "d0/verein-2.html", "index.html", "schuetzen/21-2.html",
+                                        "stil.css", "suche-index.js", "suche.html", "suche.js"}));
     EXPECT_EQ(test::Verweise(Seite("d0/index.html")),
               (std::vector<std::string>{"../stil.css", "../d0/index.html", "../index.html",
                                         "klasse-1.html", "verein-2.html"}));
@@ -547,18 +564,33 @@ TEST_F(Webseite, NeuerExportLoeschtNurEigeneAlteSeiten) {
     test::DateiSchreiben(ziel / ".zsf-webseite", liste + "../draussen.html\nd0/../../x.html\n");
 
     ASSERT_EQ(Schreiben(1).ausgang, Ausgang::Geschrieben);
-    EXPECT_EQ(test::Dateien(ziel),
-              (std::vector<std::string>{".zsf-webseite", "d0/eigene.html", "d0/index.html",
-                                        "d0/klasse-1.html", "d0/klasse-2.html",
-                                        "d0/termine-klasse-1.ics", "d0/termine-mannschaft-1-1.ics",
-                                        "d0/termine-verein-1.ics", "d0/verein-1.html", "index.html",
-                                        "notizen.txt", "schuetzen/11-1.html", "schuetzen/12-1.html",
-                                        "stil.css", "suche-index.js", "suche.html", "suche.js"}));
+    EXPECT_EQ(test::Dateien(ziel), (std::vector<std::string>{".zsf-webseite",
+                                                             "d0/eigene.html",
+                                                             "d0/einbetten-klasse-1.html",
+                                                             "d0/einbetten-klasse-2.html",
+                                                             "d0/einbetten-verein-1.html",
+                                                             "d0/index.html",
+                                                             "d0/klasse-1.html",
+                                                             "d0/klasse-2.html",
+                                                             "d0/termine-klasse-1.ics",
+                                                             "d0/termine-mannschaft-1-1.ics",
+                                                             "d0/termine-verein-1.ics",
+                                                             "d0/verein-1.html",
+                                                             "index.html",
+                                                             "notizen.txt",
+                                                             "schuetzen/11-1.html",
+                                                             "schuetzen/12-1.html",
+                                                             "stil.css",
+                                                             "suche-index.js",
+                                                             "suche.html",
+                                                             "suche.js"}));
     EXPECT_TRUE(fs::exists(t.verzeichnis / "draussen.html"));
     EXPECT_EQ(Seite(".zsf-webseite"),
               "# Zsfergebnisse: Dateien der exportierten Webseite\nstil.css\nsuche.js\nindex.html\n"
               "d0/index.html\n"
-              "d0/klasse-1.html\nd0/klasse-2.html\nd0/verein-1.html\nd0/termine-klasse-1.ics\n"
+              "d0/klasse-1.html\nd0/einbetten-klasse-1.html\nd0/klasse-2.html\n"
+              "d0/einbetten-klasse-2.html\nd0/verein-1.html\nd0/einbetten-verein-1.html\n"
+              "d0/termine-klasse-1.ics\n"
               "d0/termine-mannschaft-1-1.ics\nd0/termine-verein-1.ics\nschuetzen/12-1.html\n"
               "schuetzen/11-1.html\nsuche-index.js\nsuche.html\n");
 
@@ -590,8 +622,8 @@ TEST_F(Webseite, ErneuterExportSchreibtNurGeaenderteSeiten) {
         fs::last_write_time(ziel / datei, alt);
 
     const auto gleich = Schreiben();
-    EXPECT_EQ(gleich.meldung, "Die Webseite mit 21 Seiten steht im Ordner " + ziel.string() +
-                                  ": 0 Seiten neu, 21 unver\xE4ndert.");
+    EXPECT_EQ(gleich.meldung, "Die Webseite mit 25 Seiten steht im Ordner " + ziel.string() +
+                                  ": 0 Seiten neu, 25 unver\xE4ndert.");
     for (const auto& datei : test::Dateien(ziel)) {
         if (datei != ".zsf-webseite") {
             EXPECT_EQ(fs::last_write_time(ziel / datei), alt) << datei;
@@ -643,16 +675,17 @@ TEST_F(Webseite, ZielOhneSchreibrechtMeldetUndSchreibtNichts) {
 TEST_F(Webseite, FortschrittZaehltSeitenUndKannAnhalten) {
     std::vector<int> gemeldet;
     const auto e = WebseiteSchreiben(t.z, ziel, 2, [&](int fertig, int gesamt) {
-        EXPECT_EQ(gesamt, 10) << "mit den drei Kalendern, der Suche und ihrem Index";
+        EXPECT_EQ(gesamt, 12)
+            << "mit den drei Kalendern, der Suche, ihrem Index und zwei Seiten zum Einbetten";
         EXPECT_GE(fertig, gemeldet.empty() ? 0 : gemeldet.back());
         gemeldet.push_back(fertig);
         return fertig < 2;
     });
     EXPECT_EQ(e.ausgang, Ausgang::Abgebrochen);
     EXPECT_GE(e.seiten, 2);
-    EXPECT_LT(e.seiten, 10);
+    EXPECT_LT(e.seiten, 12);
     EXPECT_EQ(e.meldung, "Der Export der Webseite wurde nach " + std::to_string(e.seiten) +
-                             " von 10 Seiten abgebrochen.");
+                             " von 12 Seiten abgebrochen.");
     EXPECT_EQ(test::Dateien(ziel).size(), static_cast<std::size_t>(e.seiten) + 3)
         << "die Seiten, der Stil, das Suchskript und die Liste";
     // The pages of the stopped export are listed: the next export may replace them.
