@@ -9,6 +9,7 @@
 #include "export/kartenseite.h"
 #include "export/webseite_diagramme.h"
 #include "export/webseite_kalender.h"
+#include "export/webseite_startseite.h"
 #include "export/webseite_suche.h"
 #include "standings/msch_tabellen_berechnen.h"
 #include "standings/mschname.h"
@@ -40,6 +41,9 @@ struct Disziplin {
     std::string name, kopfzeile, leiterzeile, datenstand;
     std::vector<ListView> tabellen;     // the team tables after round 1, 2, ...
     int letzterDurchgang = 1;           // the last round that changed the tables
+    ListView begegnungen;               // the encounters of that round
+    Kalender kalender;                  // its dated encounters
+    std::set<std::string> dateien;      // its pages, without the folder
     std::vector<std::string> klassen;   // in the order of the class selectors
     std::vector<std::string> vereine;   // entries of the club selector
     std::vector<int> klassenDesVereins; // 1-based positions, with a club chosen
@@ -222,6 +226,28 @@ std::string Vereinsdatei(const std::string& eintrag) {
     return Sprintf("verein-%lld.html", AtolWert(eintrag));
 }
 
+// The dashboard of `d` on a page `ordner` away from the discipline's pages: "d0/" or "".
+std::string Uebersicht(const Disziplin& d, const std::string& ordner) {
+    const auto seite = [&](const std::string& datei) {
+        return d.dateien.count(datei) > 0 ? ordner + datei : std::string();
+    };
+    Uebersichtsdisziplin u{
+        .name = d.name,
+        .index = ordner.empty() ? std::string() : d.Index(),
+        .durchgang = d.letzterDurchgang,
+        .tabelle = d.tabellen.empty()
+                       ? nullptr
+                       : &d.tabellen[static_cast<std::size_t>(d.letzterDurchgang - 1)],
+        .begegnungen = &d.begegnungen,
+        .tabellenseite = seite("tabelle.html"),
+        .begegnungsseite = seite(Sprintf("begegnungen-dg%d.html", d.letzterDurchgang)),
+        .termine = d.kalender.termine};
+    for (int k = 1; k <= static_cast<int>(d.klassen.size()); ++k)
+        if (auto verweis = seite(Sprintf("klasse-%d.html", k)); !verweis.empty())
+            u.klassen.push_back({d.klassen[static_cast<std::size_t>(k - 1)], std::move(verweis)});
+    return UebersichtHtml(u);
+}
+
 // The index of a discipline links the pages of `dateien` (its own, without the folder).
 std::string DisziplinIndex(const Disziplin& d, const std::set<std::string>& dateien) {
     const auto wenn = [&](const std::string& datei, const std::string& text) {
@@ -245,7 +271,8 @@ std::string DisziplinIndex(const Disziplin& d, const std::set<std::string>& date
     for (const auto& eintrag : d.vereine)
         vereine += wenn(Vereinsdatei(eintrag), Vereinsname(eintrag));
     const std::string inhalt =
-        Abschnitt("Mannschaftstabellen", tabellen) + Abschnitt("Begegnungen", begegnungen) +
+        Uebersicht(d, "") + Abschnitt("Mannschaftstabellen", tabellen) +
+        Abschnitt("Begegnungen", begegnungen) +
         Abschnitt(
             "Ringschnitte der Mannschaften",
             wenn("ringschnitte.html", Durchgangstitel("nach Durchgang ", d.letzterDurchgang))) +
@@ -254,27 +281,27 @@ std::string DisziplinIndex(const Disziplin& d, const std::set<std::string>& date
     return Rahmen(d, d.name, inhalt, false);
 }
 
-// The overview; with `aenderungen` it links the page of what changed since the last import.
+// The overview: the dashboard of every discipline and the links to their indexes; with
+// `vergleich` the headlines of what changed since the last import.
 std::string Startseite(const std::vector<std::shared_ptr<Disziplin>>& disziplinen,
-                       bool aenderungen) {
+                       const Vergleich* vergleich) {
+    std::string uebersicht = vergleich ? NeuigkeitenHtml(*vergleich, kAenderungsseite) : "";
     std::string punkte;
-    for (const auto& d : disziplinen)
+    for (const auto& d : disziplinen) {
+        uebersicht += Uebersicht(*d, d->Ordner());
         punkte += "<li>" + HtmlVerweis(d->Index(), d->name) + "<br />" + HtmlText(d->leiterzeile) +
                   "</li>\n";
+    }
     const auto& erste = *disziplinen.front();
     Seitenrahmen r{.titel = erste.kopfzeile,
                    .kopfzeile = erste.kopfzeile,
                    .datenstand = erste.datenstand,
                    .disziplinen = erste.umschalter};
-    return HtmlSeite(r, "<h2>Disziplinen</h2>\n<ul>\n" + punkte + "</ul>\n" +
-                            Abschnitt("Suche", Punkt(kSuchseite, "Alle Namen von A bis Z")) +
-                            (aenderungen ? Abschnitt("Seit der letzten Einlesung",
-                                                     Punkt(kAenderungsseite, "Was ist neu?"))
-                                         : std::string()));
+    return HtmlSeite(r, uebersicht + "<h2>Disziplinen</h2>\n<ul>\n" + punkte + "</ul>\n" +
+                            Abschnitt("Suche", Punkt(kSuchseite, "Alle Namen von A bis Z")));
 }
 
-std::string Aenderungsseite(Programmzustand& z, const Disziplin& erste) {
-    const auto v = MitVergleichsbasisVergleichen(z.db, z.zsfl_intdat.dbpfad);
+std::string Aenderungsseite(Programmzustand& z, const Disziplin& erste, const Vergleich& v) {
     Seitenrahmen r{.titel = "Was ist neu?",
                    .kopfzeile = erste.kopfzeile,
                    .datenstand = erste.datenstand,
@@ -368,8 +395,9 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
     const MschTabellen mannschaften = z.msch_tabellen;
     Aufbauen(z, *d, kMschErgebnisse, [&](TForm1& form, _zsfl_intdat& s) {
         form.RadioGroupMschErgSortart.ItemIndex = 0;
-        s.kampfindex = 0;
+        s.kampfindex = d->letzterDurchgang - 1;
     });
+    d->begegnungen = f.ListViewSAMschErg;
     d->klassen = f.ComboBoxMklRingErg.Items;
     for (const auto& [klassennr, teams] : mannschaften)
         for (const auto& m : teams) {
@@ -465,11 +493,10 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
               });
     }
     std::move(kalenderdateien.begin(), kalenderdateien.end(), std::back_inserter(seiten));
-    std::set<std::string> dateien;
     for (const auto& s : seiten)
-        dateien.insert(s.datei);
+        d->dateien.insert(s.datei);
     plan.push_back({d->Ordner() + "index.html",
-                    [d, dateien](Programmzustand&) { return DisziplinIndex(*d, dateien); }});
+                    [d](Programmzustand&) { return DisziplinIndex(*d, d->dateien); }});
     for (auto& s : seiten)
         plan.push_back({d->Ordner() + s.datei, std::move(s.bauen), std::move(s.eigenstaendig)});
 }
@@ -498,23 +525,29 @@ Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& feh
         return std::nullopt;
     }
     // What changed since the last import, for the whole season when a base is kept.
-    const bool aenderungen = !verein && VergleichsbasisFinden(z.zsfl_intdat.dbpfad).has_value();
+    std::shared_ptr<const Vergleich> vergleich;
+    if (!verein && VergleichsbasisFinden(z.zsfl_intdat.dbpfad))
+        vergleich = std::make_shared<const Vergleich>(
+            MitVergleichsbasisVergleichen(z.db, z.zsfl_intdat.dbpfad));
     std::vector<Seitenauftrag> plan;
-    plan.push_back({"index.html", [disziplinen, aenderungen](Programmzustand&) {
-                        return Startseite(disziplinen, aenderungen);
+    plan.push_back({"index.html", [disziplinen, vergleich](Programmzustand&) {
+                        return Startseite(disziplinen, vergleich.get());
                     }});
-    if (aenderungen)
-        plan.push_back({kAenderungsseite, [erste = disziplinen.front()](Programmzustand& z) {
-                            return Aenderungsseite(z, *erste);
-                        }});
+    if (vergleich)
+        plan.push_back(
+            {kAenderungsseite, [erste = disziplinen.front(), vergleich](Programmzustand& z) {
+                 return Aenderungsseite(z, *erste, *vergleich);
+             }});
     // A page per shooter's card: of every shooter with results, or of the club's.
     auto kartei = KarteiOeffnen(z);
     std::map<long long, std::vector<Karteneintrag>> karten;
     for (auto& e : kartei->hier->Eintraege())
         if (!verein || e.vrnr == *verein)
             karten[e.vrnr].push_back(std::move(e));
-    for (const auto& d : disziplinen)
-        DisziplinPlanen(plan, d, verein, karten, KalenderLesen(z, d->nr));
+    for (const auto& d : disziplinen) {
+        d->kalender = KalenderLesen(z, d->nr);
+        DisziplinPlanen(plan, d, verein, karten, d->kalender);
+    }
     for (const auto& [vrnr, eintraege] : karten)
         for (const auto& e : eintraege) {
             auto bauen = [kartei, erste = disziplinen.front(), e](int bahn) {
