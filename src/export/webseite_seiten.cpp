@@ -41,9 +41,6 @@ struct Disziplin {
     std::string name, kopfzeile, leiterzeile, datenstand;
     std::vector<ListView> tabellen;     // the team tables after round 1, 2, ...
     int letzterDurchgang = 1;           // the last round that changed the tables
-    ListView begegnungen;               // the encounters of that round
-    Kalender kalender;                  // its dated encounters
-    std::set<std::string> dateien;      // its pages, without the folder
     std::vector<std::string> klassen;   // in the order of the class selectors
     std::vector<std::string> vereine;   // entries of the club selector
     std::vector<int> klassenDesVereins; // 1-based positions, with a club chosen
@@ -53,6 +50,11 @@ struct Disziplin {
     std::shared_ptr<Tabellenverlauf> tabellenverlauf;
     // Every discipline of the site for the switcher: its index and name.
     std::vector<std::pair<std::string, std::string>> umschalter;
+    // The encounters of the latest round and of those before it, latest first, as far as a class
+    // had its last results there.
+    std::vector<std::pair<int, ListView>> begegnungen;
+    Kalender kalender;             // its dated encounters
+    std::set<std::string> dateien; // its pages, without the folder
 
     std::string Ordner() const { return Sprintf("d%d/", nr); }
     std::string Index() const { return Ordner() + "index.html"; }
@@ -231,17 +233,17 @@ std::string Uebersicht(const Disziplin& d, const std::string& ordner) {
     const auto seite = [&](const std::string& datei) {
         return d.dateien.count(datei) > 0 ? ordner + datei : std::string();
     };
-    Uebersichtsdisziplin u{
-        .name = d.name,
-        .index = ordner.empty() ? std::string() : d.Index(),
-        .durchgang = d.letzterDurchgang,
-        .tabelle = d.tabellen.empty()
-                       ? nullptr
-                       : &d.tabellen[static_cast<std::size_t>(d.letzterDurchgang - 1)],
-        .begegnungen = &d.begegnungen,
-        .tabellenseite = seite("tabelle.html"),
-        .begegnungsseite = seite(Sprintf("begegnungen-dg%d.html", d.letzterDurchgang)),
-        .termine = d.kalender.termine};
+    Uebersichtsdisziplin u{.name = d.name,
+                           .index = ordner.empty() ? std::string() : d.Index(),
+                           .durchgang = d.letzterDurchgang,
+                           .tabelle =
+                               d.tabellen.empty()
+                                   ? nullptr
+                                   : &d.tabellen[static_cast<std::size_t>(d.letzterDurchgang - 1)],
+                           .tabellenseite = seite("tabelle.html"),
+                           .termine = d.kalender.termine};
+    for (const auto& [r, liste] : d.begegnungen)
+        u.runden.push_back({r, &liste, seite(Sprintf("begegnungen-dg%d.html", r))});
     for (int k = 1; k <= static_cast<int>(d.klassen.size()); ++k)
         if (auto verweis = seite(Sprintf("klasse-%d.html", k)); !verweis.empty())
             u.klassen.push_back({d.klassen[static_cast<std::size_t>(k - 1)], std::move(verweis)});
@@ -393,12 +395,25 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
         d->tabellen.push_back(f.ListViewMschTabelle);
     }
     const MschTabellen mannschaften = z.msch_tabellen;
-    Aufbauen(z, *d, kMschErgebnisse, [&](TForm1& form, _zsfl_intdat& s) {
-        form.RadioGroupMschErgSortart.ItemIndex = 0;
-        s.kampfindex = d->letzterDurchgang - 1;
-    });
-    d->begegnungen = f.ListViewSAMschErg;
-    d->klassen = f.ComboBoxMklRingErg.Items;
+    std::vector<std::string> ohneErgebnis;
+    for (int r = d->letzterDurchgang; r >= 1; --r) {
+        Aufbauen(z, *d, kMschErgebnisse, [&](TForm1& form, _zsfl_intdat& s) {
+            form.RadioGroupMschErgSortart.ItemIndex = 0;
+            s.kampfindex = r - 1;
+        });
+        if (r == d->letzterDurchgang) {
+            d->klassen = f.ComboBoxMklRingErg.Items;
+            ohneErgebnis = d->klassen;
+        }
+        const auto vorher = ohneErgebnis.size();
+        std::erase_if(ohneErgebnis, [&](const std::string& klasse) {
+            return KlasseHatErgebnis(f.ListViewSAMschErg, klasse);
+        });
+        if (r == d->letzterDurchgang || ohneErgebnis.size() < vorher)
+            d->begegnungen.emplace_back(r, f.ListViewSAMschErg);
+        if (ohneErgebnis.empty() || d->tabellen.empty())
+            break;
+    }
     for (const auto& [klassennr, teams] : mannschaften)
         for (const auto& m : teams) {
             const auto k = std::find(d->klassen.begin(), d->klassen.end(), m.klname);

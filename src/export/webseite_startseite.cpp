@@ -99,27 +99,31 @@ std::string Ueberschrift(const std::string& text, const std::string& seite = {})
     return "<h4>" + (seite.empty() ? HtmlText(text) : HtmlVerweis(seite, text)) + "</h4>\n";
 }
 
-std::string Kachel(const Uebersichtsdisziplin& d, const Uebersichtsklasse& k, bool ergebnisse,
-                   int naechster) {
+std::string Kachel(const Uebersichtsdisziplin& d, const Uebersichtsklasse& k) {
     std::string html = "<section class=\"kachel\">\n<h3>" +
                        (k.seite.empty() ? HtmlText(k.name) : HtmlVerweis(k.seite, k.name)) +
                        "</h3>\n";
-    if (ergebnisse && d.tabelle) {
+    const auto runde = std::find_if(d.runden.begin(), d.runden.end(), [&](const auto& r) {
+        return r.begegnungen && KlasseHatErgebnis(*r.begegnungen, k.name);
+    });
+    const int naechster = runde == d.runden.end() ? 1 : runde->durchgang + 1;
+    if (runde != d.runden.end() && d.tabelle) {
+        // The tables stay as they are after the class's last results.
         auto zeilen = Klassenzeilen(*d.tabelle, k.name);
         zeilen.resize(std::min(zeilen.size(), kFuehrende));
         const auto spitze = Auszug(*d.tabelle, zeilen, kSpitzenspalten);
         if (!zeilen.empty() && spitze)
-            html += Ueberschrift(Sprintf("Tabellenspitze nach Durchgang %d", d.durchgang)) +
+            html += Ueberschrift(Sprintf("Tabellenspitze nach Durchgang %d", runde->durchgang)) +
                     HtmlTabelle(*spitze, kSpitzenspalten);
     }
-    if (ergebnisse && d.begegnungen) {
-        auto zeilen = Klassenzeilen(*d.begegnungen, k.name);
-        std::erase_if(zeilen, [&](const ListItem* z) { return !HatErgebnis(*d.begegnungen, *z); });
-        const auto runde = Auszug(*d.begegnungen, zeilen, kErgebnisspalten);
-        if (!zeilen.empty() && runde)
+    if (runde != d.runden.end()) {
+        auto zeilen = Klassenzeilen(*runde->begegnungen, k.name);
+        std::erase_if(zeilen,
+                      [&](const ListItem* z) { return !HatErgebnis(*runde->begegnungen, *z); });
+        if (const auto ergebnisse = Auszug(*runde->begegnungen, zeilen, kErgebnisspalten))
             html +=
-                Ueberschrift(Sprintf("Ergebnisse Durchgang %d", d.durchgang), d.begegnungsseite) +
-                HtmlTabelle(*runde, kErgebnisspalten);
+                Ueberschrift(Sprintf("Ergebnisse Durchgang %d", runde->durchgang), runde->seite) +
+                HtmlTabelle(*ergebnisse, kErgebnisspalten);
     }
     std::string paarungen;
     const Kalendertermin* erster = nullptr;
@@ -172,27 +176,35 @@ std::string Punkte(const std::vector<std::string>& zeilen, const char* klasse) {
 
 } // namespace
 
+bool KlasseHatErgebnis(const ListView& begegnungen, const std::string& klasse) {
+    const auto zeilen = Klassenzeilen(begegnungen, klasse);
+    return std::any_of(zeilen.begin(), zeilen.end(),
+                       [&](const ListItem* z) { return HatErgebnis(begegnungen, *z); });
+}
+
 std::string UebersichtHtml(const Uebersichtsdisziplin& d) {
     if (d.klassen.empty())
         return {};
-    const bool ergebnisse =
-        d.begegnungen &&
-        std::any_of(d.begegnungen->Items.begin(), d.begegnungen->Items.end(),
-                    [&](const ListItem& z) { return HatErgebnis(*d.begegnungen, z); });
+    const bool ergebnisse = std::any_of(d.runden.begin(), d.runden.end(), [](const auto& r) {
+        return r.begegnungen &&
+               std::any_of(r.begegnungen->Items.begin(), r.begegnungen->Items.end(),
+                           [&](const ListItem& z) { return HatErgebnis(*r.begegnungen, z); });
+    });
     std::string html =
         "<section class=\"uebersicht\">\n<h2>" +
         (d.index.empty() ? std::string("Aktueller Stand") : HtmlVerweis(d.index, d.name)) +
         "</h2>\n<p class=\"verweise\">" +
         (ergebnisse ? Sprintf("Stand nach Durchgang %d", d.durchgang)
                     : std::string("Noch keine Ergebnisse"));
+    const auto begegnungsseite = d.runden.empty() ? std::string() : d.runden.front().seite;
     if (ergebnisse)
         for (const auto& [seite, text] :
-             {std::pair{d.tabellenseite, "Alle Tabellen"}, {d.begegnungsseite, "Alle Begegnungen"}})
+             {std::pair{d.tabellenseite, "Alle Tabellen"}, {begegnungsseite, "Alle Begegnungen"}})
             if (!seite.empty())
                 html += " \xC2\xB7 " + HtmlVerweis(seite, text);
     html += "</p>\n<div class=\"kacheln\">\n";
     for (const auto& k : d.klassen)
-        html += Kachel(d, k, ergebnisse, ergebnisse ? d.durchgang + 1 : 1);
+        html += Kachel(d, k);
     return html + "</div>\n</section>\n";
 }
 
