@@ -213,10 +213,10 @@ std::string NeuigkeitenHtml(const Vergleich& v, const std::string& seite) {
     if (!v.fehler.empty()) {
         html += "<p>" + HtmlText(v.fehler) + "</p>\n";
     } else {
-        html +=
-            "<p>" +
-            HtmlText("Datenstand " + v.datenstand_neu + ", verglichen mit " + v.datenstand_alt) +
-            "</p>\n";
+        html += "<p>" +
+                HtmlText("Datenstand " + v.datenstand_neu +
+                         (v.datenstand_alt.empty() ? "" : ", verglichen mit " + v.datenstand_alt)) +
+                "</p>\n";
         std::vector<std::string> zeilen;
         std::array<int, kZaehlarten.size()> anzahl{};
         for (const auto& a : v.aenderungen) {

@@ -572,7 +572,17 @@ TEST_F(Webseite, TabellenverlaufUndWasIstNeu) {
     const auto v = MitVergleichsbasisVergleichen(t.z.db, t.z.zsfl_intdat.dbpfad);
     ASSERT_TRUE(v.fehler.empty()) << v.fehler;
     ASSERT_FALSE(v.aenderungen.empty());
-    EXPECT_NE(Seite("index.html").find("href=\"neu.html\""), std::string::npos);
+    // The overview's headlines: the new leader, what came and what moved.
+    const auto index = Seite("index.html");
+    EXPECT_NE(index.find("<section class=\"neuigkeiten\">\n<h2>Was ist neu?</h2>\n<p>Datenstand "
+                         "01.12.2026</p>\n<ul class=\"schlagzeilen\">\n<li>Kreisliga: neuer "
+                         "Tabellenf\u00fchrer " +
+                         HtmlText(MschName(t.z, 2, 1)) + " (vorher " +
+                         HtmlText(MschName(t.z, 1, 1)) +
+                         ")</li>\n<li>Neue Mannschaftsergebnisse: 2</li>\n<li>Ge\u00e4nderte "
+                         "Tabellenpl\u00e4tze: 2</li>\n</ul>\n<p><a href=\"neu.html\">"),
+              std::string::npos)
+        << index;
     const auto neu = Seite("neu.html");
     const auto text = VergleichText(v, "Musterkreis", false);
     for (std::size_t anfang = 0, ende; anfang < text.size(); anfang = ende + 2) {
@@ -595,6 +605,10 @@ TEST_F(Webseite, WasIstNeuNachDerDateiEinesAnderenKreises) {
     EXPECT_NE(neu.find("<pre>Die Vergleichsbasis gehört zu einer anderen Liga.\n</pre>"),
               std::string::npos)
         << neu;
+    EXPECT_NE(Seite("index.html")
+                  .find("<h2>Was ist neu?</h2>\n<p>Die Vergleichsbasis gehört zu einer anderen "
+                        "Liga.</p>\n<p><a href=\"neu.html\">"),
+              std::string::npos);
 }
 
 TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
