@@ -133,11 +133,11 @@ std::string Kachel(const Uebersichtsdisziplin& d, const Uebersichtsklasse& k) {
             paarungen += "<li>" + HtmlText(t.heim + " \x96 " + t.gast) + "</li>\n";
         }
     if (erster)
-        html += Ueberschrift(Sprintf("N\xE4"
-                                     "chster Termin: Durchgang %d",
-                                     naechster)) +
+        html += Ueberschrift(Cp1252("Nächster Termin: Durchgang ") + std::to_string(naechster)) +
                 "<p>" + Datum(erster->datum) + "</p>\n<ul class=\"paarungen\">\n" + paarungen +
                 "</ul>\n";
+    else if (runde == d.runden.end())
+        html += "<p>Noch keine Ergebnisse</p>\n";
     return html + "</section>\n";
 }
 

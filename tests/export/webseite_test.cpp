@@ -262,7 +262,8 @@ TEST_F(Webseite, StartseiteZeigtJeKlasseSpitzeErgebnisseUndTermine) {
           "<h4>N\u00e4chster Termin: Durchgang 3</h4>\n<p><time datetime=\"2026-10-29\">Do., "
           "29.10.2026</time></p>\n<ul class=\"paarungen\">\n<li>" +
               heim + " \u2013 " + gast + "</li>\n</ul>\n</section>",
-          std::string("<h3><a href=\"d0/klasse-2.html\">Bezirksliga</a></h3>\n</section>")})
+          std::string("<h3><a href=\"d0/klasse-2.html\">Bezirksliga</a></h3>\n<p>Noch keine "
+                      "Ergebnisse</p>\n</section>")})
         EXPECT_NE(index.find(erwartet), std::string::npos) << erwartet << "\n" << index;
     EXPECT_EQ(index.find("neuigkeiten"), std::string::npos);
     EXPECT_EQ(index.find("neu.html"), std::string::npos);
