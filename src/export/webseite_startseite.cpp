@@ -36,6 +36,8 @@ std::optional<std::size_t> Spalte(const ListView& liste, std::string_view kopf) 
 // after it leave that empty, and a blank row or the next class ends them.
 std::vector<const ListItem*> Klassenzeilen(const ListView& liste, const std::string& klasse) {
     std::vector<const ListItem*> zeilen;
+    if (klasse.empty())
+        return zeilen;
     auto z = std::find_if(liste.Items.begin(), liste.Items.end(),
                           [&](const ListItem& zeile) { return zeile.Caption == klasse; });
     if (z == liste.Items.end())

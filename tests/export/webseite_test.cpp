@@ -289,13 +289,14 @@ TEST_F(Webseite, StartseiteVorUndNachDenErstenErgebnissen) {
     erste.pop_back();
     EXPECT_EQ(tabellen[0].zeilen, erste);
 
-    ASSERT_TRUE(t.z.db.Ausfuehren("DELETE FROM Mscherg; DELETE FROM Schuetzenerg;"));
+    ASSERT_TRUE(t.z.db.Ausfuehren("DELETE FROM Mscherg; DELETE FROM Schuetzenerg; UPDATE Termine "
+                                  "SET Termin = '01.10.2026 19:30' WHERE Nr_in_klasse = 1;"));
     ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
     const auto index = Seite("index.html");
     EXPECT_TRUE(test::SeitentabellenLesen(index).empty());
     EXPECT_NE(index.find("<p class=\"verweise\">Noch keine Ergebnisse</p>"), std::string::npos);
     EXPECT_NE(index.find("<h4>N\u00e4chster Termin: Durchgang 1</h4>\n<p><time "
-                         "datetime=\"2026-10-01\">Do., 01.10.2026</time></p>"),
+                         "datetime=\"2026-10-01T19:30\">Do., 01.10.2026, 19:30 Uhr</time></p>"),
               std::string::npos)
         << index;
 }
