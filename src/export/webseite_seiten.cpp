@@ -364,8 +364,9 @@ std::vector<int> KlassenDesVereins(const MschTabellen& tabellen, const Disziplin
     return positionen;
 }
 
-// Reads what discipline `nr` offers: its header, the team tables of every round, the classes and
-// the clubs, and with `verein` the classes of that club.
+// Reads what discipline `nr` offers: its header, the team tables of every round, the encounters
+// of each class's latest round with results, the classes and the clubs, and with `verein` the
+// classes of that club.
 std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
                                           std::optional<long long> verein) {
     auto d = std::make_shared<Disziplin>();

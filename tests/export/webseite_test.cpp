@@ -276,29 +276,48 @@ TEST_F(Webseite, StartseiteZeigtJeKlasseSpitzeErgebnisseUndTermine) {
     EXPECT_LT(disziplin.find("class=\"kachel\""), disziplin.find("<h2>Mannschaftstabellen</h2>"));
 }
 
-// Of a larger class the first three places; before the first result only the dates of round 1.
-TEST_F(Webseite, StartseiteVorUndNachDenErstenErgebnissen) {
-    ASSERT_TRUE(
-        t.z.db.Ausfuehren("INSERT INTO Msch_in_klassen VALUES (1, 3, 0, 1, 2), (1, 4, 0, 2, 2);"));
+// Of a larger class the first three places; a class whose last results are from an earlier round
+// shows that round and the date after it; before the first result only the dates of round 1.
+TEST_F(Webseite, StartseiteJeKlasseNachIhremLetztenDurchgang) {
+    ASSERT_TRUE(t.z.db.Ausfuehren(
+        "INSERT INTO Msch_in_klassen VALUES (1, 3, 0, 1, 3), (1, 4, 0, 2, 3), (2, 2, 0, 2, 2);"
+        "INSERT INTO Gegner VALUES (0, 2, 1, 1, 2, 2, 2), (0, 2, 2, 2, 2, 1, 2);"
+        "INSERT INTO Mscherg VALUES (2, 1, 2, 1300, 2, 0, 0, 0, 1), (2, 2, 2, 1200, 0, 2, 0, 0, 1);"
+        "INSERT INTO Termine VALUES (2, 2, '12.11.2026', 0);"));
     ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
-    const auto tabellen = test::SeitentabellenLesen(Seite("index.html"));
-    ASSERT_FALSE(tabellen.empty());
-    auto erste = Klassenauszug(t.z, {.tab = 0, .anzeige = 1, .durchgang = 2}, "Kreisliga",
-                               {"Rang", "Mannschaft", "Punkte"});
+    const auto index = Seite("index.html");
+    const auto tabellen = test::SeitentabellenLesen(index);
+    ASSERT_EQ(tabellen.size(), 4u);
+    const std::vector<std::string> spitze = {"Rang", "Mannschaft", "Punkte"};
+    auto erste = Klassenauszug(t.z, {.tab = 0, .anzeige = 1, .durchgang = 2}, "Kreisliga", spitze);
     ASSERT_EQ(erste.size(), 4u);
     erste.pop_back();
     EXPECT_EQ(tabellen[0].zeilen, erste);
+    EXPECT_EQ(tabellen[2].zeilen,
+              Klassenauszug(t.z, {.tab = 0, .anzeige = 1, .durchgang = 1}, "Bezirksliga", spitze));
+    EXPECT_EQ(tabellen[3].zeilen,
+              Klassenauszug(t.z, {.tab = 1, .anzeige = 0, .durchgang = 1}, "Bezirksliga",
+                            {"Heimmannschaft", "Gastmannschaft", "Ringe"}));
+    EXPECT_EQ(tabellen[3].zeilen.size(), 1u);
+    EXPECT_NE(index.find("Bezirksliga</a></h3>\n<h4>Tabellenspitze nach Durchgang 1</h4>"),
+              std::string::npos);
+    EXPECT_NE(index.find("<h4><a href=\"d0/begegnungen-dg1.html\">Ergebnisse Durchgang 1</a></h4>"),
+              std::string::npos);
+    EXPECT_NE(index.find("<h4>N\u00e4chster Termin: Durchgang 2</h4>\n<p><time "
+                         "datetime=\"2026-11-12\">Do., 12.11.2026</time></p>"),
+              std::string::npos)
+        << index;
 
     ASSERT_TRUE(t.z.db.Ausfuehren("DELETE FROM Mscherg; DELETE FROM Schuetzenerg; UPDATE Termine "
                                   "SET Termin = '01.10.2026 19:30' WHERE Nr_in_klasse = 1;"));
     ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
-    const auto index = Seite("index.html");
-    EXPECT_TRUE(test::SeitentabellenLesen(index).empty());
-    EXPECT_NE(index.find("<p class=\"verweise\">Noch keine Ergebnisse</p>"), std::string::npos);
-    EXPECT_NE(index.find("<h4>N\u00e4chster Termin: Durchgang 1</h4>\n<p><time "
-                         "datetime=\"2026-10-01T19:30\">Do., 01.10.2026, 19:30 Uhr</time></p>"),
+    const auto vorher = Seite("index.html");
+    EXPECT_TRUE(test::SeitentabellenLesen(vorher).empty());
+    EXPECT_NE(vorher.find("<p class=\"verweise\">Noch keine Ergebnisse</p>"), std::string::npos);
+    EXPECT_NE(vorher.find("<h4>N\u00e4chster Termin: Durchgang 1</h4>\n<p><time "
+                          "datetime=\"2026-10-01T19:30\">Do., 01.10.2026, 19:30 Uhr</time></p>"),
               std::string::npos)
-        << index;
+        << vorher;
 }
 
 // Every page of the site, of the whole season and of a club, is valid HTML5.
