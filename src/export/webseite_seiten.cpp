@@ -13,6 +13,7 @@
 #include "export/webseite_einbetten.h"
 #include "export/webseite_feed.h"
 #include "export/webseite_kalender.h"
+#include "export/webseite_startseite.h"
 #include "export/webseite_suche.h"
 #include "standings/msch_tabellen_berechnen.h"
 #include "standings/mschname.h"
@@ -58,6 +59,11 @@ struct Disziplin {
     // Of the whole site, not a club's: the folder has the feed of what each import brought and
     // the data for other sites.
     bool ganzeSeite = false;
+    // The encounters of the latest round and of those before it, latest first, as far as a class
+    // had its last results there.
+    std::vector<std::pair<int, ListView>> begegnungen;
+    Kalender kalender;             // its dated encounters
+    std::set<std::string> dateien; // its pages, without the folder
 
     std::string Ordner() const { return Sprintf("d%d/", nr); }
     std::string Index() const { return Ordner() + "index.html"; }
@@ -296,6 +302,28 @@ std::string Abschnitt(const char* ueberschrift, const std::string& punkte) {
                : std::string("<h2>") + ueberschrift + "</h2>\n<ul>\n" + punkte + "</ul>\n";
 }
 
+// The dashboard of `d` on a page `ordner` away from the discipline's pages: "d0/" or "".
+std::string Uebersicht(const Disziplin& d, const std::string& ordner) {
+    const auto seite = [&](const std::string& datei) {
+        return d.dateien.count(datei) > 0 ? ordner + datei : std::string();
+    };
+    Uebersichtsdisziplin u{.name = d.name,
+                           .index = ordner.empty() ? std::string() : d.Index(),
+                           .durchgang = d.letzterDurchgang,
+                           .tabelle =
+                               d.tabellen.empty()
+                                   ? nullptr
+                                   : &d.tabellen[static_cast<std::size_t>(d.letzterDurchgang - 1)],
+                           .tabellenseite = seite("tabelle.html"),
+                           .termine = d.kalender.termine};
+    for (const auto& [r, liste] : d.begegnungen)
+        u.runden.push_back({r, &liste, seite(Sprintf("begegnungen-dg%d.html", r))});
+    for (int k = 1; k <= static_cast<int>(d.klassen.size()); ++k)
+        if (auto verweis = seite(Sprintf("klasse-%d.html", k)); !verweis.empty())
+            u.klassen.push_back({d.klassen[static_cast<std::size_t>(k - 1)], std::move(verweis)});
+    return UebersichtHtml(u);
+}
+
 // The index of a discipline links the pages of `dateien` (its own, without the folder).
 std::string DisziplinIndex(const Disziplin& d, const std::set<std::string>& dateien) {
     const auto wenn = [&](const std::string& datei, const std::string& text) {
@@ -319,7 +347,8 @@ std::string DisziplinIndex(const Disziplin& d, const std::set<std::string>& date
     for (const auto& eintrag : d.vereine)
         vereine += wenn(Vereinsdatei(eintrag), Vereinsname(eintrag));
     const std::string inhalt =
-        Abschnitt("Mannschaftstabellen", tabellen) + Abschnitt("Begegnungen", begegnungen) +
+        Uebersicht(d, "") + Abschnitt("Mannschaftstabellen", tabellen) +
+        Abschnitt("Begegnungen", begegnungen) +
         Abschnitt(
             "Ringschnitte der Mannschaften",
             wenn("ringschnitte.html", Durchgangstitel("nach Durchgang ", d.letzterDurchgang))) +
@@ -331,41 +360,27 @@ std::string DisziplinIndex(const Disziplin& d, const std::set<std::string>& date
     return Rahmen(d, d.name, inhalt, false);
 }
 
-// The overview; with `aenderungen` it links the page of what changed since the last import.
+// The overview: the dashboard of every discipline and the links to their indexes; with
+// `vergleich` the headlines of what changed since the last import.
 std::string Startseite(const std::vector<std::shared_ptr<Disziplin>>& disziplinen,
-                       bool aenderungen) {
+                       const Vergleich* vergleich) {
+    std::string uebersicht = vergleich ? NeuigkeitenHtml(*vergleich, kAenderungsseite) : "";
     std::string punkte;
-    for (const auto& d : disziplinen)
+    for (const auto& d : disziplinen) {
+        uebersicht += Uebersicht(*d, d->Ordner());
         punkte += "<li>" + HtmlVerweis(d->Index(), d->name) + "<br />" + HtmlText(d->leiterzeile) +
                   "</li>\n";
+    }
     const auto& erste = *disziplinen.front();
     Seitenrahmen r{.titel = erste.kopfzeile,
                    .kopfzeile = erste.kopfzeile,
                    .datenstand = erste.datenstand,
                    .disziplinen = erste.umschalter};
-    return HtmlSeite(r, "<h2>Disziplinen</h2>\n<ul>\n" + punkte + "</ul>\n" +
-                            Abschnitt("Suche", Punkt(kSuchseite, "Alle Namen von A bis Z")) +
-                            (aenderungen ? Abschnitt("Seit der letzten Einlesung",
-                                                     Punkt(kAenderungsseite, "Was ist neu?"))
-                                         : std::string()));
+    return HtmlSeite(r, uebersicht + "<h2>Disziplinen</h2>\n<ul>\n" + punkte + "</ul>\n" +
+                            Abschnitt("Suche", Punkt(kSuchseite, "Alle Namen von A bis Z")));
 }
 
-// What changed since the last import, compared once for every page and feed that shows it.
-// The changes of left-out shooters are left out as on every page.
-struct Vergleichsablage {
-    std::optional<Vergleich> vergleich;
-
-    const Vergleich& Fuer(Programmzustand& z, const Veroeffentlichungsregeln& regeln) {
-        if (!vergleich) {
-            vergleich = MitVergleichsbasisVergleichen(z.db, z.zsfl_intdat.dbpfad);
-            AenderungenVeroeffentlichen(*vergleich, regeln);
-        }
-        return *vergleich;
-    }
-};
-
-std::string Aenderungsseite(Programmzustand& z, const Disziplin& erste, Vergleichsablage& ablage) {
-    const auto& v = ablage.Fuer(z, *erste.regeln);
+std::string Aenderungsseite(Programmzustand& z, const Disziplin& erste, const Vergleich& v) {
     Seitenrahmen r{.titel = "Was ist neu?",
                    .kopfzeile = erste.kopfzeile,
                    .datenstand = erste.datenstand,
@@ -426,8 +441,9 @@ std::vector<int> KlassenDesVereins(const MschTabellen& tabellen, const Disziplin
     return positionen;
 }
 
-// Reads what discipline `nr` offers: its header, the team tables of every round, the classes and
-// the clubs, and with `verein` the classes of that club.
+// Reads what discipline `nr` offers: its header, the team tables of every round, the encounters
+// of each class's latest round with results, the classes and the clubs, and with `verein` the
+// classes of that club.
 std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
                                           std::optional<long long> verein,
                                           std::shared_ptr<const Veroeffentlichungsregeln> regeln) {
@@ -459,11 +475,25 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
         d->tabellen.push_back(f.ListViewMschTabelle);
     }
     const MschTabellen mannschaften = z.msch_tabellen;
-    Aufbauen(z, *d, kMschErgebnisse, [&](TForm1& form, _zsfl_intdat& s) {
-        form.RadioGroupMschErgSortart.ItemIndex = 0;
-        s.kampfindex = 0;
-    });
-    d->klassen = f.ComboBoxMklRingErg.Items;
+    std::vector<std::string> ohneErgebnis;
+    for (int r = d->letzterDurchgang; r >= 1; --r) {
+        Aufbauen(z, *d, kMschErgebnisse, [&](TForm1& form, _zsfl_intdat& s) {
+            form.RadioGroupMschErgSortart.ItemIndex = 0;
+            s.kampfindex = r - 1;
+        });
+        if (r == d->letzterDurchgang) {
+            d->klassen = f.ComboBoxMklRingErg.Items;
+            ohneErgebnis = d->klassen;
+        }
+        const auto vorher = ohneErgebnis.size();
+        std::erase_if(ohneErgebnis, [&](const std::string& klasse) {
+            return KlasseHatErgebnis(f.ListViewSAMschErg, klasse);
+        });
+        if (r == d->letzterDurchgang || ohneErgebnis.size() < vorher)
+            d->begegnungen.emplace_back(r, f.ListViewSAMschErg);
+        if (ohneErgebnis.empty() || d->tabellen.empty())
+            break;
+    }
     for (const auto& [klassennr, teams] : mannschaften)
         for (const auto& m : teams) {
             const auto k = std::find(d->klassen.begin(), d->klassen.end(), m.klname);
@@ -563,11 +593,10 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
               [d, v](Programmzustand& z) { return VereinEingebettet(z, *d, v); });
     }
     std::move(kalenderdateien.begin(), kalenderdateien.end(), std::back_inserter(seiten));
-    std::set<std::string> dateien;
     for (const auto& s : seiten)
-        dateien.insert(s.datei);
+        d->dateien.insert(s.datei);
     plan.push_back({d->Ordner() + "index.html",
-                    [d, dateien](Programmzustand&) { return DisziplinIndex(*d, dateien); }});
+                    [d](Programmzustand&) { return DisziplinIndex(*d, d->dateien); }});
     for (auto& s : seiten)
         plan.push_back({d->Ordner() + s.datei, std::move(s.bauen), std::move(s.eigenstaendig)});
 }
@@ -598,14 +627,20 @@ std::optional<std::vector<Seitenauftrag>> Seitenplan(Programmzustand& z,
                         : std::string("Die Daten haben keine Disziplin.");
         return std::nullopt;
     }
-    // What changed since the last import, for the whole season when a base is kept.
-    const bool aenderungen = !verein && VergleichsbasisFinden(z.zsfl_intdat.dbpfad).has_value();
+    // What changed since the last import, for the whole season: its page and highlights when a
+    // base is kept, the feeds either way. The changes of left-out shooters are left out.
+    const bool basis = !verein && VergleichsbasisFinden(z.zsfl_intdat.dbpfad).has_value();
+    std::shared_ptr<const Vergleich> vergleich;
+    if (!verein) {
+        auto v = MitVergleichsbasisVergleichen(z.db, z.zsfl_intdat.dbpfad);
+        AenderungenVeroeffentlichen(v, regeln);
+        vergleich = std::make_shared<const Vergleich>(std::move(v));
+    }
     std::vector<Seitenauftrag> plan;
-    plan.push_back({"index.html", [disziplinen, aenderungen](Programmzustand&) {
-                        return Startseite(disziplinen, aenderungen);
+    plan.push_back({"index.html", [disziplinen, vergleich, basis](Programmzustand&) {
+                        return Startseite(disziplinen, basis ? vergleich.get() : nullptr);
                     }});
-    auto vergleich = std::make_shared<Vergleichsablage>();
-    if (aenderungen)
+    if (basis)
         plan.push_back(
             {kAenderungsseite, [erste = disziplinen.front(), vergleich](Programmzustand& z) {
                  return Aenderungsseite(z, *erste, *vergleich);
@@ -623,25 +658,24 @@ std::optional<std::vector<Seitenauftrag>> Seitenplan(Programmzustand& z,
         if (!verein || e.vrnr == *verein)
             karten[e.vrnr].push_back(std::move(e));
     for (const auto& d : disziplinen) {
-        const auto kalender = std::make_shared<const Kalender>(KalenderLesen(z, d->nr));
-        DisziplinPlanen(plan, d, verein, karten, *kalender);
+        d->kalender = KalenderLesen(z, d->nr);
+        DisziplinPlanen(plan, d, verein, karten, d->kalender);
         if (verein)
             continue;
-        plan.push_back({d->Ordner() + kDatendatei, [d, kalender](Programmzustand& z) {
-                            return Datenseite(z, *d, *kalender);
-                        }});
+        plan.push_back({d->Ordner() + kDatendatei,
+                        [d](Programmzustand& z) { return Datenseite(z, *d, d->kalender); }});
         const Feedangaben angaben{.disznr = d->nr,
                                   .disziplin = d->name,
                                   .kopfzeile = d->kopfzeile,
                                   .autor = FeldLesen(z.stammdaten.gauname),
-                                  .kennung = kalender->kennung,
-                                  .zeitstempel = kalender->dtstamp};
+                                  .kennung = d->kalender.kennung,
+                                  .zeitstempel = d->kalender.dtstamp};
         plan.push_back(
             {d->Ordner() + kFeeddatei,
              {},
              {},
-             [angaben, vergleich, d](Programmzustand& z, const std::optional<std::string>& bisher) {
-                 return FeedText(angaben, vergleich->Fuer(z, *d->regeln), bisher);
+             [angaben, vergleich](Programmzustand&, const std::optional<std::string>& bisher) {
+                 return FeedText(angaben, *vergleich, bisher);
              }});
     }
     for (const auto& [vrnr, eintraege] : karten)

@@ -114,12 +114,29 @@ constexpr const char* kRegeln =
     ".einbetten textarea{display:block;width:100%;font:inherit;font-size:.8125rem;"
     "padding:.375rem .5rem;border-radius:.5rem;border:1px solid var(--linie);"
     "background:var(--flaeche);color:var(--text);resize:vertical}"
+    // The overview: a card per class, side by side where the screen has room.
+    ".kacheln{display:grid;gap:1rem;margin:0 0 1.5rem;"
+    "grid-template-columns:repeat(auto-fill,minmax(min(100%,26rem),1fr))}"
+    ".kachel,.neuigkeiten{background:var(--flaeche);border:1px solid var(--linie);"
+    "border-radius:.5rem;padding:.75rem;min-width:0}"
+    ".neuigkeiten{margin:1rem 0 1.5rem}.neuigkeiten h2{margin-top:0}"
+    ".kachel h3{font-size:1.0625rem;line-height:1.3;margin:0 0 .5rem}"
+    ".kachel h4{font-size:.875rem;line-height:1.3;margin:.75rem 0 .375rem;color:var(--leise)}"
+    // Their tables fit the card: on a phone results wrap between the two teams' rings.
+    ".kachel .tabelle{margin:0;width:100%}.kachel .passend td:not(.zahl){min-width:0}"
+    "@media (max-width:47.99em){.kachel table{font-size:.75rem}"
+    ".kachel td.zahl{white-space:normal;overflow-wrap:normal;min-width:4.75em}}"
+    "main .kachel ul,main .neuigkeiten ul{display:block;margin:.25rem 0}"
+    "main .kachel li,main .neuigkeiten li{background:none;border:0;border-radius:0;"
+    "padding:.125rem 0;min-height:0;color:var(--text)}"
+    ".verweise{color:var(--leise);font-size:.875rem}"
     "@media print{nav,.suche{display:none}body{background:#fff;color:#000;font-size:10pt}"
     ".kopf{background:none;color:#000;padding:0}.kopf .leiter,.kopf .stand{color:#000}"
     "main,footer{max-width:none;padding:0}.tabelle{overflow:visible;border:0}"
     "th{position:static;background:none;border-bottom:1px solid #000}"
     "tbody tr:nth-child(even){background:none}.n{display:table-cell}"
-    "main li{border:0;padding:0;min-height:0}a{color:#000}}";
+    "main li{border:0;padding:0;min-height:0}a{color:#000}"
+    ".kachel,.neuigkeiten{border:0;padding:0;break-inside:avoid}}";
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "app/cli/kommandozeile.h"
 #include "storage/cp1252.h"
 #include "support/feindliche_namen.h"
+#include "support/html5_pruefen.h"
 #include "support/kalender_lesen.h"
 #include "support/testzustand.h"
 #include "support/webseite_lesen.h"
@@ -123,12 +124,15 @@ TEST_F(FeindlicheNamen, SvgDateienUndWebseitenSindXml) {
     svg("plaetze.svg", "verlauf --klasse " + klasse);
     svg("ringschnitte.svg", "verlauf --ringschnitt --klasse " + klasse);
     ASSERT_EQ(Zsf({"html", (dir / "web").string()}).status, 0);
+    std::vector<fs::path> seiten;
     for (const auto& seite : test::Dateien(dir / "web"))
         if (seite.ends_with(".html"))
-            dateien.push_back(dir / "web" / seite);
+            seiten.push_back(dir / "web" / seite);
+    dateien.insert(dateien.end(), seiten.begin(), seiten.end());
     EXPECT_GT(dateien.size(), 15u);
     EXPECT_TRUE(fs::exists(dir / "web/neu.html"));
     EXPECT_EQ(test::XmlFehler(dateien), "");
+    EXPECT_EQ(test::Html5Fehler(seiten), "");
     // The names stay, their control characters shown as "¤" (Qt lays a text out in pieces at
     // its tabs and line ends, which XML allows).
     std::string platzhalter;

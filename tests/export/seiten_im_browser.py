@@ -42,9 +42,11 @@ WARTEZEIT = 60  # seconds for any answer of the browser
 
 # The columns a phone has to show, per page kind and table in order: of the team tables Rang,
 # Mannschaft, Punkte and Schnitt, of the individual rankings Rang, Name, Verein and Schnitt, of
-# the encounters home, guest and the result.
+# the encounters home, guest and the result; None for every column of every table, as the cards
+# of the overviews have them.
 MANNSCHAFTEN = ["Rang", "Mannschaft", "Punkte", "Schnitt"]
 KERNSPALTEN = [
+    (r"(d\d+/)?index\.html", None),
     (r"d\d+/tabelle(-dg\d+)?\.html", [MANNSCHAFTEN]),
     (r"d\d+/begegnungen-dg\d+\.html", [["Heimmannschaft", "Gastmannschaft", "Ringe"]]),
     (r"d\d+/ringschnitte\.html", [["Rang", "Mannschaft", "Ringschnitt"]]),
@@ -79,6 +81,8 @@ BOXEN = """((kernspalten) => {
     };
     pruefen(document.body);
     const tabellen = Array.from(document.querySelectorAll("main table"));
+    if (kernspalten === null)
+        kernspalten = tabellen.map(t => Array.from(t.tHead.rows[0].cells, c => c.textContent.trim()));
     kernspalten.forEach((spalten, t) => {
         const tabelle = tabellen[t];
         if (!tabelle)

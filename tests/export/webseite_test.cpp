@@ -14,6 +14,7 @@
 #include "storage/feldtext.h"
 #include "storage/sichere_datei.h"
 #include "storage/steuerzeichen.h"
+#include "support/html5_pruefen.h"
 #include "support/prozesse.h"
 #include "support/testzustand.h"
 #include "support/webseite_lesen.h"
@@ -101,6 +102,7 @@ void Saison(test::Saisonbauer& s) {
              "WHERE Nummer = 1")
         .Sql("UPDATE Mschklassen SET AnzahlTermine = 3")
         .Termin(0, 1, 3, "29.10.2026")
+        .Paarung(0, 1, 3, 1, 1, 2, 1)
         .Klasse(0, 2, "Bezirksliga", 3)
         .Mannschaft(0, 2, 1, 1, 2)
         .Sql("UPDATE Schuetzen SET Name = 'M\xFCller, Ida' WHERE Passnr = 21")
@@ -217,6 +219,142 @@ TEST_F(Webseite, SeitenZeigenGenauDieListenDerAnsichten) {
     EXPECT_EQ(verein.find("<&>"), std::string::npos);
     EXPECT_NE(verein.find("SG &quot;Nord&quot; &lt;&amp;&gt; &#39;Kugel&#39;"), std::string::npos);
     EXPECT_NE(Seite("d0/einzel.html").find("Tab\u00a4Name\u00a4"), std::string::npos);
+}
+
+// The cells of the named columns in the rows of a class in the list that the selection shows, as
+// a page shows them.
+std::vector<std::vector<std::string>> Klassenauszug(Programmzustand& z, const Auswahl& auswahl,
+                                                    const std::string& klasse,
+                                                    const std::vector<std::string>& spalten) {
+    std::string fehler;
+    EXPECT_TRUE(AuswahlTreffen(z, auswahl, fehler)) << fehler;
+    const auto& liste = *GezeigteListen(z.Form1).front();
+    std::vector<std::size_t> nummern;
+    for (const auto& spalte : spalten)
+        for (std::size_t s = 0; s < liste.Columns.size(); ++s)
+            if (liste.Columns[s].Caption == spalte)
+                nummern.push_back(s);
+    EXPECT_EQ(nummern.size(), spalten.size());
+    std::vector<std::vector<std::string>> zeilen;
+    bool inKlasse = false;
+    for (const auto& item : liste.Items) {
+        if (!item.Caption.empty() || item.SubItems.empty())
+            inKlasse = item.Caption == klasse;
+        if (inKlasse) {
+            auto& zeile = zeilen.emplace_back();
+            for (const auto s : nummern)
+                zeile.push_back(Utf8(Zelltext(item, s)));
+        }
+    }
+    return zeilen;
+}
+
+// The overview shows per class the first places of the team table after the latest round and
+// that round's encounters with a result, as the views show them, and the date and pairings of
+// the next round; the discipline's index the same above its lists. No headlines of changes
+// without a comparison base.
+TEST_F(Webseite, StartseiteZeigtJeKlasseSpitzeErgebnisseUndTermine) {
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    const auto index = Seite("index.html");
+    const auto tabellen = test::SeitentabellenLesen(index);
+    ASSERT_EQ(tabellen.size(), 2u) << "die Bezirksliga hat noch kein Ergebnis";
+    const std::vector<std::string> spitze = {"Rang", "Mannschaft", "Punkte"};
+    const std::vector<std::string> begegnung = {"Heimmannschaft", "Gastmannschaft", "Ringe"};
+    EXPECT_EQ(tabellen[0].kopf, spitze);
+    EXPECT_EQ(tabellen[0].zeilen,
+              Klassenauszug(t.z, {.tab = 0, .anzeige = 1, .durchgang = 2}, "Kreisliga", spitze));
+    EXPECT_EQ(tabellen[0].zeilen.size(), 2u);
+    EXPECT_EQ(tabellen[0].zeilen[0][2], "  2 : 2  ");
+    EXPECT_EQ(tabellen[1].kopf, begegnung);
+    EXPECT_EQ(tabellen[1].zeilen,
+              Klassenauszug(t.z, {.tab = 1, .anzeige = 0, .durchgang = 2}, "Kreisliga", begegnung));
+    EXPECT_EQ(tabellen[1].zeilen.size(), 1u);
+    const auto heim = HtmlText(MschName(t.z, 1, 1)), gast = HtmlText(MschName(t.z, 2, 1));
+    for (const auto& erwartet :
+         {std::string("<h3><a href=\"d0/klasse-1.html\">Kreisliga</a></h3>\n<h4>Tabellenspitze "
+                      "nach Durchgang 2</h4>"),
+          std::string("<h4><a href=\"d0/begegnungen-dg2.html\">Ergebnisse Durchgang 2</a></h4>"),
+          "<h4>N\u00e4chster Termin: Durchgang 3</h4>\n<p><time datetime=\"2026-10-29\">Do., "
+          "29.10.2026</time></p>\n<ul class=\"paarungen\">\n<li>" +
+              heim + " \u2013 " + gast + "</li>\n</ul>\n</section>",
+          std::string("<h3><a href=\"d0/klasse-2.html\">Bezirksliga</a></h3>\n<p>Noch keine "
+                      "Ergebnisse</p>\n</section>")})
+        EXPECT_NE(index.find(erwartet), std::string::npos) << erwartet << "\n" << index;
+    EXPECT_EQ(index.find("neuigkeiten"), std::string::npos);
+    EXPECT_EQ(index.find("neu.html"), std::string::npos);
+
+    const auto disziplin = Seite("d0/index.html");
+    EXPECT_EQ(test::SeitentabellenLesen(disziplin), tabellen);
+    EXPECT_NE(disziplin.find("<h2>Aktueller Stand</h2>"), std::string::npos);
+    EXPECT_NE(disziplin.find("<h3><a href=\"klasse-1.html\">Kreisliga</a></h3>"),
+              std::string::npos);
+    EXPECT_LT(disziplin.find("class=\"kachel\""), disziplin.find("<h2>Mannschaftstabellen</h2>"));
+}
+
+// Of a larger class the first three places; a class whose last results are from an earlier round
+// shows that round and the date after it; before the first result only the dates of round 1.
+TEST_F(Webseite, StartseiteJeKlasseNachIhremLetztenDurchgang) {
+    ASSERT_TRUE(t.z.db.Ausfuehren(
+        "INSERT INTO Msch_in_klassen VALUES (1, 3, 0, 1, 3), (1, 4, 0, 2, 3), (2, 2, 0, 2, 2);"
+        "INSERT INTO Gegner VALUES (0, 2, 1, 1, 2, 2, 2), (0, 2, 2, 2, 2, 1, 2);"
+        "INSERT INTO Mscherg VALUES (2, 1, 2, 1300, 2, 0, 0, 0, 1), (2, 2, 2, 1200, 0, 2, 0, 0, 1);"
+        "INSERT INTO Termine VALUES (2, 2, '12.11.2026', 0);"));
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    const auto index = Seite("index.html");
+    const auto tabellen = test::SeitentabellenLesen(index);
+    ASSERT_EQ(tabellen.size(), 4u);
+    const std::vector<std::string> spitze = {"Rang", "Mannschaft", "Punkte"};
+    auto erste = Klassenauszug(t.z, {.tab = 0, .anzeige = 1, .durchgang = 2}, "Kreisliga", spitze);
+    ASSERT_EQ(erste.size(), 4u);
+    erste.pop_back();
+    EXPECT_EQ(tabellen[0].zeilen, erste);
+    EXPECT_EQ(tabellen[2].zeilen,
+              Klassenauszug(t.z, {.tab = 0, .anzeige = 1, .durchgang = 1}, "Bezirksliga", spitze));
+    EXPECT_EQ(tabellen[3].zeilen,
+              Klassenauszug(t.z, {.tab = 1, .anzeige = 0, .durchgang = 1}, "Bezirksliga",
+                            {"Heimmannschaft", "Gastmannschaft", "Ringe"}));
+    EXPECT_EQ(tabellen[3].zeilen.size(), 1u);
+    EXPECT_NE(index.find("Bezirksliga</a></h3>\n<h4>Tabellenspitze nach Durchgang 1</h4>"),
+              std::string::npos);
+    EXPECT_NE(index.find("<h4><a href=\"d0/begegnungen-dg1.html\">Ergebnisse Durchgang 1</a></h4>"),
+              std::string::npos);
+    EXPECT_NE(index.find("<h4>N\u00e4chster Termin: Durchgang 2</h4>\n<p><time "
+                         "datetime=\"2026-11-12\">Do., 12.11.2026</time></p>"),
+              std::string::npos)
+        << index;
+
+    ASSERT_TRUE(t.z.db.Ausfuehren("DELETE FROM Mscherg; DELETE FROM Schuetzenerg; UPDATE Termine "
+                                  "SET Termin = '01.10.2026 19:30' WHERE Nr_in_klasse = 1;"));
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    const auto vorher = Seite("index.html");
+    EXPECT_TRUE(test::SeitentabellenLesen(vorher).empty());
+    EXPECT_NE(vorher.find("<p class=\"verweise\">Noch keine Ergebnisse</p>"), std::string::npos);
+    EXPECT_NE(vorher.find("<h4>N\u00e4chster Termin: Durchgang 1</h4>\n<p><time "
+                          "datetime=\"2026-10-01T19:30\">Do., 01.10.2026, 19:30 Uhr</time></p>"),
+              std::string::npos)
+        << vorher;
+}
+
+// Every page of the site, of the whole season and of a club, is valid HTML5.
+TEST_F(Webseite, JedeSeiteIstGueltigesHtml5) {
+    for (const auto verein : {std::optional<long long>(), std::optional<long long>(2)}) {
+        ASSERT_EQ(Schreiben(verein).ausgang, Ausgang::Geschrieben);
+        std::vector<fs::path> seiten;
+        for (const auto& datei : test::Dateien(ziel))
+            if (datei.ends_with(".html"))
+                seiten.push_back(ziel / datei);
+        EXPECT_GT(seiten.size(), verein ? 5u : 20u);
+        EXPECT_EQ(test::Html5Fehler(seiten), "");
+    }
+    const auto kaputt = t.verzeichnis / "kaputt.html";
+    test::DateiSchreiben(kaputt, "<!DOCTYPE html>\n<html lang=\"de\"><head><title>x</title></head>"
+                                 "<body><p id=\"a\">a</div></body></html>\n");
+    EXPECT_TRUE(test::Html5Fehler({kaputt}).starts_with(kaputt.string() + ":2:68: End tag (div)"));
+    test::DateiSchreiben(kaputt,
+                         "<!DOCTYPE html>\n<html lang=\"de\"><head><title>x</title></head>"
+                         "<body><p id=\"a\">a</p><ul id=\"a\"><p>b</p></ul></body></html>\n");
+    EXPECT_EQ(test::Html5Fehler({kaputt}),
+              kaputt.string() + ": id a 2-mal\n" + kaputt.string() + ": <p> in <ul>\n");
 }
 
 // A page per shooter's card: each discipline's table, summary and course chart as the card has
@@ -369,8 +507,8 @@ TEST_F(Webseite, SeitenImBrowser) {
     const struct {
         const char* datei;
         std::size_t tabellen;
-    } arten[] = {{"index.html", 0},
-                 {"d0/index.html", 0},
+    } arten[] = {{"index.html", 2},
+                 {"d0/index.html", 2},
                  {"d0/tabelle.html", 1},
                  {"d0/begegnungen-dg2.html", 1},
                  {"d0/ringschnitte.html", 1},
@@ -509,7 +647,17 @@ TEST_F(Webseite, TabellenverlaufUndWasIstNeu) {
     const auto v = MitVergleichsbasisVergleichen(t.z.db, t.z.zsfl_intdat.dbpfad);
     ASSERT_TRUE(v.fehler.empty()) << v.fehler;
     ASSERT_FALSE(v.aenderungen.empty());
-    EXPECT_NE(Seite("index.html").find("href=\"neu.html\""), std::string::npos);
+    // The overview's headlines: the new leader, what came and what moved.
+    const auto index = Seite("index.html");
+    EXPECT_NE(index.find("<section class=\"neuigkeiten\">\n<h2>Was ist neu?</h2>\n<p>Datenstand "
+                         "01.12.2026</p>\n<ul class=\"schlagzeilen\">\n<li>Kreisliga: neuer "
+                         "Tabellenf\u00fchrer " +
+                         HtmlText(MschName(t.z, 2, 1)) + " (vorher " +
+                         HtmlText(MschName(t.z, 1, 1)) +
+                         ")</li>\n<li>Neue Mannschaftsergebnisse: 2</li>\n<li>Ge\u00e4nderte "
+                         "Tabellenpl\u00e4tze: 2</li>\n</ul>\n<p><a href=\"neu.html\">"),
+              std::string::npos)
+        << index;
     const auto neu = Seite("neu.html");
     const auto text = VergleichText(v, "Musterkreis", false);
     for (std::size_t anfang = 0, ende; anfang < text.size(); anfang = ende + 2) {
@@ -532,6 +680,10 @@ TEST_F(Webseite, WasIstNeuNachDerDateiEinesAnderenKreises) {
     EXPECT_NE(neu.find("<pre>Die Vergleichsbasis gehört zu einer anderen Liga.\n</pre>"),
               std::string::npos)
         << neu;
+    EXPECT_NE(Seite("index.html")
+                  .find("<h2>Was ist neu?</h2>\n<p>Die Vergleichsbasis gehört zu einer anderen "
+                        "Liga.</p>\n<p><a href=\"neu.html\">"),
+              std::string::npos);
 }
 
 TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
@@ -544,9 +696,15 @@ TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
                                         "d0/termine-mannschaft-2-1.ics", "d0/termine-verein-2.ics",
                                         "d0/verein-2.html", "index.html", "schuetzen/21-2.html",
                                         "stil.css", "suche-index.js", "suche.html", "suche.js"}));
+    // The overview shows the club's class alone, without the pages of the round.
     EXPECT_EQ(test::Verweise(Seite("d0/index.html")),
               (std::vector<std::string>{"../stil.css", "../d0/index.html", "../index.html",
-                                        "klasse-1.html", "verein-2.html"}));
+                                        "klasse-1.html", "klasse-1.html", "verein-2.html"}));
+    const auto index = Seite("index.html");
+    EXPECT_EQ(test::SeitentabellenLesen(index).size(), 2u);
+    EXPECT_NE(index.find("<h3><a href=\"d0/klasse-1.html\">Kreisliga</a></h3>"), std::string::npos);
+    EXPECT_NE(index.find("<h4>Ergebnisse Durchgang 2</h4>"), std::string::npos);
+    EXPECT_EQ(index.find("Bezirksliga"), std::string::npos);
 
     const auto unbekannt = WebseiteSchreiben(t.z, t.verzeichnis / "neu", 7, {});
     EXPECT_EQ(unbekannt.ausgang, Ausgang::Fehler);
