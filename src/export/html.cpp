@@ -162,10 +162,8 @@ std::string HtmlSeite(const Seitenrahmen& r, const std::string& inhalt) {
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
         "<title>" +
         HtmlText(r.titel) + "</title>\n<link rel=\"stylesheet\" href=\"" + r.wurzel + kStildatei +
-        "\" />\n<script src=\"" + r.wurzel + kSuchindex +
-        "\" defer=\"defer\"></script>\n<script src=\"" + r.wurzel + kSuchskript +
-        "\" defer=\"defer\"></script>\n" + r.kopfverweise +
-        "</head>\n<body>\n<header class=\"kopf\">\n";
+        "\" />\n<script src=\"" + r.wurzel + kSuchskript + "\" defer=\"defer\"></script>\n" +
+        r.kopfverweise + "</head>\n<body>\n<header class=\"kopf\">\n";
     if (!r.kopfzeile.empty())
         html += "<p class=\"saison\">" + HtmlText(r.kopfzeile) + "</p>\n";
     if (!r.leiterzeile.empty())

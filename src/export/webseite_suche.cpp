@@ -73,13 +73,17 @@ function passt(s,w){return w.every(function(x){return s.indexOf(x)>=0})}
 function zaehlen(n,w){zahl.textContent=!w.length?"":n?n+" Treffer":"Keine Treffer"}
 function ziel(e){return wurzel+(e[0]===0?"schuetzen/":"")+e[3]+".html"}
 function zu(){liste.hidden=true}
+var geladen=false;
+function laden(){if(geladen)return;geladen=true;var s=document.createElement("script");
+s.src=wurzel+"suche-index.js";s.onload=zeigen;document.head.append(s)}
 function zeigen(){
 var w=worte(),n=0;
 if(alle){
 alle.querySelectorAll("li").forEach(function(li){li.hidden=!passt(li.dataset.s,w);if(!li.hidden)n++});
 alle.querySelectorAll("section").forEach(function(s){s.hidden=!s.querySelector("li:not([hidden])")});
 return zaehlen(n,w)}
-var treffer=w.length&&window.zsfSuche?zsfSuche.e.filter(function(e){return passt(e[2],w)}):[];
+if(w.length&&!window.zsfSuche){laden();return}
+var treffer=w.length?zsfSuche.e.filter(function(e){return passt(e[2],w)}):[];
 liste.textContent="";
 treffer.slice(0,hoechstens).forEach(function(e){
 var li=document.createElement("li"),a=document.createElement("a"),s=document.createElement("span");
@@ -96,7 +100,7 @@ if(e.key==="ArrowDown"||e.key==="ArrowUp"){
 if(!liste.hidden){e.preventDefault();gehen(e.key==="ArrowDown"?1:-1)}}
 else if(e.key==="Escape"){zu();feld.focus()}});
 form.addEventListener("focusout",function(e){if(!alle&&!form.contains(e.relatedTarget))zu()});
-feld.addEventListener("focus",function(){if(!alle&&liste.firstChild)liste.hidden=false});
+feld.addEventListener("focus",function(){if(!alle){laden();if(liste.firstChild)liste.hidden=false}});
 feld.addEventListener("input",zeigen);
 if(alle){var q=new URLSearchParams(location.search).get("q");if(q)feld.value=q}
 if(feld.value)zeigen()})();

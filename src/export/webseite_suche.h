@@ -8,8 +8,9 @@
 namespace zsf {
 
 // The search of the site, beside index.html: the list of everything by name, the index that the
-// field on every page searches in, and the script that does so. The index is a script rather
-// than data, as browsers load no file beside a page opened from disk by other means.
+// field on every page searches in, and the script that does so. The script loads the index when
+// the field is first used, so that a page costs no more for a large season. The index is a
+// script rather than data, as browsers load no file beside a page opened from disk by other means.
 inline constexpr const char* kSuchseite = "suche.html";
 inline constexpr const char* kSuchindex = "suche-index.js";
 inline constexpr const char* kSuchskript = "suche.js";

@@ -34,6 +34,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import urllib.parse
 import xml.etree.ElementTree
 
@@ -354,7 +355,12 @@ def suche_pruefen(browser, ordner, bild, begriff, ziel):
     fehler = browser.laden((ordner / "index.html").as_uri())
     browser.auswerten("document.getElementById('suchfeld').focus(), true")
     browser.tippen(begriff)
-    daten = browser.auswerten(SUCHTREFFER)
+    # The field loads the index when it is first used: the hits follow once it is there.
+    for _ in range(50):
+        daten = browser.auswerten(SUCHTREFFER)
+        if daten["zahl"]:
+            break
+        time.sleep(0.1)
     uri = (ordner / ziel).as_uri()
     if uri not in daten["treffer"]:
         fehler.append(f"{begriff!r} zeigt {ziel} nicht: {daten['treffer']}")

@@ -468,15 +468,15 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
         EXPECT_NE(html.find("<link rel=\"stylesheet\" href=\"" + stil + "\" />"), std::string::npos)
             << datei;
         EXPECT_EQ(html.find("<style"), std::string::npos) << datei;
-        // And the two scripts of the search, which the search field leads to the list without;
-        // a page to embed has neither.
+        // And the script of the search, which loads the index once the field is used and
+        // without which the field leads to the list; a page to embed has neither.
         const std::string wurzel = stil.substr(0, stil.size() - 8);
         const bool eingebettet = datei.find("/einbetten-") != std::string::npos;
-        for (const auto* skript : {"suche-index.js", "suche.js"})
-            EXPECT_EQ(html.find("<script src=\"" + wurzel + skript +
-                                "\" defer=\"defer\"></script>") == std::string::npos,
-                      eingebettet)
-                << datei;
+        EXPECT_EQ(html.find("<script src=\"" + wurzel + "suche.js\" defer=\"defer\"></script>") ==
+                      std::string::npos,
+                  eingebettet)
+            << datei;
+        EXPECT_EQ(html.find("suche-index.js"), std::string::npos) << datei;
         EXPECT_EQ(html.find("<form class=\"suche\" role=\"search\" action=\"" + wurzel +
                             "suche.html\"><label for=\"suchfeld\">Suchen</label><input "
                             "type=\"search\" id=\"suchfeld\" name=\"q\"") == std::string::npos,
