@@ -60,6 +60,16 @@ std::string Liste(const std::vector<std::pair<std::string, std::string>>& punkte
     return html;
 }
 
+// What search engines show under the page's title: the title, the season and the data date.
+std::string Beschreibung(const Seitenrahmen& r) {
+    std::string text = r.titel;
+    if (!r.kopfzeile.empty() && r.kopfzeile != r.titel)
+        text += Cp1252(" – ") + r.kopfzeile;
+    if (!r.datenstand.empty())
+        text += ", " + r.datenstand;
+    return text;
+}
+
 } // namespace
 
 std::string HtmlText(std::string_view cp1252) {
@@ -118,7 +128,11 @@ std::string HtmlSeite(const Seitenrahmen& r, const std::string& inhalt) {
         "<!DOCTYPE html>\n<html lang=\"de\" xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n"
         "<meta charset=\"utf-8\" />\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
-        "<title>" +
+        "<meta name=\"description\" content=\"" +
+        HtmlText(Beschreibung(r)) +
+        "\" />\n"
+        // No icon of its own: without this the browser asks the server for one that is not there.
+        "<link rel=\"icon\" href=\"data:,\" />\n<title>" +
         HtmlText(r.titel) + "</title>\n<link rel=\"stylesheet\" href=\"" + r.wurzel + kStildatei +
         "\" />\n<script src=\"" + r.wurzel + kSuchindex +
         "\" defer=\"defer\"></script>\n<script src=\"" + r.wurzel + kSuchskript +
