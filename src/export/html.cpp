@@ -102,13 +102,17 @@ std::string HtmlText(std::string_view cp1252) {
 std::string HtmlTabelle(const ListView& liste, const std::vector<std::string_view>& hauptspalten) {
     const auto spalten = GezeigteSpalten(liste);
     const auto neben = Nebenspalten(liste, spalten, hauptspalten);
-    std::string html = hauptspalten.empty() ? "<div class=\"tabelle\"><table>\n<thead><tr>"
-                                            : "<div class=\"tabelle passend\"><table>\n<thead><tr>";
+    // The box can scroll, so it takes the keyboard's focus for the arrow keys.
+    std::string html = hauptspalten.empty()
+                           ? "<div class=\"tabelle\" tabindex=\"0\"><table>\n<thead><tr>"
+                           : "<div class=\"tabelle passend\" tabindex=\"0\"><table>\n<thead><tr>";
     std::vector<std::string> zellklassen;
     for (std::size_t i = 0; i < spalten.size(); ++i) {
         const auto& spalte = liste.Columns[spalten[i]];
-        html += "<th scope=\"col\"" + Klassen(spalte.Alignment, neben[i], false) + ">" +
-                HtmlText(spalte.Caption) + "</th>";
+        // A column without a caption has no header: an empty header cell names nothing.
+        const bool kopf = spalte.Caption.find_first_not_of(' ') != std::string::npos;
+        html += (kopf ? "<th scope=\"col\"" : "<td") + Klassen(spalte.Alignment, neben[i], false) +
+                ">" + HtmlText(spalte.Caption) + (kopf ? "</th>" : "</td>");
         zellklassen.push_back(
             "<td" + Klassen(spalte.Alignment, neben[i], Zahlenspalte(liste, spalten[i])) + ">");
     }

@@ -51,27 +51,29 @@ TEST(HtmlText, MaskiertUndErsetztSteuerzeichen) {
 
 // A phone shows the key columns as named, whatever padding their captions have; the others
 // carry "n". Columns of numbers and results never wrap; names do. Without key columns the table
-// scrolls in its box.
+// scrolls in its box. The box takes the keyboard's focus, and a column without a caption gets no
+// (empty) header cell.
 TEST(HtmlTabelle, KennzeichnetNebenspaltenUndZahlen) {
     ListView liste;
     liste.Columns = {{"Klasse"},
                      {"  Rang ", Ausrichtung::Zentriert},
                      {"Versteckt", Ausrichtung::Links, 0},
                      {"Mannschaft", Ausrichtung::Rechts},
-                     {"Ringe", Ausrichtung::Zentriert}};
-    liste.Items = {{"Kreisliga", {" 1 ", "x", "SG 1", "1600.5 - 1590.0"}},
-                   {"", {"2", "x", "Tell", "12 : 4"}, true}};
+                     {"Ringe", Ausrichtung::Zentriert},
+                     {" "}};
+    liste.Items = {{"Kreisliga", {" 1 ", "x", "SG 1", "1600.5 - 1590.0", ""}},
+                   {"", {"2", "x", "Tell", "12 : 4", "*"}, true}};
     EXPECT_EQ(HtmlTabelle(liste, {"Rang", "Mannschaft", "Ringe"}),
-              "<div class=\"tabelle passend\"><table>\n<thead><tr><th scope=\"col\" class=\"n\">"
-              "Klasse</th><th scope=\"col\" class=\"z\">  Rang </th><th scope=\"col\" "
-              "class=\"r\">Mannschaft</th><th scope=\"col\" class=\"z\">Ringe</th></tr></thead>\n"
-              "<tbody>\n<tr><td class=\"n\">Kreisliga</td><td class=\"z zahl\"> 1 </td><td "
-              "class=\"r\">SG 1</td><td class=\"z zahl\">1600.5 - 1590.0</td></tr>\n"
-              "<tr class=\"fett\"><td class=\"n\"></td><td class=\"z zahl\">2</td><td "
-              "class=\"r\">Tell</td><td class=\"z zahl\">12 : 4</td></tr>\n</tbody>\n</table>"
-              "</div>\n");
+              "<div class=\"tabelle passend\" tabindex=\"0\"><table>\n<thead><tr><th scope=\"col\" "
+              "class=\"n\">Klasse</th><th scope=\"col\" class=\"z\">  Rang </th><th scope=\"col\" "
+              "class=\"r\">Mannschaft</th><th scope=\"col\" class=\"z\">Ringe</th><td "
+              "class=\"n\"> </td></tr></thead>\n<tbody>\n<tr><td class=\"n\">Kreisliga</td><td "
+              "class=\"z zahl\"> 1 </td><td class=\"r\">SG 1</td><td class=\"z zahl\">1600.5 - "
+              "1590.0</td><td class=\"n\"></td></tr>\n<tr class=\"fett\"><td class=\"n\"></td><td "
+              "class=\"z zahl\">2</td><td class=\"r\">Tell</td><td class=\"z zahl\">12 : 4</td><td "
+              "class=\"n\">*</td></tr>\n</tbody>\n</table></div>\n");
     const auto breit = HtmlTabelle(liste, {});
-    EXPECT_TRUE(breit.starts_with("<div class=\"tabelle\"><table>")) << breit;
+    EXPECT_TRUE(breit.starts_with("<div class=\"tabelle\" tabindex=\"0\"><table>")) << breit;
     EXPECT_EQ(breit.find(" n\"", 0), std::string::npos);
     EXPECT_EQ(breit.find("\"n\"", 0), std::string::npos);
 }
