@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 // reports and the table of the scores stay in the build directory
 // (artefakte/webseitenpruefung). ctest runs this alone, so that no other test slows the page.
 TEST(Webseitenpruefung, JedeSeitenartBestehtLighthouseUndAxe) {
-    for (const char* programm : {"chromium", "node", "npm", "python3"})
+    for (const char* programm : {"chromium", "node", "npm"})
         if (std::system(("command -v " + std::string(programm) + " >/dev/null 2>&1").c_str()) != 0)
             GTEST_SKIP() << programm << " ist nicht installiert (scripts/install-deps)";
     test::Testverzeichnis t;

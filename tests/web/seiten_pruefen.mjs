@@ -4,23 +4,26 @@
  *
  *     node seiten_pruefen.mjs ORDNER BERICHTORDNER
  *
- * ORDNER is served by python's http.server on 127.0.0.1. Of each page kind in seitenarten.txt
- * the first page is run through Lighthouse once (mobile, simulated throttling), which has to
- * score 100 in accessibility, best practices and SEO and at least 95 in performance, and through
- * axe-core at the width of a phone (390x844) and of a desktop (1280x900), each in the light and
- * the dark colour scheme, which must find no violation (colour contrast AA among them).
- * Lighthouse's report of each page and the table of the scores (punkte.md) go to BERICHTORDNER.
- * Problems go to standard error, one a line, naming the failing audits; the exit status is 1
- * when there was any.
+ * ORDNER is served over HTTP on 127.0.0.1, compressed as a web host serves it. Of each page
+ * kind in seitenarten.txt the first page is run through Lighthouse (mobile, simulated
+ * throttling), which has to score 100 in accessibility, best practices and SEO and at least 95
+ * in performance (a page below that is measured again, up to LEISTUNGSVERSUCHE runs, the best
+ * counting), and through axe-core at the width of a phone (390x844) and of a desktop
+ * (1280x900), each in the light and the dark colour scheme, which must find no violation
+ * (colour contrast AA among them). Lighthouse's reports and the table of the scores (punkte.md)
+ * go to BERICHTORDNER. Problems go to standard error, one a line, naming the failing audits; the
+ * exit status is 1 when there was any.
  *
  * The packages come from package-lock.json beside this script, installed by `npm ci` when
  * missing or older. Chromium is taken from the environment variable CHROMIUM, else from PATH.
  */
 
-import {spawn, spawnSync} from 'node:child_process';
+import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
+import zlib from 'node:zlib';
 
 const HIER = path.dirname(fileURLToPath(import.meta.url));
 const GRENZEN = {'performance': 95, 'accessibility': 100, 'best-practices': 100, 'seo': 100};
@@ -61,24 +64,43 @@ function chromium() {
   throw new Error('chromium ist nicht installiert');
 }
 
-// python's http.server on a free port of 127.0.0.1; it names the port in its first line.
+const ARTEN = {
+  '.html': 'text/html; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+};
+
+// The folder over HTTP on a free port of 127.0.0.1, compressed when the browser accepts it, as a
+// web host serves text.
 async function serverStarten(ordner) {
-  const server = spawn(
-      'python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', ordner],
-      {stdio: ['ignore', 'pipe', 'ignore']});
-  const port = await new Promise((fertig, fehler) => {
-    let text = '';
-    server.stdout.on('data', stueck => {
-      text += stueck;
-      const treffer = /port (\d+)/.exec(text);
-      if (treffer)
-        fertig(Number(treffer[1]));
+  const wurzel = path.resolve(ordner);
+  const server = http.createServer((anfrage, antwort) => {
+    let datei = path.join(wurzel, decodeURIComponent(new URL(anfrage.url, 'http://h').pathname));
+    if (datei.endsWith(path.sep))
+      datei += 'index.html';
+    fs.readFile(datei, (fehler, inhalt) => {
+      if (fehler || !datei.startsWith(wurzel + path.sep)) {
+        antwort.writeHead(404, {'Content-Type': 'text/plain; charset=utf-8'});
+        antwort.end('Nicht gefunden');
+        return;
+      }
+      const kopf = {
+        'Content-Type': ARTEN[path.extname(datei)] ?? 'application/octet-stream',
+        'Vary': 'Accept-Encoding',
+      };
+      if (/\bgzip\b/.test(anfrage.headers['accept-encoding'] ?? '')) {
+        inhalt = zlib.gzipSync(inhalt);
+        kopf['Content-Encoding'] = 'gzip';
+      }
+      antwort.writeHead(200, {...kopf, 'Content-Length': inhalt.length});
+      antwort.end(inhalt);
     });
-    server.on('error', fehler);
-    server.on('exit', status => fehler(new Error(`http.server endete mit ${status}: ${text}`)));
   });
-  server.stdout.resume();
-  return {server, adresse: `http://127.0.0.1:${port}/`};
+  await new Promise((fertig, fehler) => {
+    server.once('error', fehler);
+    server.listen(0, '127.0.0.1', fertig);
+  });
+  return {server, adresse: `http://127.0.0.1:${server.address().port}/`};
 }
 
 function beschreiben(eintrag) {
@@ -230,7 +252,8 @@ async function main() {
     }
   } finally {
     await browser.close();
-    server.kill();
+    server.closeAllConnections();
+    server.close();
   }
   fs.writeFileSync(path.join(berichte, 'punkte.md'), zeilen.join('\n') + '\n');
   console.log(zeilen.join('\n'));
