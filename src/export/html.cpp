@@ -77,6 +77,16 @@ std::string Liste(const std::vector<std::pair<std::string, std::string>>& punkte
     return html;
 }
 
+// What search engines show under the page's title: the title, the season and the data date.
+std::string Beschreibung(const Seitenrahmen& r) {
+    std::string text = r.titel;
+    if (!r.kopfzeile.empty() && r.kopfzeile != r.titel)
+        text += Cp1252(" – ") + r.kopfzeile;
+    if (!r.datenstand.empty())
+        text += ", " + r.datenstand;
+    return text;
+}
+
 } // namespace
 
 std::string HtmlText(std::string_view cp1252) {
@@ -115,19 +125,23 @@ std::string HtmlTabelle(const ListView& liste, const std::vector<std::string_vie
         const auto& spalte = liste.Columns[spalten[i]];
         const bool zahl = Zahlenspalte(liste, spalten[i]);
         const int nr = static_cast<int>(i) + 1;
+        // A column without a caption has no header: an empty header cell names nothing.
+        const bool benannt = spalte.Caption.find_first_not_of(' ') != std::string::npos;
+        std::string klassen;
         if (nr <= kSpaltenMitRegeln) {
             spaltenklassen += Spaltenklassen(spalte.Alignment, neben[i], zahl, nr);
-            kopf += "<th scope=\"col\">" + HtmlText(spalte.Caption) + "</th>";
             zellklassen.emplace_back("<td>");
         } else {
-            kopf += "<th scope=\"col\"" + Klassen(spalte.Alignment, neben[i], false) + ">" +
-                    HtmlText(spalte.Caption) + "</th>";
+            klassen = Klassen(spalte.Alignment, neben[i], false);
             zellklassen.push_back("<td" + Klassen(spalte.Alignment, neben[i], zahl) + ">");
         }
+        kopf += (benannt ? "<th scope=\"col\"" : "<td") + klassen + ">" + HtmlText(spalte.Caption) +
+                (benannt ? "</th>" : "</td>");
     }
     std::string html = std::string("<div class=\"tabelle") +
                        (hauptspalten.empty() ? "" : " passend") + spaltenklassen +
-                       "\"><table>\n<thead><tr>" + kopf + "</tr></thead>\n<tbody>\n";
+                       // The box can scroll, so it takes the keyboard's focus for the arrow keys.
+                       "\" tabindex=\"0\"><table>\n<thead><tr>" + kopf + "</tr></thead>\n<tbody>\n";
     for (const auto& zeile : liste.Items) {
         html += zeile.Fett ? "<tr class=\"fett\">" : "<tr>";
         for (std::size_t i = 0; i < spalten.size(); ++i)
@@ -155,15 +169,25 @@ std::string SpaltenCss() {
            "{display:none}}";
 }
 
+std::string HtmlKopf(const std::string& titel, const std::string& beschreibung,
+                     const std::string& wurzel) {
+    return "<!DOCTYPE html>\n<html lang=\"de\" xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n"
+           "<meta charset=\"utf-8\" />\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
+           "<meta name=\"description\" content=\"" +
+           HtmlText(beschreibung) +
+           "\" />\n"
+           // No icon of its own: without this the browser asks the server for one that is not
+           // there.
+           "<link rel=\"icon\" href=\"data:,\" />\n<title>" +
+           HtmlText(titel) + "</title>\n<link rel=\"stylesheet\" href=\"" + wurzel + kStildatei +
+           "\" />\n";
+}
+
 std::string HtmlSeite(const Seitenrahmen& r, const std::string& inhalt) {
-    std::string html =
-        "<!DOCTYPE html>\n<html lang=\"de\" xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n"
-        "<meta charset=\"utf-8\" />\n"
-        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
-        "<title>" +
-        HtmlText(r.titel) + "</title>\n<link rel=\"stylesheet\" href=\"" + r.wurzel + kStildatei +
-        "\" />\n<script src=\"" + r.wurzel + kSuchskript + "\" defer=\"defer\"></script>\n" +
-        r.kopfverweise + "</head>\n<body>\n<header class=\"kopf\">\n";
+    std::string html = HtmlKopf(r.titel, Beschreibung(r), r.wurzel) + "<script src=\"" + r.wurzel +
+                       kSuchskript + "\" defer=\"defer\"></script>\n" + r.kopfverweise +
+                       "</head>\n<body>\n<header class=\"kopf\">\n";
     if (!r.kopfzeile.empty())
         html += "<p class=\"saison\">" + HtmlText(r.kopfzeile) + "</p>\n";
     if (!r.leiterzeile.empty())

@@ -40,6 +40,11 @@ struct Seitenrahmen {
     std::string kopfverweise; // further links of the head (HTML), such as a feed's
 };
 
+// The head of a page (UTF-8) up to its closing tag: language, character set, viewport, the
+// description for search engines, no icon, the title and the style sheet `wurzel` away.
+std::string HtmlKopf(const std::string& titel, const std::string& beschreibung,
+                     const std::string& wurzel);
+
 // A whole page around `inhalt` (HTML, UTF-8): the site header with district, season and data
 // date, the discipline switcher and the search field, the breadcrumb, the title and the data date
 // at the end; the style sheet and the search's scripts of the site's folder linked, no outside

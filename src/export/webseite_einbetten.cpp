@@ -1,7 +1,6 @@
 #include "export/webseite_einbetten.h"
 
 #include "export/html.h"
-#include "export/webseitenstil.h"
 #include "storage/cp1252.h"
 #include "storage/sprintf.h"
 
@@ -18,13 +17,9 @@ std::string EinbettenVereinsdatei(long long vrnr) {
 std::string EinbettbareSeite(const std::string& titel, const std::string& datenstand,
                              const std::string& wurzel, const std::string& inhalt,
                              const std::string& seite) {
-    return "<!DOCTYPE html>\n<html lang=\"de\" xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n"
-           "<meta charset=\"utf-8\" />\n"
-           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
-           "<title>" +
-           HtmlText(titel) + "</title>\n<link rel=\"stylesheet\" href=\"" + wurzel + kStildatei +
-           "\" />\n</head>\n<body class=\"eingebettet\">\n<main>\n<h1>" + HtmlText(titel) +
-           "</h1>\n" + inhalt + "<p class=\"stand\"><a href=\"" + seite + "\" target=\"_top\">" +
+    return HtmlKopf(titel, titel + ", " + datenstand, wurzel) +
+           "</head>\n<body class=\"eingebettet\">\n<main>\n<h1>" + HtmlText(titel) + "</h1>\n" +
+           inhalt + "<p class=\"stand\"><a href=\"" + seite + "\" target=\"_top\">" +
            HtmlText(datenstand) + "</a></p>\n</main>\n</body>\n</html>\n";
 }
 

@@ -24,7 +24,7 @@ constexpr const char* kRegeln =
     "Arial,sans-serif;font-size:1rem;line-height:1.5;overflow-wrap:anywhere;"
     "-webkit-text-size-adjust:100%;text-size-adjust:100%}"
     "a{color:var(--akzent)}a:hover{text-decoration-thickness:2px}"
-    "a:focus-visible{outline:3px solid var(--akzent);outline-offset:2px}"
+    "a:focus-visible,.tabelle:focus-visible{outline:3px solid var(--akzent);outline-offset:2px}"
     // The site header: district and season, data date, the discipline switcher.
     ".kopf{background:var(--kopf);color:var(--kopftext);padding:.75rem 1rem .5rem}"
     ".kopf p{margin:0 auto;max-width:70rem}"
@@ -66,10 +66,10 @@ constexpr const char* kRegeln =
     "th,td{padding:.375rem .5rem;text-align:left;vertical-align:top;"
     "border-bottom:1px solid var(--linie)}"
     "tbody tr:last-child td{border-bottom:0}"
-    "th{background:var(--th);font-size:.8125rem;font-weight:700;overflow-wrap:normal}"
-    ".passend th{position:sticky;top:0;z-index:1}"
-    "thead th:first-child{border-top-left-radius:.5rem}"
-    "thead th:last-child{border-top-right-radius:.5rem}"
+    "th,thead td{background:var(--th);font-size:.8125rem;font-weight:700;overflow-wrap:normal}"
+    ".passend thead :is(th,td){position:sticky;top:0;z-index:1}"
+    "thead tr>:first-child{border-top-left-radius:.5rem}"
+    "thead tr>:last-child{border-top-right-radius:.5rem}"
     "tbody tr:nth-child(even){background:var(--zebra)}"
     "tr.fett{font-weight:700}"
     ".z{text-align:center}.r{text-align:right}"
@@ -77,7 +77,7 @@ constexpr const char* kRegeln =
     "@media (max-width:47.99em){.n{display:none}.tabelle.passend{width:auto}th,td{padding:.375rem "
     ".25rem}"
     "th:first-child,td:first-child{padding-left:.5rem}th:last-child,td:last-child{"
-    "padding-right:.5rem}table{font-size:.8125rem}th{font-size:.75rem}"
+    "padding-right:.5rem}table{font-size:.8125rem}th,thead td{font-size:.75rem}"
     ".kopf .leiter{font-size:.8125rem}}"
     // Wider screens show every column: a table wider than the screen scrolls in a box no higher
     // than the screen, whose header sticks to the box.
@@ -133,7 +133,7 @@ constexpr const char* kRegeln =
     "@media print{nav,.suche{display:none}body{background:#fff;color:#000;font-size:10pt}"
     ".kopf{background:none;color:#000;padding:0}.kopf .leiter,.kopf .stand{color:#000}"
     "main,footer{max-width:none;padding:0}.tabelle{overflow:visible;border:0}"
-    "th{position:static;background:none;border-bottom:1px solid #000}"
+    "th,thead td{position:static;background:none;border-bottom:1px solid #000}"
     "tbody tr:nth-child(even){background:none}.n{display:table-cell}"
     "main li{border:0;padding:0;min-height:0}a{color:#000}"
     ".kachel,.neuigkeiten{border:0;padding:0;break-inside:avoid}}";

@@ -52,7 +52,8 @@ TEST(HtmlText, MaskiertUndErsetztSteuerzeichen) {
 
 // A phone shows the key columns as named, whatever padding their captions have; the others
 // carry "n". Columns of numbers and results never wrap; names do. Without key columns the table
-// scrolls in its box.
+// scrolls in its box. The box takes the keyboard's focus, and a column without a caption gets no
+// (empty) header cell.
 TEST(HtmlTabelle, KennzeichnetNebenspaltenUndZahlen) {
     ListView liste;
     liste.Columns = {{"Klasse"},
@@ -64,14 +65,19 @@ TEST(HtmlTabelle, KennzeichnetNebenspaltenUndZahlen) {
                    {"", {"2", "x", "Tell", "12 : 4"}, true}};
     // The box names each shown column's layout by its place, so that the cells stay bare.
     EXPECT_EQ(HtmlTabelle(liste, {"Rang", "Mannschaft", "Ringe"}),
-              "<div class=\"tabelle passend n1 z2 q2 r3 z4 q4\"><table>\n<thead><tr><th "
+              "<div class=\"tabelle passend n1 z2 q2 r3 z4 q4\" tabindex=\"0\"><table>\n<thead><tr><th "
               "scope=\"col\">Klasse</th><th scope=\"col\">  Rang </th><th "
               "scope=\"col\">Mannschaft</th><th scope=\"col\">Ringe</th></tr></thead>\n<tbody>\n"
               "<tr><td>Kreisliga</td><td> 1 </td><td>SG 1</td><td>1600.5 - 1590.0</td></tr>\n"
               "<tr class=\"fett\"><td></td><td>2</td><td>Tell</td><td>12 : 4</td></tr>\n"
               "</tbody>\n</table></div>\n");
     const auto breit = HtmlTabelle(liste, {});
-    EXPECT_TRUE(breit.starts_with("<div class=\"tabelle z2 q2 r3 z4 q4\"><table>")) << breit;
+    EXPECT_TRUE(breit.starts_with("<div class=\"tabelle z2 q2 r3 z4 q4\" tabindex=\"0\"><table>")) << breit;
+
+    // A column without a caption has no header cell.
+    liste.Columns.push_back({" "});
+    EXPECT_NE(HtmlTabelle(liste, {}).find("<th scope=\"col\">Ringe</th><td> </td></tr></thead>"),
+              std::string::npos);
 
     // Columns past those the style sheet has rules for carry their layout in every cell.
     ListView lang;
@@ -80,7 +86,7 @@ TEST(HtmlTabelle, KennzeichnetNebenspaltenUndZahlen) {
     lang.Add().SubItems.assign(40, "7");
     lang.Items[0].Caption = "7";
     const auto viele = HtmlTabelle(lang, {"E1"});
-    EXPECT_NE(viele.find(" r40 n40 q40\">"), std::string::npos) << viele;
+    EXPECT_NE(viele.find(" r40 n40 q40\" tabindex=\"0\">"), std::string::npos) << viele;
     EXPECT_NE(viele.find("<th scope=\"col\">E40</th><th scope=\"col\" class=\"r n\">E41</th>"),
               std::string::npos);
     EXPECT_NE(viele.find("<td>7</td><td class=\"r n zahl\">7</td></tr>"), std::string::npos);

@@ -59,7 +59,9 @@ std::vector<std::string> Verweise(const std::string& html) {
     for (auto pos = html.find("href=\""); pos != std::string::npos;
          pos = html.find("href=\"", pos + 1)) {
         const auto anfang = pos + 6;
-        verweise.push_back(html.substr(anfang, html.find('"', anfang) - anfang));
+        auto verweis = html.substr(anfang, html.find('"', anfang) - anfang);
+        if (!verweis.starts_with("data:"))
+            verweise.push_back(std::move(verweis));
     }
     return verweise;
 }

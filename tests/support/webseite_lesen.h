@@ -19,7 +19,7 @@ std::vector<Seitentabelle> SeitentabellenLesen(const std::string& html);
 // The text between the first `<tag>` and its end, references resolved.
 std::string ElementText(const std::string& html, const std::string& tag);
 
-// Every href of the page.
+// Every href of the page but those of data inside it ("data:...").
 std::vector<std::string> Verweise(const std::string& html);
 
 // The files below `ordner`, as relative paths with "/", the list of the export included.
