@@ -4,6 +4,7 @@
 #include "auswertung/verlaufsdiagramme.h"
 #include "export/html.h"
 #include "export/webseite_diagramme.h"
+#include "export/webseite_verweise.h"
 #include "storage/sprintf.h"
 
 namespace zsf {
@@ -36,13 +37,16 @@ std::string KartenDatei(const Karteneintrag& e) {
     return Sprintf("schuetzen/%lld-%lld.html", e.passnr, e.vrnr);
 }
 
-std::string KarteHtml(const Schuetzenkarte& karte) {
+std::string KarteHtml(const Schuetzenkarte& karte, const Verweisziele* ziele) {
     std::string html;
     for (const auto& d : karte.disziplinen) {
         html += "<h2>" + HtmlText(d.bezeichnung) + "</h2>\n";
         for (const auto& mannschaft : d.mannschaften)
             html += Absatz("Mannschaft: " + mannschaft);
-        html += HtmlTabelle(Ergebnisliste(d), kSchmaleSpalten) + Absatz(KartenZusammenfassung(d)) +
+        const auto liste = Ergebnisliste(d);
+        html += HtmlTabelle(liste, kSchmaleSpalten,
+                            ziele ? ziele->Fuer(liste, d.disznr, "../") : Zellverweis()) +
+                Absatz(KartenZusammenfassung(d)) +
                 DiagrammHtml(SchuetzenverlaufDiagramm(d, karte.name));
     }
     return karte.disziplinen.empty() ? Absatz("Keine Ergebnisse.") : html;

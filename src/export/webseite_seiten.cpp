@@ -7,9 +7,11 @@
 #include "export/html.h"
 #include "export/kalender.h"
 #include "export/kartenseite.h"
+#include "export/mannschaftsseite.h"
 #include "export/webseite_diagramme.h"
 #include "export/webseite_kalender.h"
 #include "export/webseite_suche.h"
+#include "export/webseite_verweise.h"
 #include "standings/msch_tabellen_berechnen.h"
 #include "standings/mschname.h"
 #include "storage/abfrageergebnis.h"
@@ -34,21 +36,33 @@ constexpr const char* kAenderungsseite = "neu.html";
 
 enum Reiter { kTabellen = 0, kMschErgebnisse = 1, kEinzel = 2, kKlassen = 3, kVereine = 4 };
 
+// A team of the discipline, with the 1-based position of its class.
+struct Mannschaftseintrag {
+    std::string name;
+    int klasse = 0;
+    long long vrnr = 0, mschnr = 0;
+};
+
 // What a discipline offers, as its views show it.
 struct Disziplin {
     int nr = 0;
     std::string name, kopfzeile, leiterzeile, datenstand;
-    std::vector<ListView> tabellen;     // the team tables after round 1, 2, ...
-    int letzterDurchgang = 1;           // the last round that changed the tables
-    std::vector<std::string> klassen;   // in the order of the class selectors
-    std::vector<std::string> vereine;   // entries of the club selector
-    std::vector<int> klassenDesVereins; // 1-based positions, with a club chosen
-    // Every team by name with the 1-based position of its class.
-    std::vector<std::pair<std::string, int>> mannschaften;
+    std::vector<ListView> tabellen; // the team tables after round 1, 2, ...
+    // Per table the row of each team by club and team number.
+    std::vector<std::map<std::pair<long long, long long>, int>> tabellenzeilen;
+    int letzterDurchgang = 1;                     // the last round that changed the tables
+    std::vector<std::string> klassen;             // in the order of the class selectors
+    std::vector<std::string> vereine;             // entries of the club selector
+    std::vector<int> klassenDesVereins;           // 1-based positions, with a club chosen
+    std::vector<Mannschaftseintrag> mannschaften; // by class
     // The tables of every class after every round, read once for the courses of all classes.
     std::shared_ptr<Tabellenverlauf> tabellenverlauf;
     // Every discipline of the site for the switcher: its index and name.
     std::vector<std::pair<std::string, std::string>> umschalter;
+    // Where the names of its lists lead, once the whole site is planned.
+    std::shared_ptr<const Verweisziele> ziele;
+    // The lists of the class whose team pages are being built, by its position.
+    std::pair<int, std::shared_ptr<const Klassenlisten>> klassenlisten;
 
     std::string Ordner() const { return Sprintf("d%d/", nr); }
     std::string Index() const { return Ordner() + "index.html"; }
@@ -86,8 +100,10 @@ void Aufbauen(Programmzustand& z, const Disziplin& d, Reiter reiter, Einstellen 
 }
 
 // The frame of a page of discipline `d`, below its index unless it is that.
+// `weiter`: the pages between the index and this one, as link and text.
 std::string Rahmen(const Disziplin& d, const std::string& titel, const std::string& inhalt,
-                   bool unterseite = true) {
+                   bool unterseite = true,
+                   const std::vector<std::pair<std::string, std::string>>& weiter = {}) {
     Seitenrahmen r{.titel = titel,
                    .kopfzeile = d.kopfzeile,
                    .leiterzeile = d.leiterzeile,
@@ -98,6 +114,7 @@ std::string Rahmen(const Disziplin& d, const std::string& titel, const std::stri
                    .pfad = {{"../index.html", Cp1252("Übersicht")}}};
     if (unterseite)
         r.pfad.emplace_back("index.html", d.name);
+    r.pfad.insert(r.pfad.end(), weiter.begin(), weiter.end());
     return HtmlSeite(r, inhalt);
 }
 
@@ -105,6 +122,7 @@ std::string Rahmen(const Disziplin& d, const std::string& titel, const std::stri
 struct Seitenliste {
     const ListView* liste;
     const std::vector<std::string_view>& hauptspalten;
+    std::optional<long long> verein = std::nullopt; // the club of a club's list
 };
 
 // The lists as tables, then `danach` (HTML).
@@ -112,7 +130,8 @@ std::string Listenseite(const Disziplin& d, const std::string& titel,
                         const std::vector<Seitenliste>& listen, const std::string& danach = {}) {
     std::string inhalt;
     for (const auto& l : listen)
-        inhalt += HtmlTabelle(*l.liste, l.hauptspalten);
+        inhalt +=
+            HtmlTabelle(*l.liste, l.hauptspalten, d.ziele->Fuer(*l.liste, d.nr, "../", l.verein));
     return Rahmen(d, titel, inhalt + danach);
 }
 
@@ -191,12 +210,66 @@ std::string VereinsSeite(Programmzustand& z, const Disziplin& d, int eintrag,
         f.ComboBoxVrVereine.ItemIndex = eintrag;
         f.ComboBoxVrEa.ItemIndex = 0; // all ring results
     });
-    return Listenseite(
-        d, "Vereinsergebnisse " + Vereinsname(d.vereine[static_cast<std::size_t>(eintrag)]),
-        {{&z.Form1.ListViewVErg, kAlleSpalten}}, karten);
+    const auto& name = d.vereine[static_cast<std::size_t>(eintrag)];
+    return Listenseite(d, "Vereinsergebnisse " + Vereinsname(name),
+                       {{&z.Form1.ListViewVErg, kAlleSpalten, AtolWert(name)}}, karten);
 }
 
-std::string KartenSeite(Kartei& kartei, const Disziplin& erste, const Karteneintrag& e) {
+// What the views show of the class at position `klasse` for its teams' pages, leaving the
+// window as it was before: a display mode keeps what an earlier mode set of the columns it
+// leaves alone, and the other pages are to look as without the team pages.
+Klassenlisten KlassenlistenLesen(Programmzustand& z, const Disziplin& d, int klasse) {
+    const TForm1 vorher = z.Form1;
+    const auto ansicht = z.zsfl_intdat;
+    Klassenlisten l;
+    for (const int anzeige : {2, 1}) {
+        Aufbauen(z, d, kKlassen, [&](TForm1& f, _zsfl_intdat& s) {
+            f.RadioGroupKlergSortart.ItemIndex = anzeige;
+            s.mklindex = klasse - 1;
+            s.kampfindex = d.letzterDurchgang - 1;
+        });
+        (anzeige == 2 ? l.begegnungen : l.schuetzen) = z.Form1.ListViewEErgKleerg;
+    }
+    for (int r = 1; r <= d.letzterDurchgang; ++r) {
+        Aufbauen(z, d, kMschErgebnisse, [&](TForm1& f, _zsfl_intdat& s) {
+            f.RadioGroupMschErgSortart.ItemIndex = 2;
+            s.mklindex = klasse - 1;
+            s.kampfindex = r - 1;
+        });
+        // Beyond the class's rounds the view shows its last one.
+        if (static_cast<int>(z.Form1.ComboBoxDurchgangnr.Items.size()) < r)
+            break;
+        l.aufstellungen.push_back(z.Form1.ListViewSAMschErg);
+    }
+    z.Form1 = vorher;
+    z.zsfl_intdat = ansicht;
+    return l;
+}
+
+// `m`: the position in the discipline's teams; `termine`: the link to its calendar, if any.
+std::string MannschaftsSeite(Programmzustand& z, Disziplin& d, std::size_t m,
+                             const std::string& termine) {
+    const auto& eintrag = d.mannschaften[m];
+    if (d.klassenlisten.first != eintrag.klasse || !d.klassenlisten.second)
+        d.klassenlisten = {eintrag.klasse, std::make_shared<const Klassenlisten>(
+                                               KlassenlistenLesen(z, d, eintrag.klasse))};
+    Mannschaftsauftritt auftritt{
+        .name = eintrag.name, .vrnr = eintrag.vrnr, .disznr = d.nr, .tabellen = &d.tabellen};
+    for (const auto& zeilen : d.tabellenzeilen) {
+        const auto zeile = zeilen.find({eintrag.vrnr, eintrag.mschnr});
+        auftritt.tabellenzeilen.push_back(zeile == zeilen.end() ? -1 : zeile->second);
+    }
+    for (const auto& andere : d.mannschaften)
+        if (&andere != &eintrag && andere.klasse == eintrag.klasse && andere.name == eintrag.name)
+            auftritt.eindeutig = false;
+    const auto& klasse = d.klassen[static_cast<std::size_t>(eintrag.klasse - 1)];
+    return Rahmen(d, eintrag.name,
+                  MannschaftsInhalt(auftritt, *d.klassenlisten.second, *d.ziele, termine), true,
+                  {{Sprintf("klasse-%d.html", eintrag.klasse), klasse}});
+}
+
+std::string KartenSeite(Kartei& kartei, const Disziplin& erste, const Verweisziele& ziele,
+                        const Karteneintrag& e) {
     const auto anfrage = kartei.Karte(e.passnr, e.vrnr);
     Seitenrahmen r{.titel = anfrage.karte ? SchuetzenkarteTitel(*anfrage.karte) : e.name,
                    .kopfzeile = erste.kopfzeile,
@@ -204,7 +277,10 @@ std::string KartenSeite(Kartei& kartei, const Disziplin& erste, const Karteneint
                    .wurzel = "../",
                    .disziplinen = erste.umschalter,
                    .pfad = {{"../index.html", Cp1252("Übersicht")}}};
-    return HtmlSeite(r, anfrage.karte ? KarteHtml(*anfrage.karte)
+    // Up to the page of the shooter's club.
+    if (const auto verein = ziele.VereinsseiteVon(e.vrnr); !verein.empty() && anfrage.karte)
+        r.pfad.emplace_back("../" + verein, anfrage.karte->verein);
+    return HtmlSeite(r, anfrage.karte ? KarteHtml(*anfrage.karte, &ziele)
                                       : "<p>" + HtmlText(anfrage.fehler) + "</p>\n");
 }
 
@@ -284,7 +360,7 @@ std::string Aenderungsseite(Programmzustand& z, const Disziplin& erste) {
 }
 
 // What the search finds: every shooter with a card, team, club and class whose page the site
-// has; a team leads to its class's page.
+// has; a team leads to its own page, without one to its class's page.
 std::vector<Sucheintrag>
 Sucheintraege(const std::vector<std::shared_ptr<Disziplin>>& disziplinen,
               const std::map<long long, std::vector<Karteneintrag>>& karten,
@@ -303,9 +379,13 @@ Sucheintraege(const std::vector<std::shared_ptr<Disziplin>>& disziplinen,
         for (int k = 1; k <= static_cast<int>(d->klassen.size()); ++k)
             eintragen(Sucheintrag::Klasse, d->klassen[static_cast<std::size_t>(k - 1)], d->name,
                       d->Ordner() + Sprintf("klasse-%d.html", k));
-        for (const auto& [name, k] : d->mannschaften)
-            eintragen(Sucheintrag::Mannschaft, name, d->klassen[static_cast<std::size_t>(k - 1)],
-                      d->Ordner() + Sprintf("klasse-%d.html", k));
+        for (const auto& m : d->mannschaften) {
+            const auto seite = d->Ordner() + MannschaftsDatei(m.vrnr, m.mschnr);
+            eintragen(Sucheintrag::Mannschaft, m.name,
+                      d->klassen[static_cast<std::size_t>(m.klasse - 1)],
+                      seiten.count(seite) > 0 ? seite
+                                              : d->Ordner() + Sprintf("klasse-%d.html", m.klasse));
+        }
         for (const auto& eintrag : d->vereine) {
             vereinsnamen.emplace(AtolWert(eintrag), Vereinsname(eintrag));
             eintragen(Sucheintrag::Verein, Vereinsname(eintrag), d->name,
@@ -316,6 +396,40 @@ Sucheintraege(const std::vector<std::shared_ptr<Disziplin>>& disziplinen,
         for (const auto& e : eintraegeDesVereins)
             eintragen(Sucheintrag::Schuetze, e.name, vereinsnamen[vrnr], KartenDatei(e));
     return eintraege;
+}
+
+// The pages of `plan` that the names of the lists lead to.
+void ZieleEintragen(Verweisziele& ziele, Programmzustand& z,
+                    const std::vector<std::shared_ptr<Disziplin>>& disziplinen,
+                    const std::map<long long, std::vector<Karteneintrag>>& karten,
+                    const std::vector<Seitenauftrag>& plan) {
+    std::set<std::string> seiten;
+    for (const auto& s : plan)
+        seiten.insert(s.datei);
+    const auto wenn = [&](std::string datei) {
+        return seiten.count(datei) > 0 ? datei : std::string();
+    };
+    for (const auto& d : disziplinen) {
+        for (const auto& m : d->mannschaften)
+            ziele.Mannschaft(d->nr, m.name, m.vrnr,
+                             wenn(d->Ordner() + MannschaftsDatei(m.vrnr, m.mschnr)));
+        for (int k = 1; k <= static_cast<int>(d->klassen.size()); ++k)
+            ziele.Klasse(d->nr, d->klassen[static_cast<std::size_t>(k - 1)],
+                         wenn(d->Ordner() + Sprintf("klasse-%d.html", k)));
+        for (const auto& eintrag : d->vereine)
+            if (auto seite = wenn(d->Ordner() + Vereinsdatei(eintrag)); !seite.empty())
+                ziele.Vereinsseite(d->nr, AtolWert(eintrag), std::move(seite));
+        for (int r = 1; r <= static_cast<int>(d->tabellen.size()); ++r)
+            if (auto seite = wenn(d->Ordner() + Sprintf("begegnungen-dg%d.html", r));
+                !seite.empty())
+                ziele.Durchgang(d->nr, r, std::move(seite));
+    }
+    const auto vereine = z.db.Abfragen("SELECT Nummer, Name FROM Vereine_gau;");
+    for (int v = 0; v < vereine.Zeilen(); ++v)
+        ziele.Vereinsname(vereine.Zahl(v, 0), vereine.Text(v, 1));
+    for (const auto& [vrnr, eintraege] : karten)
+        for (const auto& e : eintraege)
+            ziele.Schuetze(vrnr, e.passnr, e.name, KartenDatei(e));
 }
 
 // The 1-based positions of the classes that the club has a team in.
@@ -364,6 +478,14 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
         if (!d->tabellen.empty() && d->tabellen.back().Items != f.ListViewMschTabelle.Items)
             d->letzterDurchgang = r;
         d->tabellen.push_back(f.ListViewMschTabelle);
+        // The table lists each class's teams in order, then an empty row.
+        auto& zeilen = d->tabellenzeilen.emplace_back();
+        int zeile = 0;
+        for (const auto& [klassennr, teams] : z.msch_tabellen) {
+            for (const auto& m : teams)
+                zeilen.emplace(std::pair<long long, long long>(m.vrnr, m.rmschnr), zeile++);
+            ++zeile;
+        }
     }
     const MschTabellen mannschaften = z.msch_tabellen;
     Aufbauen(z, *d, kMschErgebnisse, [&](TForm1& form, _zsfl_intdat& s) {
@@ -375,8 +497,9 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
         for (const auto& m : teams) {
             const auto k = std::find(d->klassen.begin(), d->klassen.end(), m.klname);
             if (k != d->klassen.end())
-                d->mannschaften.emplace_back(MschName(z, m.vrnr, m.rmschnr),
-                                             static_cast<int>(k - d->klassen.begin()) + 1);
+                d->mannschaften.push_back({MschName(z, m.vrnr, m.rmschnr),
+                                           static_cast<int>(k - d->klassen.begin()) + 1, m.vrnr,
+                                           m.rmschnr});
         }
     if (verein)
         d->klassenDesVereins = KlassenDesVereins(mannschaften, *d, *verein);
@@ -451,6 +574,14 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
                   [d, k, t = termine(KlassenKalenderdatei(k))](Programmzustand& z) {
                       return KlassenSeite(z, *d, k, t);
                   });
+    std::set<std::pair<long long, long long>> mannschaften;
+    for (std::size_t m = 0; m < d->mannschaften.size(); ++m) {
+        const auto& e = d->mannschaften[m];
+        if ((!verein || e.vrnr == *verein) && mannschaften.emplace(e.vrnr, e.mschnr).second)
+            seite(MannschaftsDatei(e.vrnr, e.mschnr),
+                  [d, m, t = termine(MannschaftsKalenderdatei(e.vrnr, e.mschnr))](
+                      Programmzustand& z) { return MannschaftsSeite(z, *d, m, t); });
+    }
     for (int v = 0; v < static_cast<int>(d->vereine.size()); ++v) {
         const auto nr = AtolWert(d->vereine[static_cast<std::size_t>(v)]);
         if (verein && nr != *verein)
@@ -515,16 +646,20 @@ Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& feh
             karten[e.vrnr].push_back(std::move(e));
     for (const auto& d : disziplinen)
         DisziplinPlanen(plan, d, verein, karten, KalenderLesen(z, d->nr));
+    auto ziele = std::make_shared<Verweisziele>();
     for (const auto& [vrnr, eintraege] : karten)
         for (const auto& e : eintraege) {
-            auto bauen = [kartei, erste = disziplinen.front(), e](int bahn) {
-                return KartenSeite(kartei->Fuer(bahn), *erste, e);
+            auto bauen = [kartei, ziele, erste = disziplinen.front(), e](int bahn) {
+                return KartenSeite(kartei->Fuer(bahn), *erste, *ziele, e);
             };
             if (kartei->eigene)
                 plan.push_back({KartenDatei(e), {}, std::move(bauen)});
             else
                 plan.push_back({KartenDatei(e), [bauen](Programmzustand&) { return bauen(0); }});
         }
+    ZieleEintragen(*ziele, z, disziplinen, karten, plan);
+    for (const auto& d : disziplinen)
+        d->ziele = ziele;
     auto suche =
         std::make_shared<std::vector<Sucheintrag>>(Sucheintraege(disziplinen, karten, plan));
     plan.push_back({kSuchindex, [suche](Programmzustand&) { return Suchindex(*suche); }});

@@ -114,7 +114,7 @@ protected:
 TEST_F(Webseite, SeitenZeigenGenauDieListenDerAnsichten) {
     const auto e = Schreiben();
     ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
-    EXPECT_EQ(e.meldung, "Die Webseite mit 21 Seiten steht im Ordner " + ziel.string() + ".");
+    EXPECT_EQ(e.meldung, "Die Webseite mit 24 Seiten steht im Ordner " + ziel.string() + ".");
 
     const struct {
         const char* datei;
@@ -254,6 +254,9 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
                                                  "d0/index.html",
                                                  "d0/klasse-1.html",
                                                  "d0/klasse-2.html",
+                                                 "d0/mannschaft-1-1.html",
+                                                 "d0/mannschaft-1-2.html",
+                                                 "d0/mannschaft-2-1.html",
                                                  "d0/ringschnitte.html",
                                                  "d0/tabelle-dg1.html",
                                                  "d0/tabelle-dg2.html",
@@ -275,11 +278,9 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
                                                  "suche.html",
                                                  "suche.js"}));
     std::set<std::string> verlinkt;
-    // The teams' calendars have no page of their own yet to be linked from; the scripts are
-    // loaded, not linked.
+    // The scripts are loaded, not linked.
     const auto seiten = std::count_if(dateien.begin(), dateien.end(), [](const std::string& d) {
-        return d != ".zsf-webseite" && !d.starts_with("d0/termine-mannschaft-") &&
-               !d.ends_with(".js");
+        return d != ".zsf-webseite" && !d.ends_with(".js");
     });
     for (const auto& datei : dateien) {
         if (datei == ".zsf-webseite" || datei.ends_with(".ics") || datei.ends_with(".js"))
@@ -409,7 +410,7 @@ TEST_F(Webseite, SucheFindetAllesDerSeite) {
                          "Klasse \u00b7 Luftgewehr</li>"),
               std::string::npos);
     const auto team = HtmlText(MschName(t.z, 2, 1));
-    EXPECT_NE(liste.find("\"><a href=\"d0/klasse-1.html\">" + team +
+    EXPECT_NE(liste.find("\"><a href=\"d0/mannschaft-2-1.html\">" + team +
                          "</a> Mannschaft \u00b7 "
                          "Kreisliga</li>"),
               std::string::npos)
@@ -485,10 +486,10 @@ TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
     ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
     EXPECT_EQ(test::Dateien(ziel),
               (std::vector<std::string>{".zsf-webseite", "d0/index.html", "d0/klasse-1.html",
-                                        "d0/termine-klasse-1.ics", "d0/termine-mannschaft-2-1.ics",
-                                        "d0/termine-verein-2.ics", "d0/verein-2.html", "index.html",
-                                        "schuetzen/21-2.html", "stil.css", "suche-index.js",
-                                        "suche.html", "suche.js"}));
+                                        "d0/mannschaft-2-1.html", "d0/termine-klasse-1.ics",
+                                        "d0/termine-mannschaft-2-1.ics", "d0/termine-verein-2.ics",
+                                        "d0/verein-2.html", "index.html", "schuetzen/21-2.html",
+                                        "stil.css", "suche-index.js", "suche.html", "suche.js"}));
     EXPECT_EQ(test::Verweise(Seite("d0/index.html")),
               (std::vector<std::string>{"../stil.css", "../d0/index.html", "../index.html",
                                         "klasse-1.html", "verein-2.html"}));
@@ -512,6 +513,7 @@ TEST_F(Webseite, NeuerExportLoeschtNurEigeneAlteSeiten) {
     EXPECT_EQ(test::Dateien(ziel),
               (std::vector<std::string>{".zsf-webseite", "d0/eigene.html", "d0/index.html",
                                         "d0/klasse-1.html", "d0/klasse-2.html",
+                                        "d0/mannschaft-1-1.html", "d0/mannschaft-1-2.html",
                                         "d0/termine-klasse-1.ics", "d0/termine-mannschaft-1-1.ics",
                                         "d0/termine-verein-1.ics", "d0/verein-1.html", "index.html",
                                         "notizen.txt", "schuetzen/11-1.html", "schuetzen/12-1.html",
@@ -520,7 +522,8 @@ TEST_F(Webseite, NeuerExportLoeschtNurEigeneAlteSeiten) {
     EXPECT_EQ(Seite(".zsf-webseite"),
               "# Zsfergebnisse: Dateien der exportierten Webseite\nstil.css\nsuche.js\nindex.html\n"
               "d0/index.html\n"
-              "d0/klasse-1.html\nd0/klasse-2.html\nd0/verein-1.html\nd0/termine-klasse-1.ics\n"
+              "d0/klasse-1.html\nd0/klasse-2.html\nd0/mannschaft-1-1.html\nd0/mannschaft-1-2.html\n"
+              "d0/verein-1.html\nd0/termine-klasse-1.ics\n"
               "d0/termine-mannschaft-1-1.ics\nd0/termine-verein-1.ics\nschuetzen/12-1.html\n"
               "schuetzen/11-1.html\nsuche-index.js\nsuche.html\n");
 
@@ -552,8 +555,8 @@ TEST_F(Webseite, ErneuterExportSchreibtNurGeaenderteSeiten) {
         fs::last_write_time(ziel / datei, alt);
 
     const auto gleich = Schreiben();
-    EXPECT_EQ(gleich.meldung, "Die Webseite mit 21 Seiten steht im Ordner " + ziel.string() +
-                                  ": 0 Seiten neu, 21 unver\xE4ndert.");
+    EXPECT_EQ(gleich.meldung, "Die Webseite mit 24 Seiten steht im Ordner " + ziel.string() +
+                                  ": 0 Seiten neu, 24 unver\xE4ndert.");
     for (const auto& datei : test::Dateien(ziel)) {
         if (datei != ".zsf-webseite") {
             EXPECT_EQ(fs::last_write_time(ziel / datei), alt) << datei;
@@ -605,16 +608,16 @@ TEST_F(Webseite, ZielOhneSchreibrechtMeldetUndSchreibtNichts) {
 TEST_F(Webseite, FortschrittZaehltSeitenUndKannAnhalten) {
     std::vector<int> gemeldet;
     const auto e = WebseiteSchreiben(t.z, ziel, 2, [&](int fertig, int gesamt) {
-        EXPECT_EQ(gesamt, 10) << "mit den drei Kalendern, der Suche und ihrem Index";
+        EXPECT_EQ(gesamt, 11) << "mit den drei Kalendern, der Suche und ihrem Index";
         EXPECT_GE(fertig, gemeldet.empty() ? 0 : gemeldet.back());
         gemeldet.push_back(fertig);
         return fertig < 2;
     });
     EXPECT_EQ(e.ausgang, Ausgang::Abgebrochen);
     EXPECT_GE(e.seiten, 2);
-    EXPECT_LT(e.seiten, 10);
+    EXPECT_LT(e.seiten, 11);
     EXPECT_EQ(e.meldung, "Der Export der Webseite wurde nach " + std::to_string(e.seiten) +
-                             " von 10 Seiten abgebrochen.");
+                             " von 11 Seiten abgebrochen.");
     EXPECT_EQ(test::Dateien(ziel).size(), static_cast<std::size_t>(e.seiten) + 3)
         << "die Seiten, der Stil, das Suchskript und die Liste";
     // The pages of the stopped export are listed: the next export may replace them.
