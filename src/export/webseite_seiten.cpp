@@ -61,8 +61,10 @@ struct Disziplin {
     std::vector<std::pair<std::string, std::string>> umschalter;
     // Where the names of its lists lead, once the whole site is planned.
     std::shared_ptr<const Verweisziele> ziele;
-    // The lists of the class whose team pages are being built, by its position.
+    // The lists of the class whose team pages are being built, by its position; before, the
+    // encounters of each class as its page showed them, until its teams' pages take them.
     std::pair<int, std::shared_ptr<const Klassenlisten>> klassenlisten;
+    std::map<int, ListView> klassenbegegnungen;
 
     std::string Ordner() const { return Sprintf("d%d/", nr); }
     std::string Index() const { return Ordner() + "index.html"; }
@@ -191,6 +193,7 @@ std::string KlassenSeite(Programmzustand& z, Disziplin& d, int klasse, const std
     if (!d.tabellenverlauf)
         d.tabellenverlauf = std::make_shared<Tabellenverlauf>(z.db, d.nr);
     const auto verlauf = KlassenverlaufBerechnen(z.db, *d.tabellenverlauf, d.nr, name);
+    d.klassenbegegnungen[klasse] = f.ListViewEErgKleerg;
     return Listenseite(
         d, name + ": " + f.RadioGroupKlergSortart.Items.at(2),
         {{&f.ListViewMergKlerg, kTabellenspalten}, {&f.ListViewEErgKleerg, kBegegnungsspalten}},
@@ -218,11 +221,20 @@ std::string VereinsSeite(Programmzustand& z, const Disziplin& d, int eintrag,
 // What the views show of the class at position `klasse` for its teams' pages, leaving the
 // window as it was before: a display mode keeps what an earlier mode set of the columns it
 // leaves alone, and the other pages are to look as without the team pages.
-Klassenlisten KlassenlistenLesen(Programmzustand& z, const Disziplin& d, int klasse) {
+Klassenlisten KlassenlistenLesen(Programmzustand& z, Disziplin& d, int klasse) {
     const TForm1 vorher = z.Form1;
     const auto ansicht = z.zsfl_intdat;
     Klassenlisten l;
+    const auto seite = d.klassenbegegnungen.find(klasse);
+    const bool gezeigt = seite != d.klassenbegegnungen.end();
+    if (gezeigt) {
+        l.begegnungen = std::move(seite->second);
+        d.klassenbegegnungen.erase(seite);
+    }
+    // The encounters (2) as the class's page shows them, the shooters' averages (1).
     for (const int anzeige : {2, 1}) {
+        if (anzeige == 2 && gezeigt)
+            continue;
         Aufbauen(z, d, kKlassen, [&](TForm1& f, _zsfl_intdat& s) {
             f.RadioGroupKlergSortart.ItemIndex = anzeige;
             s.mklindex = klasse - 1;
@@ -255,7 +267,9 @@ std::string MannschaftsSeite(Programmzustand& z, Disziplin& d, std::size_t m,
                                                KlassenlistenLesen(z, d, eintrag.klasse))};
     Mannschaftsauftritt auftritt{
         .name = eintrag.name, .vrnr = eintrag.vrnr, .disznr = d.nr, .tabellen = &d.tabellen};
-    for (const auto& zeilen : d.tabellenzeilen) {
+    // The rounds after the latest leave the tables as they are.
+    for (int r = 0; r < d.letzterDurchgang && r < static_cast<int>(d.tabellenzeilen.size()); ++r) {
+        const auto& zeilen = d.tabellenzeilen[static_cast<std::size_t>(r)];
         const auto zeile = zeilen.find({eintrag.vrnr, eintrag.mschnr});
         auftritt.tabellenzeilen.push_back(zeile == zeilen.end() ? -1 : zeile->second);
     }
