@@ -7,6 +7,7 @@
 #include "export/html.h"
 #include "export/webseite.h"
 #include "export/webseite_diagramme.h"
+#include "export/webseite_verweise.h"
 #include "export/webseitenstil.h"
 #include "standings/mschname.h"
 #include "storage/cp1252.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -74,6 +76,75 @@ TEST(HtmlTabelle, KennzeichnetNebenspaltenUndZahlen) {
     EXPECT_TRUE(breit.starts_with("<div class=\"tabelle\"><table>")) << breit;
     EXPECT_EQ(breit.find(" n\"", 0), std::string::npos);
     EXPECT_EQ(breit.find("\"n\"", 0), std::string::npos);
+}
+
+// A cell that leads somewhere holds its text, escaped, as the link; an empty cell holds none.
+TEST(HtmlTabelle, VerweistAusZellen) {
+    ListView liste;
+    liste.Columns = {{"Klasse"}, {"Mannschaft"}};
+    liste.Items = {{"", {"SG <1>"}}, {"Kreisliga", {"Tell"}}};
+    const auto html = HtmlTabelle(liste, {}, [](const ListItem& zeile, std::size_t spalte) {
+        return spalte == 1 ? "m-" + zeile.SubItems[0].substr(0, 2) + ".html"
+                           : std::string("k.html");
+    });
+    EXPECT_NE(html.find("<tr><td></td><td><a href=\"m-SG.html\">SG &lt;1&gt;</a></td></tr>\n"
+                        "<tr><td><a href=\"k.html\">Kreisliga</a></td><td><a href=\"m-Te.html\">"
+                        "Tell</a></td></tr>"),
+              std::string::npos)
+        << html;
+}
+
+// Names that two of one kind share lead nowhere; padding around a name does not count.
+TEST(Verweisziele, NurEindeutigeNamen) {
+    Verweisziele ziele;
+    ziele.Mannschaft(0, "SV Tell I", 1, "d0/mannschaft-1-1.html");
+    ziele.Mannschaft(0, "SG Nord I", 2, "d0/mannschaft-2-1.html");
+    ziele.Mannschaft(0, "SG Nord I", 3, "d0/mannschaft-3-1.html");
+    ziele.Mannschaft(1, "SG Nord I", 2, "d1/mannschaft-2-1.html");
+    ziele.Klasse(0, "Kreisliga", "d0/klasse-1.html");
+    ziele.Vereinsname(1, "SV Tell");
+    ziele.Vereinsname(2, "SG Nord");
+    ziele.Vereinsname(3, "SG Nord");
+    ziele.Vereinsseite(0, 1, "d0/verein-1.html");
+    ziele.Vereinsseite(0, 2, "d0/verein-2.html");
+    ziele.Schuetze(1, 11, "Tell, Anna", "schuetzen/11-1.html");
+    ziele.Schuetze(2, 21, "Tell, Anna", "schuetzen/21-2.html");
+    ziele.Durchgang(0, 2, "d0/begegnungen-dg2.html");
+    ListView liste;
+    liste.Columns = {{"Rang"}, {"Name"}, {"Verein"}, {"Mannschaft"}, {"Klasse"}, {"Dg Nr."}};
+    const struct {
+        ListItem zeile;
+        int disznr;
+        std::vector<std::string> verweise; // columns 1 to 5
+    } faelle[] = {
+        {{"1", {"Tell, Anna", "SV Tell", "  SV Tell I  ", "Kreisliga", " 2"}},
+         0,
+         {"../schuetzen/11-1.html", "../d0/verein-1.html", "../d0/mannschaft-1-1.html",
+          "../d0/klasse-1.html", "../d0/begegnungen-dg2.html"}},
+        {{"2", {"Tell, Anna", "SG Nord", "SG Nord I", "Bezirksliga", "3"}},
+         0,
+         {"", "", "", "", ""}},
+        {{"3", {"Tell, Anna", "SV Tell", "SG Nord I", "Kreisliga", "2"}},
+         1,
+         {"../schuetzen/11-1.html", "", "../d1/mannschaft-2-1.html", "", ""}},
+    };
+    for (const auto& fall : faelle) {
+        const auto verweis = ziele.Fuer(liste, fall.disznr, "../");
+        std::vector<std::string> verweise;
+        for (std::size_t s = 1; s <= 5; ++s)
+            verweise.push_back(verweis(fall.zeile, s));
+        EXPECT_EQ(verweise, fall.verweise) << fall.zeile.Caption;
+    }
+    // Without a club column the team tells the club, in a club's list the club itself.
+    ListView mannschaft;
+    mannschaft.Columns = {{""}, {"Name"}, {"Mannschaft"}};
+    EXPECT_EQ(ziele.Fuer(mannschaft, 1, "")({"", {"Tell, Anna", "SG Nord I"}}, 1),
+              "schuetzen/21-2.html");
+    ListView verein;
+    verein.Columns = {{""}, {"Passnr."}, {"Name"}};
+    EXPECT_EQ(ziele.Fuer(verein, 0, "", 2)({"", {"        21", "Tell, Anna"}}, 2),
+              "schuetzen/21-2.html");
+    EXPECT_EQ(ziele.Fuer(verein, 0, "", 2)({"", {"        22", "Tell, Anna"}}, 2), "");
 }
 
 // Two clubs over three rounds of which two are shot; a second class where only SG Nord... has no
@@ -239,6 +310,207 @@ TEST_F(Webseite, KartenseitenZeigenDieKarten) {
     EXPECT_NE(verein.find("<li><a href=\"../schuetzen/12-1.html\">Tab\u00a4Name\u00a4</a></li>\n"
                           "<li><a href=\"../schuetzen/11-1.html\">Tell, Anna</a></li>"),
               std::string::npos);
+}
+
+// The cells of the shown columns of `zeile`, as a page holds them.
+std::vector<std::string> Zellen(const ListView& liste, const ListItem& zeile) {
+    std::vector<std::string> zellen;
+    for (const auto s : GezeigteSpalten(liste))
+        zellen.push_back(Utf8SteuerzeichenErsetzen(Utf8(Zelltext(zeile, s))));
+    return zellen;
+}
+
+// A team's page: its row of the team table after each round played, its encounters as its
+// class's page lists them, its side of each line-up and its shooters' averages in the class,
+// each as the views show them; the way up through its class, and its calendar.
+TEST_F(Webseite, MannschaftsseiteZeigtDieMannschaftWieDieAnsichten) {
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    const auto name = MschName(t.z, 1, 1);
+    const auto html = Seite("d0/mannschaft-1-1.html");
+    EXPECT_EQ(test::ElementText(html, "h1"), Utf8(name));
+    EXPECT_NE(html.find("<li><a href=\"index.html\">Luftgewehr</a></li><li><a "
+                        "href=\"klasse-1.html\">Kreisliga</a></li><li aria-current=\"page\">"),
+              std::string::npos);
+    EXPECT_NE(html.find("<p><a href=\"termine-mannschaft-1-1.ics\">Termine abonnieren</a></p>"),
+              std::string::npos);
+    const auto tabellen = test::SeitentabellenLesen(html);
+    ASSERT_EQ(tabellen.size(), 4u);
+    std::string fehler;
+    const auto waehlen = [&](const Auswahl& auswahl) {
+        EXPECT_TRUE(AuswahlTreffen(t.z, auswahl, fehler)) << fehler;
+    };
+
+    // Round 3 has no results: the places after rounds 1 and 2.
+    EXPECT_EQ(tabellen[0].kopf,
+              (std::vector<std::string>{"DG", "Rang", "Punkte", "Ringe", "Erg", "   Schnitt   "}));
+    std::vector<std::vector<std::string>> plaetze;
+    for (int r = 1; r <= 2; ++r) {
+        waehlen({.tab = 0, .anzeige = 1, .durchgang = r});
+        const auto& liste = t.z.Form1.ListViewMschTabelle;
+        for (const auto& zeile : liste.Items)
+            if (Zelltext(zeile, 2) == name) {
+                auto zellen = Zellen(liste, zeile);
+                zellen.erase(zellen.begin() + 2); // the team
+                zellen.front() = std::to_string(r);
+                plaetze.push_back(zellen);
+            }
+    }
+    EXPECT_EQ(tabellen[0].zeilen, plaetze);
+
+    const auto zeilenMit = [&](const ListView& liste, std::size_t spalte, std::size_t zweite) {
+        std::vector<std::vector<std::string>> zeilen;
+        for (const auto& zeile : liste.Items) {
+            const auto ohneRand = [](std::string text) {
+                text.erase(0, text.find_first_not_of(' '));
+                return text.erase(text.find_last_not_of(' ') + 1);
+            };
+            if (ohneRand(Zelltext(zeile, spalte)) == name ||
+                ohneRand(Zelltext(zeile, zweite)) == name)
+                zeilen.push_back(Zellen(liste, zeile));
+        }
+        return zeilen;
+    };
+    waehlen({.tab = 3, .anzeige = 2, .klasse = "Kreisliga", .durchgang = 2});
+    EXPECT_EQ(tabellen[1].zeilen, zeilenMit(t.z.Form1.ListViewEErgKleerg, 2, 3));
+    EXPECT_EQ(tabellen[1].zeilen.size(), 2u);
+
+    // Home in round 1, guest in round 2: its own shooters, its total in bold after the scoring
+    // ones.
+    std::vector<std::vector<std::string>> aufstellungen;
+    for (int r = 1; r <= 2; ++r) {
+        waehlen({.tab = 1, .anzeige = 2, .klasse = "Kreisliga", .durchgang = r});
+        const auto& zeilen = t.z.Form1.ListViewSAMschErg.Items;
+        ASSERT_FALSE(zeilen.empty());
+        const std::size_t seite = zeilen[0].SubItems[1] == name ? 0 : 5;
+        ASSERT_EQ(zeilen[0].SubItems[seite == 0 ? 6 : 1], MschName(t.z, 2, 1));
+        for (std::size_t i = 1; i < zeilen.size() && !zeilen[i].SubItems.empty(); ++i) {
+            const auto& z = zeilen[i].SubItems;
+            aufstellungen.push_back(
+                {i == 1 ? std::to_string(r) : "", i == 1 ? Utf8(MschName(t.z, 2, 1)) : "",
+                 zeilen[i].Fett ? "" : z[seite],
+                 zeilen[i].Fett ? "" : Utf8SteuerzeichenErsetzen(Utf8(z[seite + 1])),
+                 z[seite + 3]});
+        }
+    }
+    EXPECT_EQ(tabellen[2].zeilen, aufstellungen);
+    ASSERT_EQ(aufstellungen.size(), 2u);
+    EXPECT_EQ(aufstellungen[0][3], "Tell, Anna");
+    EXPECT_EQ(aufstellungen[1][3], "Tab\u00a4Name\u00a4");
+
+    waehlen({.tab = 3, .anzeige = 1, .klasse = "Kreisliga", .durchgang = 2});
+    EXPECT_EQ(tabellen[3].zeilen, zeilenMit(t.z.Form1.ListViewEErgKleerg, 3, 3));
+    EXPECT_EQ(tabellen[3].zeilen.size(), 2u);
+}
+
+// Every team, class, club, round and shooter in the tables leads to its page; the text of the
+// cell stays as it was. A shooter goes by the club of the row, or by pass number in the lists
+// of one club.
+TEST_F(Webseite, NamenFuehrenZuIhrenSeiten) {
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    const struct {
+        const char* datei;
+        std::size_t tabelle, zeile;
+        std::vector<std::string> verweise; // per shown cell
+    } faelle[] = {
+        {"d0/tabelle.html",
+         0,
+         0,
+         {"../d0/klasse-1.html", "", "../d0/mannschaft-1-1.html", "", "", "", ""}},
+        {"d0/tabelle.html",
+         0,
+         3,
+         {"../d0/klasse-2.html", "", "../d0/mannschaft-1-2.html", "", "", "", ""}},
+        {"d0/begegnungen-dg2.html",
+         0,
+         0,
+         {"../d0/klasse-1.html", "../d0/mannschaft-2-1.html", "../d0/mannschaft-1-1.html", ""}},
+        {"d0/ringschnitte.html",
+         0,
+         1,
+         {"", "../d0/mannschaft-2-1.html", "../d0/klasse-1.html", "", ""}},
+        {"d0/einzel.html", 0, 0, {"", "../schuetzen/12-1.html", "../d0/verein-1.html", "", "", ""}},
+        {"d0/klasse-1.html",
+         1,
+         0,
+         {"../d0/begegnungen-dg1.html", "../d0/mannschaft-1-1.html", "../d0/mannschaft-2-1.html",
+          "", ""}},
+        {"d0/verein-2.html", 0, 0, {"", "../schuetzen/21-2.html", "", ""}},
+        {"d0/mannschaft-1-1.html",
+         2,
+         0,
+         {"../d0/begegnungen-dg1.html", "../d0/mannschaft-2-1.html", "", "../schuetzen/11-1.html",
+          ""}},
+        {"schuetzen/11-1.html",
+         0,
+         0,
+         {"../d0/begegnungen-dg1.html", "", "../d0/mannschaft-1-1.html", "../d0/klasse-1.html", "",
+          "", "", "", ""}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.datei) + " Zeile " + std::to_string(fall.zeile));
+        const auto verweise = test::ZellverweiseLesen(Seite(fall.datei));
+        ASSERT_GT(verweise.size(), fall.tabelle);
+        ASSERT_GT(verweise[fall.tabelle].size(), fall.zeile);
+        EXPECT_EQ(verweise[fall.tabelle][fall.zeile], fall.verweise);
+    }
+    // Up from a card to its club.
+    EXPECT_NE(Seite("schuetzen/21-2.html")
+                  .find("<li><a href=\"../d0/verein-2.html\">SG &quot;Nord&quot; &lt;&amp;&gt; "
+                        "&#39;Kugel&#39;</a></li><li aria-current=\"page\">"),
+              std::string::npos);
+}
+
+// Two shooters of one club with the same name: the rankings cannot tell them apart and link
+// neither, the club's list tells them by pass number. A club's site links only its pages.
+TEST_F(Webseite, MehrdeutigeNamenFuehrenNirgendwohin) {
+    ASSERT_TRUE(t.z.db.Ausfuehren("UPDATE Schuetzen SET Name='Tell, Anna' WHERE Passnr=12;"));
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    const auto einzel = Seite("d0/einzel.html");
+    const auto verweise = test::ZellverweiseLesen(einzel)[0];
+    const auto zeilen = test::SeitentabellenLesen(einzel)[0].zeilen;
+    ASSERT_EQ(zeilen.size(), 3u);
+    for (std::size_t z = 0; z < zeilen.size(); ++z)
+        EXPECT_EQ(verweise[z][1], zeilen[z][1] == "Tell, Anna" ? "" : "../schuetzen/21-2.html")
+            << zeilen[z][1];
+    const auto verein = test::ZellverweiseLesen(Seite("d0/verein-1.html"))[0];
+    ASSERT_EQ(verein.size(), 2u);
+    std::set<std::string> karten = {verein[0][1], verein[1][1]};
+    EXPECT_EQ(karten, (std::set<std::string>{"../schuetzen/11-1.html", "../schuetzen/12-1.html"}));
+
+    ASSERT_EQ(Schreiben(2).ausgang, Ausgang::Geschrieben);
+    const auto klasse = test::ZellverweiseLesen(Seite("d0/klasse-1.html"));
+    EXPECT_EQ(klasse[0][0], (std::vector<std::string>{"", "", "", "", "", ""}));
+    EXPECT_EQ(klasse[0][1][1], "../d0/mannschaft-2-1.html");
+    EXPECT_EQ(klasse[1][0][0], "") << "keine Seite der Begegnungen";
+}
+
+// From the start page every page of the site is at most three links away, for the whole season
+// and for a club's.
+TEST_F(Webseite, JedeSeiteHoechstensDreiKlicksVomIndex) {
+    for (const auto verein : {std::optional<long long>(), std::optional<long long>(2)}) {
+        fs::remove_all(ziel);
+        ASSERT_EQ(Schreiben(verein).ausgang, Ausgang::Geschrieben);
+        std::map<std::string, int> tiefe = {{"index.html", 0}};
+        for (std::vector<std::string> ebene = {"index.html"}; !ebene.empty();) {
+            std::vector<std::string> naechste;
+            for (const auto& datei : ebene)
+                for (auto verweis : test::Verweise(Seite(datei))) {
+                    verweis = verweis.substr(0, verweis.find('#'));
+                    const auto seite = (fs::path(datei).parent_path() / verweis)
+                                           .lexically_normal()
+                                           .generic_string();
+                    if (seite.ends_with(".html") && tiefe.emplace(seite, tiefe[datei] + 1).second)
+                        naechste.push_back(seite);
+                }
+            ebene = std::move(naechste);
+        }
+        for (const auto& datei : test::Dateien(ziel)) {
+            if (!datei.ends_with(".html"))
+                continue;
+            ASSERT_TRUE(tiefe.count(datei)) << datei << " ist vom Index aus nicht erreichbar";
+            EXPECT_LE(tiefe[datei], 3) << datei;
+        }
+    }
 }
 
 TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
