@@ -41,7 +41,8 @@ WARTEZEIT = 60  # seconds for any answer of the browser
 
 # The columns a phone has to show, per page kind and table in order: of the team tables Rang,
 # Mannschaft, Punkte and Schnitt, of the individual rankings Rang, Name, Verein and Schnitt, of
-# the encounters home, guest and the result.
+# the encounters home, guest and the result. A team page has those of its tables it has: each
+# table the first list ("auswahl") all of whose columns its header names.
 MANNSCHAFTEN = ["Rang", "Mannschaft", "Punkte", "Schnitt"]
 KERNSPALTEN = [
     (r"d\d+/tabelle(-dg\d+)?\.html", [MANNSCHAFTEN]),
@@ -49,6 +50,9 @@ KERNSPALTEN = [
     (r"d\d+/ringschnitte\.html", [["Rang", "Mannschaft", "Ringschnitt"]]),
     (r"d\d+/einzel(-klasse-\d+)?\.html", [["Rang", "Name", "Verein", "Schnitt"]]),
     (r"d\d+/klasse-\d+\.html", [MANNSCHAFTEN, ["Heim", "Gast", "Ringe"]]),
+    (r"d\d+/mannschaft-\d+-\d+\.html",
+     {"auswahl": [["DG", "Rang", "Punkte", "Schnitt"], ["Dg Nr.", "Heim", "Gast", "Ringe"],
+                  ["DG", "Name", "Ringe"], ["Rang", "Name", "Schnitt", "Erg"]]}),
 ]
 
 SEITENDATEN = """(() => ({
@@ -78,11 +82,16 @@ BOXEN = """((kernspalten) => {
     };
     pruefen(document.body);
     const tabellen = Array.from(document.querySelectorAll("main table"));
-    kernspalten.forEach((spalten, t) => {
+    const koepfeVon = t => Array.from(t.tHead.rows[0].cells, c => c.textContent.trim());
+    const listen = Array.isArray(kernspalten) ? kernspalten : tabellen.map(tabelle =>
+        kernspalten.auswahl.find(s => s.every(spalte => koepfeVon(tabelle).includes(spalte))) || null);
+    listen.forEach((spalten, t) => {
         const tabelle = tabellen[t];
         if (!tabelle)
             return fehler.push(`keine Tabelle ${t + 1}`);
-        const koepfe = Array.from(tabelle.tHead.rows[0].cells, c => c.textContent.trim());
+        if (!spalten)
+            return fehler.push(`Tabelle ${t + 1} ohne bekannte Kernspalten`);
+        const koepfe = koepfeVon(tabelle);
         for (const spalte of spalten) {
             const i = koepfe.indexOf(spalte);
             if (i < 0) {

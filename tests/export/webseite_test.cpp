@@ -605,11 +605,17 @@ TEST_F(Webseite, SeitenImBrowser) {
     const struct {
         const char* datei;
         std::size_t tabellen;
-    } arten[] = {{"index.html", 0},           {"d0/index.html", 0},
-                 {"d0/tabelle.html", 1},      {"d0/begegnungen-dg2.html", 1},
-                 {"d0/ringschnitte.html", 1}, {"d0/einzel.html", 1},
-                 {"d0/klasse-1.html", 2},     {"d0/verein-2.html", 1},
-                 {"schuetzen/11-1.html", 1},  {"suche.html", 0}};
+    } arten[] = {{"index.html", 0},
+                 {"d0/index.html", 0},
+                 {"d0/tabelle.html", 1},
+                 {"d0/begegnungen-dg2.html", 1},
+                 {"d0/ringschnitte.html", 1},
+                 {"d0/einzel.html", 1},
+                 {"d0/klasse-1.html", 2},
+                 {"d0/verein-2.html", 1},
+                 {"d0/mannschaft-1-1.html", 4},
+                 {"schuetzen/11-1.html", 1},
+                 {"suche.html", 0}};
     const auto bilder = fs::path(ZSF_ARTEFAKTE) / "webseite";
     fs::remove_all(bilder);
     const auto dom = t.verzeichnis / "dom";
