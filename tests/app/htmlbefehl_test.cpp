@@ -27,8 +27,8 @@ protected:
 TEST_F(HtmlBefehl, SchreibtDieSeitenUndNenntOrdnerUndAnzahl) {
     const auto alle = Zsf({"html", ziel});
     EXPECT_EQ(alle.status, 0) << alle.fehler;
-    EXPECT_EQ(alle.aus, "Die Webseite mit 16 Seiten steht im Ordner " + ziel + ".\n");
-    EXPECT_EQ(test::Dateien(ziel).size(), 25u)
+    EXPECT_EQ(alle.aus, "Die Webseite mit 18 Seiten steht im Ordner " + ziel + ".\n");
+    EXPECT_EQ(test::Dateien(ziel).size(), 27u)
         << "mit dem Stil, der Liste der Dateien, 5 Kalendern, dem Suchindex und dem Suchskript";
     EXPECT_NE(test::DateiLesen(dir / "web/index.html").find("Datenstand vom 01.12.2026"),
               std::string::npos);
@@ -37,10 +37,10 @@ TEST_F(HtmlBefehl, SchreibtDieSeitenUndNenntOrdnerUndAnzahl) {
     EXPECT_EQ(verein.status, 0) << verein.fehler;
     EXPECT_EQ(test::Dateien(ziel),
               (std::vector<std::string>{".zsf-webseite", "d0/index.html", "d0/klasse-1.html",
-                                        "d0/termine-klasse-1.ics", "d0/termine-mannschaft-2-1.ics",
-                                        "d0/termine-verein-2.ics", "d0/verein-2.html", "index.html",
-                                        "schuetzen/21-2.html", "stil.css", "suche-index.js",
-                                        "suche.html", "suche.js"}));
+                                        "d0/mannschaft-2-1.html", "d0/termine-klasse-1.ics",
+                                        "d0/termine-mannschaft-2-1.ics", "d0/termine-verein-2.ics",
+                                        "d0/verein-2.html", "index.html", "schuetzen/21-2.html",
+                                        "stil.css", "suche-index.js", "suche.html", "suche.js"}));
 }
 
 TEST_F(HtmlBefehl, FehlerAufStandardfehlerMitStatusEins) {
