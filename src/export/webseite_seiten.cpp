@@ -224,24 +224,23 @@ std::string VereinsSeite(Programmzustand& z, const Disziplin& d, int eintrag,
 Klassenlisten KlassenlistenLesen(Programmzustand& z, Disziplin& d, int klasse) {
     const TForm1 vorher = z.Form1;
     const auto ansicht = z.zsfl_intdat;
-    Klassenlisten l;
-    const auto seite = d.klassenbegegnungen.find(klasse);
-    const bool gezeigt = seite != d.klassenbegegnungen.end();
-    if (gezeigt) {
-        l.begegnungen = std::move(seite->second);
-        d.klassenbegegnungen.erase(seite);
-    }
-    // The encounters (2) as the class's page shows them, the shooters' averages (1).
-    for (const int anzeige : {2, 1}) {
-        if (anzeige == 2 && gezeigt)
-            continue;
+    const auto untereListe = [&](int anzeige) {
         Aufbauen(z, d, kKlassen, [&](TForm1& f, _zsfl_intdat& s) {
             f.RadioGroupKlergSortart.ItemIndex = anzeige;
             s.mklindex = klasse - 1;
             s.kampfindex = d.letzterDurchgang - 1;
         });
-        (anzeige == 2 ? l.begegnungen : l.schuetzen) = z.Form1.ListViewEErgKleerg;
+        return z.Form1.ListViewEErgKleerg;
+    };
+    Klassenlisten l;
+    // The encounters as the class's page showed them, the shooters' averages.
+    if (const auto seite = d.klassenbegegnungen.find(klasse); seite != d.klassenbegegnungen.end()) {
+        l.begegnungen = std::move(seite->second);
+        d.klassenbegegnungen.erase(seite);
+    } else {
+        l.begegnungen = untereListe(2);
     }
+    l.schuetzen = untereListe(1);
     for (int r = 1; r <= d.letzterDurchgang; ++r) {
         Aufbauen(z, d, kMschErgebnisse, [&](TForm1& f, _zsfl_intdat& s) {
             f.RadioGroupMschErgSortart.ItemIndex = 2;

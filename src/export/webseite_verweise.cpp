@@ -55,9 +55,11 @@ const Verweisziele::Ziel* Verweisziele::Finden(const Namen& namen, std::string_v
 void Verweisziele::Mannschaft(int disznr, const std::string& name, long long vrnr,
                               std::string datei) {
     // Two teams of one club may share a name as well: one with a number below 1, one above 20.
+    // A team entered in two classes is one team.
     auto& namen = mannschaften_[disznr];
     if (const auto eintrag = namen.find(OhneRand(name)); eintrag != namen.end()) {
-        eintrag->second.mehrdeutig = true;
+        if (eintrag->second.vrnr != vrnr || eintrag->second.datei != datei)
+            eintrag->second.mehrdeutig = true;
         return;
     }
     namen.emplace(std::string(OhneRand(name)), Ziel{std::move(datei), vrnr});

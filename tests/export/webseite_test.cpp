@@ -101,6 +101,9 @@ TEST(Verweisziele, NurEindeutigeNamen) {
     ziele.Mannschaft(0, "SG Nord I", 2, "d0/mannschaft-2-1.html");
     ziele.Mannschaft(0, "SG Nord I", 3, "d0/mannschaft-3-1.html");
     ziele.Mannschaft(1, "SG Nord I", 2, "d1/mannschaft-2-1.html");
+    ziele.Mannschaft(1, "SG Nord I", 2, "d1/mannschaft-2-1.html"); // in a second class
+    ziele.Mannschaft(1, "SV Tell  ", 1, "d1/mannschaft-1-0.html");
+    ziele.Mannschaft(1, "SV Tell ", 1, "d1/mannschaft-1-21.html");
     ziele.Klasse(0, "Kreisliga", "d0/klasse-1.html");
     ziele.Vereinsname(1, "SV Tell");
     ziele.Vereinsname(2, "SG Nord");
@@ -127,6 +130,9 @@ TEST(Verweisziele, NurEindeutigeNamen) {
         {{"3", {"Tell, Anna", "SV Tell", "SG Nord I", "Kreisliga", "2"}},
          1,
          {"../schuetzen/11-1.html", "", "../d1/mannschaft-2-1.html", "", ""}},
+        {{"4", {"Tell, Anna", "SV Tell", "SV Tell", "Kreisliga", "2"}},
+         1,
+         {"../schuetzen/11-1.html", "", "", "", ""}},
     };
     for (const auto& fall : faelle) {
         const auto verweis = ziele.Fuer(liste, fall.disznr, "../");
