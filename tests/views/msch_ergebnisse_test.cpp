@@ -164,6 +164,21 @@ TEST_F(MschErgebnisse, AufstellungenKurzOhneSummenzeileUndOhneTermin) {
         (Zeilen{{"", {" ", "SV Tell II", "", " ", "-", " ", "SG M\xFChlbach II"}, true}, {}}));
 }
 
+// The line-ups and totals of a class are read once for all its rounds; changed data show.
+TEST_F(MschErgebnisse, AufstellungenZeigenGeaenderteDaten) {
+    Anzeigen(0, 0, 0);
+    Anzeigen(2, 0, 0);
+    Anzeigen(2, 0, 1);
+    ASSERT_TRUE(t.z.db.Ausfuehren("UPDATE Schuetzenerg SET Ringerg=970 WHERE Schnr=301;"));
+    Anzeigen(2, 0, 1);
+    ASSERT_GT(zeilen().size(), 1u);
+    EXPECT_EQ(zeilen()[1].SubItems[3], "   97");
+    ASSERT_TRUE(t.z.db.Ausfuehren("UPDATE Mscherg SET Ringerg=3900 WHERE Vrnr=5 AND Ergnr=1;"));
+    Anzeigen(2, 0, 0);
+    ASSERT_GT(zeilen().size(), 5u);
+    EXPECT_EQ(zeilen()[5].SubItems[3], "  390");
+}
+
 TEST_F(MschErgebnisse, DurchgangJenseitsDerAuswahlWirdBegrenzt) {
     const struct {
         int anzeige;
