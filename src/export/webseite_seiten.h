@@ -22,9 +22,10 @@ struct Seitenauftrag {
 // The pages of the season that the program in `z` shows (started, read-only): the overview, and
 // per discipline its index, the team tables after the latest round and after each round, the
 // encounters of each round, the team ring averages, the individual ranking of all classes and of
-// each class, each class's table with its encounters and each club's results; the search's list
-// of all names and its index, of what the site shows. With `verein` only that club's pages and
-// the tables of its classes. The rounds, classes and clubs are read from
+// each class, each class's table with its encounters, each team's page and each club's results;
+// the search's list of all names and its index, of what the site shows. With `verein` only that
+// club's pages, its teams' and the tables of its classes. The names in the tables link their
+// pages. The rounds, classes and clubs are read from
 // the views themselves. Nothing, with a German message, when the club is in no discipline.
 std::optional<std::vector<Seitenauftrag>>
 Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& fehler);
