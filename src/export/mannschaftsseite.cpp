@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace zsf {
 namespace {
@@ -16,12 +17,6 @@ const std::vector<std::string_view> kPlatzspalten = {"DG", "Rang", "Punkte", "Sc
 const std::vector<std::string_view> kBegegnungsspalten = {"Dg Nr.", "Heim", "Gast", "Ringe"};
 const std::vector<std::string_view> kAufstellungsspalten = {"DG", "Name", "Ringe"};
 const std::vector<std::string_view> kSchuetzenspalten = {"Rang", "Name", "Schnitt", "Erg"};
-
-std::string_view OhneRand(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
-    return text;
-}
 
 // The rows of `liste` whose cell in `spalte` names the team, under the same columns.
 ListView ZeilenDerMannschaft(const ListView& liste, std::size_t spalte, std::size_t zweite,

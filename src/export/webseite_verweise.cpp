@@ -12,12 +12,6 @@ namespace {
 // The opponent is a team, but not the club of the row's shooter.
 enum class Art { Keine, Mannschaft, Gegner, Klasse, Verein, Durchgang, Name, Passnr };
 
-std::string_view OhneRand(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
-    return text;
-}
-
 Art SpaltenArt(std::string_view kopf) {
     kopf = OhneRand(kopf);
     for (const std::string_view mannschaft :
@@ -38,6 +32,12 @@ Art SpaltenArt(std::string_view kopf) {
 }
 
 } // namespace
+
+std::string_view OhneRand(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
+    return text;
+}
 
 void Verweisziele::Eintragen(Namen& namen, const std::string& name, Ziel ziel) {
     const auto [eintrag, neu] = namen.emplace(std::string(OhneRand(name)), ziel);
