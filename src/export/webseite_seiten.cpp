@@ -143,9 +143,17 @@ std::string Durchgangstitel(const char* text, int durchgang) {
 
 // The page kinds, one function each.
 
+// Then the link to the round's encounters, where the site has them.
 std::string TabellenSeite(const Disziplin& d, int durchgang) {
+    const auto begegnungen = d.ziele->Durchgangsseite(d.nr, durchgang);
     return Listenseite(d, Durchgangstitel("Mannschaftstabellen nach Durchgang ", durchgang),
-                       {{&d.tabellen[static_cast<std::size_t>(durchgang - 1)], kTabellenspalten}});
+                       {{&d.tabellen[static_cast<std::size_t>(durchgang - 1)], kTabellenspalten}},
+                       begegnungen.empty()
+                           ? std::string()
+                           : "<p>" +
+                                 HtmlVerweis("../" + begegnungen,
+                                             Durchgangstitel("Begegnungen Durchgang ", durchgang)) +
+                                 "</p>\n");
 }
 
 std::string BegegnungenSeite(Programmzustand& z, const Disziplin& d, int durchgang) {

@@ -103,6 +103,11 @@ std::string Verweisziele::VereinsseiteVon(long long vrnr) const {
     return seite == ersteVereinsseite_.end() ? std::string() : seite->second;
 }
 
+std::string Verweisziele::Durchgangsseite(int disznr, int durchgang) const {
+    const auto seite = durchgaenge_.find({disznr, durchgang});
+    return seite == durchgaenge_.end() ? std::string() : seite->second;
+}
+
 Zellverweis Verweisziele::Fuer(const ListView& liste, int disznr, const std::string& wurzel,
                                std::optional<long long> verein) const {
     std::vector<Art> arten;
@@ -154,10 +159,8 @@ Zellverweis Verweisziele::Fuer(const ListView& liste, int disznr, const std::str
             const auto seite = v ? vereinsseiten_.find({disznr, v->vrnr}) : vereinsseiten_.end();
             return seite == vereinsseiten_.end() ? std::string() : mit(seite->second);
         }
-        case Art::Durchgang: {
-            const auto seite = durchgaenge_.find({disznr, static_cast<int>(AtolWert(text))});
-            return seite == durchgaenge_.end() ? std::string() : mit(seite->second);
-        }
+        case Art::Durchgang:
+            return mit(Durchgangsseite(disznr, static_cast<int>(AtolWert(text))));
         case Art::Name: {
             const auto vrnr = vereinDerZeile(zeile);
             if (!vrnr)

@@ -38,6 +38,8 @@ public:
 
     // The page of the club in the first discipline that has one, empty without.
     std::string VereinsseiteVon(long long vrnr) const;
+    // The page of the round's encounters, empty without.
+    std::string Durchgangsseite(int disznr, int durchgang) const;
 
 private:
     struct Ziel {

@@ -459,6 +459,10 @@ TEST_F(Webseite, NamenFuehrenZuIhrenSeiten) {
         ASSERT_GT(verweise[fall.tabelle].size(), fall.zeile);
         EXPECT_EQ(verweise[fall.tabelle][fall.zeile], fall.verweise);
     }
+    EXPECT_NE(
+        Seite("d0/tabelle-dg2.html")
+            .find("<p><a href=\"../d0/begegnungen-dg2.html\">Begegnungen Durchgang 2</a></p>"),
+        std::string::npos);
     // Up from a card to its club.
     EXPECT_NE(Seite("schuetzen/21-2.html")
                   .find("<li><a href=\"../d0/verein-2.html\">SG &quot;Nord&quot; &lt;&amp;&gt; "
