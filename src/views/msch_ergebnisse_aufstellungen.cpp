@@ -1,5 +1,5 @@
 #include "standings/aufstellungsergebnisse.h"
-#include "standings/klassenringe.h"
+#include "standings/aufstellungsringe.h"
 #include "standings/mschname.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
@@ -61,14 +61,14 @@ void SchuetzenzellenAnhaengen(const Programmzustand& z, const Abfrageergebnis& a
 
 void BegegnungAnhaengen(Programmzustand& z, const Klasse& klasse, Mannschaft heim, Mannschaft gast,
                         int durchgang, Aufstellungsergebnisse& aufstellungen,
-                        const Klassenringe& ringe) {
+                        const Aufstellungsringe& ringe) {
     auto& zeilen = z.Form1.ListViewSAMschErg.Items;
     zeilen.push_back({"",
                       {" ", MschName(z, heim.vrnr, heim.mschnr), "", " ", "-", " ",
                        MschName(z, gast.vrnr, gast.mschnr)},
                       true});
-    const int heimringe = ringe.Fuer(heim.vrnr, heim.mschnr, durchgang);
-    const int gastringe = ringe.Fuer(gast.vrnr, gast.mschnr, durchgang);
+    const int heimringe = ringe.Fuer(klasse.mklnr, heim.vrnr, heim.mschnr, durchgang);
+    const int gastringe = ringe.Fuer(klasse.mklnr, gast.vrnr, gast.mschnr, durchgang);
     const auto heimaufstellung = aufstellungen.Fuer(heim.vrnr, heim.mschnr);
     const auto gastaufstellung = aufstellungen.Fuer(gast.vrnr, gast.mschnr);
     const int zeilenzahl = std::max(heimaufstellung.Zeilen(), gastaufstellung.Zeilen());
@@ -114,7 +114,7 @@ void AufstellungenFuellen(Programmzustand& z, int kampfindex, int disznr) {
                                          "Gegner WHERE Mklnr=? AND Disznr=? AND Kampfnr=? ;",
                                          Zahlparameter(klasse->mklnr, disznr, durchgang));
     Aufstellungsergebnisse aufstellungen(z.db, disznr, durchgang, klasse->mklnr);
-    const Klassenringe ringe(z.db, disznr, klasse->mklnr);
+    const Aufstellungsringe ringe(z.db, disznr);
     for (int p = 0; p < paarungen.Zeilen(); ++p) {
         const Mannschaft heim{paarungen.Int(p, 0), paarungen.Int(p, 1)};
         const Mannschaft gast{paarungen.Int(p, 2), paarungen.Int(p, 3)};

@@ -177,6 +177,13 @@ TEST_F(MschErgebnisse, AufstellungenZeigenGeaenderteDaten) {
     Anzeigen(2, 0, 0);
     ASSERT_GT(zeilen().size(), 5u);
     EXPECT_EQ(zeilen()[5].SubItems[3], "  390");
+    // The team's total of the round in another class, before the one of its class, is not its.
+    ASSERT_TRUE(
+        t.z.db.Ausfuehren("UPDATE Mscherg SET Mklnr=2 WHERE Vrnr=5 AND Rmschnr=1 AND Ergnr=1;"
+                          "INSERT INTO Mscherg VALUES (1, 5, 1, 3700, 0, 2, 0, 0, 1);"));
+    Anzeigen(2, 0, 0);
+    ASSERT_GT(zeilen().size(), 5u);
+    EXPECT_EQ(zeilen()[5].SubItems[3], "  370");
 }
 
 TEST_F(MschErgebnisse, DurchgangJenseitsDerAuswahlWirdBegrenzt) {
