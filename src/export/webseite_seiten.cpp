@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 namespace zsf {
 namespace {
@@ -227,10 +228,13 @@ std::string VereinsSeite(Programmzustand& z, const Disziplin& d, int eintrag,
 }
 
 // What the views show of the class at position `klasse` for its teams' pages, leaving the
-// window as it was before: a display mode keeps what an earlier mode set of the columns it
-// leaves alone, and the other pages are to look as without the team pages.
+// columns of their lists as they were before: a display mode keeps what an earlier mode set of
+// the columns it leaves alone, and the other pages are to look as without the team pages. Each
+// build fills the rows of its lists anew.
 Klassenlisten KlassenlistenLesen(Programmzustand& z, Disziplin& d, int klasse) {
-    const TForm1 vorher = z.Form1;
+    auto& f = z.Form1;
+    const auto spalten = std::tuple(f.ListViewMergKlerg.Columns, f.ListViewEErgKleerg.Columns,
+                                    f.ListViewSAMschErg.Columns);
     const auto ansicht = z.zsfl_intdat;
     const auto untereListe = [&](int anzeige) {
         Aufbauen(z, d, kKlassen, [&](TForm1& f, _zsfl_intdat& s) {
@@ -260,7 +264,8 @@ Klassenlisten KlassenlistenLesen(Programmzustand& z, Disziplin& d, int klasse) {
             break;
         l.aufstellungen.push_back(z.Form1.ListViewSAMschErg);
     }
-    z.Form1 = vorher;
+    std::tie(f.ListViewMergKlerg.Columns, f.ListViewEErgKleerg.Columns,
+             f.ListViewSAMschErg.Columns) = spalten;
     z.zsfl_intdat = ansicht;
     return l;
 }
