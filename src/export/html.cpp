@@ -116,7 +116,8 @@ std::string HtmlText(std::string_view cp1252) {
     return Utf8SteuerzeichenErsetzen(Utf8(html));
 }
 
-std::string HtmlTabelle(const ListView& liste, const std::vector<std::string_view>& hauptspalten) {
+std::string HtmlTabelle(const ListView& liste, const std::vector<std::string_view>& hauptspalten,
+                        const Zellverweis& verweis) {
     const auto spalten = GezeigteSpalten(liste);
     const auto neben = Nebenspalten(liste, spalten, hauptspalten);
     std::string kopf, spaltenklassen;
@@ -144,8 +145,12 @@ std::string HtmlTabelle(const ListView& liste, const std::vector<std::string_vie
                        "\" tabindex=\"0\"><table>\n<thead><tr>" + kopf + "</tr></thead>\n<tbody>\n";
     for (const auto& zeile : liste.Items) {
         html += zeile.Fett ? "<tr class=\"fett\">" : "<tr>";
-        for (std::size_t i = 0; i < spalten.size(); ++i)
-            html += zellklassen[i] + HtmlText(Zelltext(zeile, spalten[i])) + "</td>";
+        for (std::size_t i = 0; i < spalten.size(); ++i) {
+            const auto text = Zelltext(zeile, spalten[i]);
+            const auto ziel = verweis && !text.empty() ? verweis(zeile, spalten[i]) : std::string();
+            html += zellklassen[i] + (ziel.empty() ? HtmlText(text) : HtmlVerweis(ziel, text)) +
+                    "</td>";
+        }
         html += "</tr>\n";
     }
     html += "</tbody>\n</table></div>\n";

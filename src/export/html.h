@@ -2,6 +2,8 @@
 
 #include "views/steuerelemente.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,11 +16,16 @@ namespace zsf {
 // bytes Windows-1252 leaves unassigned) as "¤", so that a name never breaks the page.
 std::string HtmlText(std::string_view cp1252);
 
+// Where the cell of a row in column `spalte` leads, relative to the page; empty for nowhere.
+using Zellverweis = std::function<std::string(const ListItem& zeile, std::size_t spalte)>;
+
 // A list as a table: a header row with the captions of its shown columns, then a row per item
 // with those cells as the list holds them, aligned as their columns; bold items stay bold. With
 // `hauptspalten` (captions without their padding) the other columns carry class "n", which
 // narrow screens hide, and the table fits a phone; without, it scrolls sideways in its box.
-std::string HtmlTabelle(const ListView& liste, const std::vector<std::string_view>& hauptspalten);
+// With `verweis` a cell that leads somewhere holds its text as a link.
+std::string HtmlTabelle(const ListView& liste, const std::vector<std::string_view>& hauptspalten,
+                        const Zellverweis& verweis = {});
 
 // The style sheet's rules for the layout of the tables' columns that HtmlTabelle names.
 std::string SpaltenCss();

@@ -4,6 +4,7 @@
 #include "auswertung/verlaufsdiagramme.h"
 #include "export/html.h"
 #include "export/webseite_diagramme.h"
+#include "export/webseite_verweise.h"
 #include "storage/sprintf.h"
 
 namespace zsf {
@@ -36,7 +37,7 @@ std::string KartenDatei(const Karteneintrag& e) {
     return Sprintf("schuetzen/%lld-%lld.html", e.passnr, e.vrnr);
 }
 
-std::string KarteHtml(const Schuetzenkarte& karte) {
+std::string KarteHtml(const Schuetzenkarte& karte, const Verweisziele* ziele) {
     std::string html;
     int nr = 0;
     for (const auto& d : karte.disziplinen) {
@@ -45,7 +46,10 @@ std::string KarteHtml(const Schuetzenkarte& karte) {
             html += Absatz("Mannschaft: " + mannschaft);
         // The table holds the chart's values.
         const auto werte = Sprintf("werte-%d", ++nr);
-        html += "<div id=\"" + werte + "\">" + HtmlTabelle(Ergebnisliste(d), kSchmaleSpalten) +
+        const auto liste = Ergebnisliste(d);
+        html += "<div id=\"" + werte + "\">" +
+                HtmlTabelle(liste, kSchmaleSpalten,
+                            ziele ? ziele->Fuer(liste, d.disznr, "../") : Zellverweis()) +
                 "</div>" + Absatz(KartenZusammenfassung(d)) +
                 DiagrammHtml(SchuetzenverlaufDiagramm(d, karte.name), werte);
     }

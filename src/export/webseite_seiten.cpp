@@ -7,6 +7,7 @@
 #include "export/html.h"
 #include "export/kalender.h"
 #include "export/kartenseite.h"
+#include "export/mannschaftsseite.h"
 #include "export/veroeffentlichung.h"
 #include "export/webseite_daten.h"
 #include "export/webseite_diagramme.h"
@@ -15,6 +16,7 @@
 #include "export/webseite_kalender.h"
 #include "export/webseite_startseite.h"
 #include "export/webseite_suche.h"
+#include "export/webseite_verweise.h"
 #include "standings/msch_tabellen_berechnen.h"
 #include "standings/mschname.h"
 #include "storage/abfrageergebnis.h"
@@ -31,6 +33,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 namespace zsf {
 namespace {
@@ -39,17 +42,25 @@ constexpr const char* kAenderungsseite = "neu.html";
 
 enum Reiter { kTabellen = 0, kMschErgebnisse = 1, kEinzel = 2, kKlassen = 3, kVereine = 4 };
 
+// A team of the discipline, with the 1-based position of its class.
+struct Mannschaftseintrag {
+    std::string name;
+    int klasse = 0;
+    long long vrnr = 0, mschnr = 0;
+};
+
 // What a discipline offers, as its views show it.
 struct Disziplin {
     int nr = 0;
     std::string name, kopfzeile, leiterzeile, datenstand;
-    std::vector<ListView> tabellen;     // the team tables after round 1, 2, ...
-    int letzterDurchgang = 1;           // the last round that changed the tables
-    std::vector<std::string> klassen;   // in the order of the class selectors
-    std::vector<std::string> vereine;   // entries of the club selector
-    std::vector<int> klassenDesVereins; // 1-based positions, with a club chosen
-    // Every team by name with the 1-based position of its class.
-    std::vector<std::pair<std::string, int>> mannschaften;
+    std::vector<ListView> tabellen; // the team tables after round 1, 2, ...
+    // Per table the row of each team by club and team number.
+    std::vector<std::map<std::pair<long long, long long>, int>> tabellenzeilen;
+    int letzterDurchgang = 1;                     // the last round that changed the tables
+    std::vector<std::string> klassen;             // in the order of the class selectors
+    std::vector<std::string> vereine;             // entries of the club selector
+    std::vector<int> klassenDesVereins;           // 1-based positions, with a club chosen
+    std::vector<Mannschaftseintrag> mannschaften; // by class
     // The tables of every class after every round, read once for the courses of all classes.
     std::shared_ptr<Tabellenverlauf> tabellenverlauf;
     // Every discipline of the site for the switcher: its index and name.
@@ -64,6 +75,12 @@ struct Disziplin {
     std::vector<std::pair<int, ListView>> begegnungen;
     Kalender kalender;             // its dated encounters
     std::set<std::string> dateien; // its pages, without the folder
+    // Where the names of its lists lead, once the whole site is planned.
+    std::shared_ptr<const Verweisziele> ziele;
+    // The lists of the class whose team pages are being built, by its position; before, the
+    // encounters of each class as its page showed them, until its teams' pages take them.
+    std::pair<int, std::shared_ptr<const Klassenlisten>> klassenlisten;
+    std::map<int, ListView> klassenbegegnungen;
 
     std::string Ordner() const { return Sprintf("d%d/", nr); }
     std::string Index() const { return Ordner() + "index.html"; }
@@ -103,8 +120,10 @@ void Aufbauen(Programmzustand& z, const Disziplin& d, Reiter reiter, Einstellen 
 }
 
 // The frame of a page of discipline `d`, below its index unless it is that.
+// `weiter`: the pages between the index and this one, as link and text.
 std::string Rahmen(const Disziplin& d, const std::string& titel, const std::string& inhalt,
-                   bool unterseite = true) {
+                   bool unterseite = true,
+                   const std::vector<std::pair<std::string, std::string>>& weiter = {}) {
     Seitenrahmen r{.titel = titel,
                    .kopfzeile = d.kopfzeile,
                    .leiterzeile = d.leiterzeile,
@@ -115,6 +134,7 @@ std::string Rahmen(const Disziplin& d, const std::string& titel, const std::stri
                    .pfad = {{"../index.html", Cp1252("Übersicht")}}};
     if (unterseite)
         r.pfad.emplace_back("index.html", d.name);
+    r.pfad.insert(r.pfad.end(), weiter.begin(), weiter.end());
     if (!d.ganzeSeite)
         return HtmlSeite(r, inhalt);
     r.kopfverweise = FeedKopfverweis();
@@ -125,6 +145,7 @@ std::string Rahmen(const Disziplin& d, const std::string& titel, const std::stri
 struct Seitenliste {
     const ListView* liste;
     const std::vector<std::string_view>& hauptspalten;
+    std::optional<long long> verein = std::nullopt; // the club of a club's list
 };
 
 // The lists as tables, then `danach` (HTML).
@@ -132,7 +153,8 @@ std::string Listenseite(const Disziplin& d, const std::string& titel,
                         const std::vector<Seitenliste>& listen, const std::string& danach = {}) {
     std::string inhalt;
     for (const auto& l : listen)
-        inhalt += HtmlTabelle(*l.liste, l.hauptspalten);
+        inhalt +=
+            HtmlTabelle(*l.liste, l.hauptspalten, d.ziele->Fuer(*l.liste, d.nr, "../", l.verein));
     return Rahmen(d, titel, inhalt + danach);
 }
 
@@ -142,9 +164,17 @@ std::string Durchgangstitel(const char* text, int durchgang) {
 
 // The page kinds, one function each.
 
+// Then the link to the round's encounters, where the site has them.
 std::string TabellenSeite(const Disziplin& d, int durchgang) {
+    const auto begegnungen = d.ziele->Durchgangsseite(d.nr, durchgang);
     return Listenseite(d, Durchgangstitel("Mannschaftstabellen nach Durchgang ", durchgang),
-                       {{&d.tabellen[static_cast<std::size_t>(durchgang - 1)], kTabellenspalten}});
+                       {{&d.tabellen[static_cast<std::size_t>(durchgang - 1)], kTabellenspalten}},
+                       begegnungen.empty()
+                           ? std::string()
+                           : "<p>" +
+                                 HtmlVerweis("../" + begegnungen,
+                                             Durchgangstitel("Begegnungen Durchgang ", durchgang)) +
+                                 "</p>\n");
 }
 
 // The encounters of the round, of every class.
@@ -230,10 +260,13 @@ std::string KlassenSeite(Programmzustand& z, Disziplin& d, int klasse, const std
     if (!d.tabellenverlauf)
         d.tabellenverlauf = std::make_shared<Tabellenverlauf>(z.db, d.nr);
     const auto verlauf = KlassenverlaufBerechnen(z.db, *d.tabellenverlauf, d.nr, name);
-    return Rahmen(d, titel,
-                  KlassenTabellen(z.Form1) + termine +
-                      (verlauf ? VerlaufsdiagrammeHtml(*verlauf) : std::string()) +
-                      EinbettenAusschnitt(d.Ordner(), EinbettenKlassendatei(klasse), titel));
+    const auto& f = z.Form1;
+    d.klassenbegegnungen[klasse] = f.ListViewEErgKleerg;
+    return Listenseite(
+        d, titel,
+        {{&f.ListViewMergKlerg, kTabellenspalten}, {&f.ListViewEErgKleerg, kBegegnungsspalten}},
+        termine + (verlauf ? VerlaufsdiagrammeHtml(*verlauf) : std::string()) +
+            EinbettenAusschnitt(d.Ordner(), EinbettenKlassendatei(klasse), titel));
 }
 
 std::string KlasseEingebettet(Programmzustand& z, const Disziplin& d, int klasse) {
@@ -266,7 +299,7 @@ std::string VereinsSeite(Programmzustand& z, const Disziplin& d, int eintrag,
                          const std::string& karten) {
     const auto titel = VereinAufbauen(z, d, eintrag);
     const auto vrnr = AtolWert(d.vereine[static_cast<std::size_t>(eintrag)]);
-    return Listenseite(d, titel, {{&z.Form1.ListViewVErg, kAlleSpalten}},
+    return Listenseite(d, titel, {{&z.Form1.ListViewVErg, kAlleSpalten, vrnr}},
                        karten +
                            EinbettenAusschnitt(d.Ordner(), EinbettenVereinsdatei(vrnr), titel));
 }
@@ -278,7 +311,75 @@ std::string VereinEingebettet(Programmzustand& z, const Disziplin& d, int eintra
                             Vereinsdatei(d.vereine[static_cast<std::size_t>(eintrag)]));
 }
 
-std::string KartenSeite(Kartei& kartei, const Disziplin& erste, const Karteneintrag& e) {
+// What the views show of the class at position `klasse` for its teams' pages, leaving the
+// columns of their lists as they were before: a display mode keeps what an earlier mode set of
+// the columns it leaves alone, and the other pages are to look as without the team pages. Each
+// build fills the rows of its lists anew.
+Klassenlisten KlassenlistenLesen(Programmzustand& z, Disziplin& d, int klasse) {
+    auto& f = z.Form1;
+    const auto spalten = std::tuple(f.ListViewMergKlerg.Columns, f.ListViewEErgKleerg.Columns,
+                                    f.ListViewSAMschErg.Columns);
+    const auto ansicht = z.zsfl_intdat;
+    const auto untereListe = [&](int anzeige) {
+        Aufbauen(z, d, kKlassen, [&](TForm1& f, _zsfl_intdat& s) {
+            f.RadioGroupKlergSortart.ItemIndex = anzeige;
+            s.mklindex = klasse - 1;
+            s.kampfindex = d.letzterDurchgang - 1;
+        });
+        return z.Form1.ListViewEErgKleerg;
+    };
+    Klassenlisten l;
+    // The encounters as the class's page showed them, the shooters' averages.
+    if (const auto seite = d.klassenbegegnungen.find(klasse); seite != d.klassenbegegnungen.end()) {
+        l.begegnungen = std::move(seite->second);
+        d.klassenbegegnungen.erase(seite);
+    } else {
+        l.begegnungen = untereListe(2);
+    }
+    l.schuetzen = untereListe(1);
+    for (int r = 1; r <= d.letzterDurchgang; ++r) {
+        Aufbauen(z, d, kMschErgebnisse, [&](TForm1& f, _zsfl_intdat& s) {
+            f.RadioGroupMschErgSortart.ItemIndex = 2;
+            s.mklindex = klasse - 1;
+            s.kampfindex = r - 1;
+        });
+        // Beyond the class's rounds the view shows its last one.
+        if (static_cast<int>(z.Form1.ComboBoxDurchgangnr.Items.size()) < r)
+            break;
+        l.aufstellungen.push_back(z.Form1.ListViewSAMschErg);
+    }
+    std::tie(f.ListViewMergKlerg.Columns, f.ListViewEErgKleerg.Columns,
+             f.ListViewSAMschErg.Columns) = spalten;
+    z.zsfl_intdat = ansicht;
+    return l;
+}
+
+// `m`: the position in the discipline's teams; `termine`: the link to its calendar, if any.
+std::string MannschaftsSeite(Programmzustand& z, Disziplin& d, std::size_t m,
+                             const std::string& termine) {
+    const auto& eintrag = d.mannschaften[m];
+    if (d.klassenlisten.first != eintrag.klasse || !d.klassenlisten.second)
+        d.klassenlisten = {eintrag.klasse, std::make_shared<const Klassenlisten>(
+                                               KlassenlistenLesen(z, d, eintrag.klasse))};
+    Mannschaftsauftritt auftritt{
+        .name = eintrag.name, .vrnr = eintrag.vrnr, .disznr = d.nr, .tabellen = &d.tabellen};
+    // The rounds after the latest leave the tables as they are.
+    for (int r = 0; r < d.letzterDurchgang && r < static_cast<int>(d.tabellenzeilen.size()); ++r) {
+        const auto& zeilen = d.tabellenzeilen[static_cast<std::size_t>(r)];
+        const auto zeile = zeilen.find({eintrag.vrnr, eintrag.mschnr});
+        auftritt.tabellenzeilen.push_back(zeile == zeilen.end() ? -1 : zeile->second);
+    }
+    for (const auto& andere : d.mannschaften)
+        if (&andere != &eintrag && andere.klasse == eintrag.klasse && andere.name == eintrag.name)
+            auftritt.eindeutig = false;
+    const auto& klasse = d.klassen[static_cast<std::size_t>(eintrag.klasse - 1)];
+    return Rahmen(d, eintrag.name,
+                  MannschaftsInhalt(auftritt, *d.klassenlisten.second, *d.ziele, termine), true,
+                  {{Sprintf("klasse-%d.html", eintrag.klasse), klasse}});
+}
+
+std::string KartenSeite(Kartei& kartei, const Disziplin& erste, const Verweisziele& ziele,
+                        const Karteneintrag& e) {
     auto anfrage = kartei.Karte(e.passnr, e.vrnr);
     if (anfrage.karte)
         KarteVeroeffentlichen(*anfrage.karte, *erste.regeln);
@@ -288,7 +389,10 @@ std::string KartenSeite(Kartei& kartei, const Disziplin& erste, const Karteneint
                    .wurzel = "../",
                    .disziplinen = erste.umschalter,
                    .pfad = {{"../index.html", Cp1252("Übersicht")}}};
-    return HtmlSeite(r, anfrage.karte ? KarteHtml(*anfrage.karte)
+    // Up to the page of the shooter's club.
+    if (const auto verein = ziele.VereinsseiteVon(e.vrnr); !verein.empty() && anfrage.karte)
+        r.pfad.emplace_back("../" + verein, anfrage.karte->verein);
+    return HtmlSeite(r, anfrage.karte ? KarteHtml(*anfrage.karte, &ziele)
                                       : "<p>" + HtmlText(anfrage.fehler) + "</p>\n");
 }
 
@@ -390,7 +494,7 @@ std::string Aenderungsseite(Programmzustand& z, const Disziplin& erste, const Ve
 }
 
 // What the search finds: every shooter with a card, team, club and class whose page the site
-// has; a team leads to its class's page.
+// has; a team leads to its own page, without one to its class's page.
 std::vector<Sucheintrag>
 Sucheintraege(const std::vector<std::shared_ptr<Disziplin>>& disziplinen,
               const std::map<long long, std::vector<Karteneintrag>>& karten,
@@ -409,9 +513,13 @@ Sucheintraege(const std::vector<std::shared_ptr<Disziplin>>& disziplinen,
         for (int k = 1; k <= static_cast<int>(d->klassen.size()); ++k)
             eintragen(Sucheintrag::Klasse, d->klassen[static_cast<std::size_t>(k - 1)], d->name,
                       d->Ordner() + Sprintf("klasse-%d.html", k));
-        for (const auto& [name, k] : d->mannschaften)
-            eintragen(Sucheintrag::Mannschaft, name, d->klassen[static_cast<std::size_t>(k - 1)],
-                      d->Ordner() + Sprintf("klasse-%d.html", k));
+        for (const auto& m : d->mannschaften) {
+            const auto seite = d->Ordner() + MannschaftsDatei(m.vrnr, m.mschnr);
+            eintragen(Sucheintrag::Mannschaft, m.name,
+                      d->klassen[static_cast<std::size_t>(m.klasse - 1)],
+                      seiten.count(seite) > 0 ? seite
+                                              : d->Ordner() + Sprintf("klasse-%d.html", m.klasse));
+        }
         for (const auto& eintrag : d->vereine) {
             vereinsnamen.emplace(AtolWert(eintrag), Vereinsname(eintrag));
             eintragen(Sucheintrag::Verein, Vereinsname(eintrag), d->name,
@@ -422,6 +530,40 @@ Sucheintraege(const std::vector<std::shared_ptr<Disziplin>>& disziplinen,
         for (const auto& e : eintraegeDesVereins)
             eintragen(Sucheintrag::Schuetze, e.name, vereinsnamen[vrnr], KartenDatei(e));
     return eintraege;
+}
+
+// The pages of `plan` that the names of the lists lead to.
+void ZieleEintragen(Verweisziele& ziele, Programmzustand& z,
+                    const std::vector<std::shared_ptr<Disziplin>>& disziplinen,
+                    const std::map<long long, std::vector<Karteneintrag>>& karten,
+                    const std::vector<Seitenauftrag>& plan) {
+    std::set<std::string> seiten;
+    for (const auto& s : plan)
+        seiten.insert(s.datei);
+    const auto wenn = [&](std::string datei) {
+        return seiten.count(datei) > 0 ? datei : std::string();
+    };
+    for (const auto& d : disziplinen) {
+        for (const auto& m : d->mannschaften)
+            ziele.Mannschaft(d->nr, m.name, m.vrnr,
+                             wenn(d->Ordner() + MannschaftsDatei(m.vrnr, m.mschnr)));
+        for (int k = 1; k <= static_cast<int>(d->klassen.size()); ++k)
+            ziele.Klasse(d->nr, d->klassen[static_cast<std::size_t>(k - 1)],
+                         wenn(d->Ordner() + Sprintf("klasse-%d.html", k)));
+        for (const auto& eintrag : d->vereine)
+            if (auto seite = wenn(d->Ordner() + Vereinsdatei(eintrag)); !seite.empty())
+                ziele.Vereinsseite(d->nr, AtolWert(eintrag), std::move(seite));
+        for (int r = 1; r <= static_cast<int>(d->tabellen.size()); ++r)
+            if (auto seite = wenn(d->Ordner() + Sprintf("begegnungen-dg%d.html", r));
+                !seite.empty())
+                ziele.Durchgang(d->nr, r, std::move(seite));
+    }
+    const auto vereine = z.db.Abfragen("SELECT Nummer, Name FROM Vereine_gau;");
+    for (int v = 0; v < vereine.Zeilen(); ++v)
+        ziele.Vereinsname(vereine.Zahl(v, 0), vereine.Text(v, 1));
+    for (const auto& [vrnr, eintraege] : karten)
+        for (const auto& e : eintraege)
+            ziele.Schuetze(vrnr, e.passnr, e.name, KartenDatei(e));
 }
 
 // The 1-based positions of the classes that the club has a team in.
@@ -473,6 +615,14 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
         if (!d->tabellen.empty() && d->tabellen.back().Items != f.ListViewMschTabelle.Items)
             d->letzterDurchgang = r;
         d->tabellen.push_back(f.ListViewMschTabelle);
+        // The table lists each class's teams in order, then an empty row.
+        auto& zeilen = d->tabellenzeilen.emplace_back();
+        int zeile = 0;
+        for (const auto& [klassennr, teams] : z.msch_tabellen) {
+            for (const auto& m : teams)
+                zeilen.emplace(std::pair<long long, long long>(m.vrnr, m.rmschnr), zeile++);
+            ++zeile;
+        }
     }
     const MschTabellen mannschaften = z.msch_tabellen;
     std::vector<std::string> ohneErgebnis;
@@ -498,8 +648,9 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
         for (const auto& m : teams) {
             const auto k = std::find(d->klassen.begin(), d->klassen.end(), m.klname);
             if (k != d->klassen.end())
-                d->mannschaften.emplace_back(MschName(z, m.vrnr, m.rmschnr),
-                                             static_cast<int>(k - d->klassen.begin()) + 1);
+                d->mannschaften.push_back({MschName(z, m.vrnr, m.rmschnr),
+                                           static_cast<int>(k - d->klassen.begin()) + 1, m.vrnr,
+                                           m.rmschnr});
         }
     if (verein)
         d->klassenDesVereins = KlassenDesVereins(mannschaften, *d, *verein);
@@ -577,6 +728,14 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
             seite(EinbettenKlassendatei(k),
                   [d, k](Programmzustand& z) { return KlasseEingebettet(z, *d, k); });
         }
+    std::set<std::pair<long long, long long>> mannschaften;
+    for (std::size_t m = 0; m < d->mannschaften.size(); ++m) {
+        const auto& e = d->mannschaften[m];
+        if ((!verein || e.vrnr == *verein) && mannschaften.emplace(e.vrnr, e.mschnr).second)
+            seite(MannschaftsDatei(e.vrnr, e.mschnr),
+                  [d, m, t = termine(MannschaftsKalenderdatei(e.vrnr, e.mschnr))](
+                      Programmzustand& z) { return MannschaftsSeite(z, *d, m, t); });
+    }
     for (int v = 0; v < static_cast<int>(d->vereine.size()); ++v) {
         const auto nr = AtolWert(d->vereine[static_cast<std::size_t>(v)]);
         if (verein && nr != *verein)
@@ -678,16 +837,20 @@ std::optional<std::vector<Seitenauftrag>> Seitenplan(Programmzustand& z,
                  return FeedText(angaben, *vergleich, bisher);
              }});
     }
+    auto ziele = std::make_shared<Verweisziele>();
     for (const auto& [vrnr, eintraege] : karten)
         for (const auto& e : eintraege) {
-            auto bauen = [kartei, erste = disziplinen.front(), e](int bahn) {
-                return KartenSeite(kartei->Fuer(bahn), *erste, e);
+            auto bauen = [kartei, ziele, erste = disziplinen.front(), e](int bahn) {
+                return KartenSeite(kartei->Fuer(bahn), *erste, *ziele, e);
             };
             if (kartei->eigene)
                 plan.push_back({KartenDatei(e), {}, std::move(bauen)});
             else
                 plan.push_back({KartenDatei(e), [bauen](Programmzustand&) { return bauen(0); }});
         }
+    ZieleEintragen(*ziele, z, disziplinen, karten, plan);
+    for (const auto& d : disziplinen)
+        d->ziele = ziele;
     auto suche =
         std::make_shared<std::vector<Sucheintrag>>(Sucheintraege(disziplinen, karten, plan));
     plan.push_back({kSuchindex, [suche](Programmzustand&) { return Suchindex(*suche); }});

@@ -1,4 +1,5 @@
 #include "standings/aufstellungsergebnisse.h"
+#include "standings/aufstellungsringe.h"
 #include "standings/mschname.h"
 #include "storage/lesetransaktion.h"
 #include "storage/sprintf.h"
@@ -39,13 +40,6 @@ std::string Ringtext(int zehntelflag, int ringe) {
     return zehntelflag > 0 ? Sprintf("%6.1f", ringe * 0.1) : Sprintf("%5d", ringe / 10);
 }
 
-int Mannschaftsringe(const Programmzustand& z, int mklnr, Mannschaft m, int disznr, int durchgang) {
-    const auto ergebnis = z.db.Abfragen("SELECT DISTINCT Ringerg FROM Mscherg WHERE Mklnr=? AND "
-                                        "Vrnr=? AND Rmschnr=? AND Disznr=? AND Ergnr=? ;",
-                                        Zahlparameter(mklnr, m.vrnr, m.mschnr, disznr, durchgang));
-    return ergebnis.Leer() ? 0 : ergebnis.Int(0, 0);
-}
-
 std::string Schuetzenname(const Programmzustand& z, int passnr, int vrnr) {
     const auto schuetze =
         z.db.Abfragen("SELECT DISTINCT Name FROM Schuetzen WHERE Passnr=? AND VrNr=? ;",
@@ -66,14 +60,15 @@ void SchuetzenzellenAnhaengen(const Programmzustand& z, const Abfrageergebnis& a
 }
 
 void BegegnungAnhaengen(Programmzustand& z, const Klasse& klasse, Mannschaft heim, Mannschaft gast,
-                        int disznr, int durchgang, Aufstellungsergebnisse& aufstellungen) {
+                        int durchgang, Aufstellungsergebnisse& aufstellungen,
+                        const Aufstellungsringe& ringe) {
     auto& zeilen = z.Form1.ListViewSAMschErg.Items;
     zeilen.push_back({"",
                       {" ", MschName(z, heim.vrnr, heim.mschnr), "", " ", "-", " ",
                        MschName(z, gast.vrnr, gast.mschnr)},
                       true});
-    const int heimringe = Mannschaftsringe(z, klasse.mklnr, heim, disznr, durchgang);
-    const int gastringe = Mannschaftsringe(z, klasse.mklnr, gast, disznr, durchgang);
+    const int heimringe = ringe.Fuer(klasse.mklnr, heim.vrnr, heim.mschnr, durchgang);
+    const int gastringe = ringe.Fuer(klasse.mklnr, gast.vrnr, gast.mschnr, durchgang);
     const auto heimaufstellung = aufstellungen.Fuer(heim.vrnr, heim.mschnr);
     const auto gastaufstellung = aufstellungen.Fuer(gast.vrnr, gast.mschnr);
     const int zeilenzahl = std::max(heimaufstellung.Zeilen(), gastaufstellung.Zeilen());
@@ -119,11 +114,12 @@ void AufstellungenFuellen(Programmzustand& z, int kampfindex, int disznr) {
                                          "Gegner WHERE Mklnr=? AND Disznr=? AND Kampfnr=? ;",
                                          Zahlparameter(klasse->mklnr, disznr, durchgang));
     Aufstellungsergebnisse aufstellungen(z.db, disznr, durchgang, klasse->mklnr);
+    const Aufstellungsringe ringe(z.db, disznr);
     for (int p = 0; p < paarungen.Zeilen(); ++p) {
         const Mannschaft heim{paarungen.Int(p, 0), paarungen.Int(p, 1)};
         const Mannschaft gast{paarungen.Int(p, 2), paarungen.Int(p, 3)};
         if (heim.vrnr > 0 && gast.vrnr > 0)
-            BegegnungAnhaengen(z, *klasse, heim, gast, disznr, durchgang, aufstellungen);
+            BegegnungAnhaengen(z, *klasse, heim, gast, durchgang, aufstellungen, ringe);
     }
     f.LabelTermin.Caption = "Termin: " + Termin(z, klasse->mklnr, disznr, durchgang);
 }

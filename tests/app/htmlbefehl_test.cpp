@@ -27,8 +27,8 @@ protected:
 TEST_F(HtmlBefehl, SchreibtDieSeitenUndNenntOrdnerUndAnzahl) {
     const auto alle = Zsf({"html", ziel});
     EXPECT_EQ(alle.status, 0) << alle.fehler;
-    EXPECT_EQ(alle.aus, "Die Webseite mit 19 Seiten steht im Ordner " + ziel + ".\n");
-    EXPECT_EQ(test::Dateien(ziel).size(), 30u)
+    EXPECT_EQ(alle.aus, "Die Webseite mit 21 Seiten steht im Ordner " + ziel + ".\n");
+    EXPECT_EQ(test::Dateien(ziel).size(), 32u)
         << "mit dem Stil, der Liste der Dateien, 5 Kalendern, dem Suchindex, dem Suchskript, dem "
            "Feed und den Daten";
     EXPECT_NE(test::DateiLesen(dir / "web/index.html").find("Datenstand vom 01.12.2026"),
@@ -37,12 +37,12 @@ TEST_F(HtmlBefehl, SchreibtDieSeitenUndNenntOrdnerUndAnzahl) {
     const auto verein = Zsf({"html", ziel, "--verein", "2"});
     EXPECT_EQ(verein.status, 0) << verein.fehler;
     EXPECT_EQ(test::Dateien(ziel),
-              (std::vector<std::string>{".zsf-webseite", "d0/einbetten-klasse-1.html",
-                                        "d0/einbetten-verein-2.html", "d0/index.html",
-                                        "d0/klasse-1.html", "d0/termine-klasse-1.ics",
-                                        "d0/termine-mannschaft-2-1.ics", "d0/termine-verein-2.ics",
-                                        "d0/verein-2.html", "index.html", "schuetzen/21-2.html",
-                                        "stil.css", "suche-index.js", "suche.html", "suche.js"}));
+              (std::vector<std::string>{
+                  ".zsf-webseite", "d0/einbetten-klasse-1.html", "d0/einbetten-verein-2.html",
+                  "d0/index.html", "d0/klasse-1.html", "d0/mannschaft-2-1.html",
+                  "d0/termine-klasse-1.ics", "d0/termine-mannschaft-2-1.ics",
+                  "d0/termine-verein-2.ics", "d0/verein-2.html", "index.html",
+                  "schuetzen/21-2.html", "stil.css", "suche-index.js", "suche.html", "suche.js"}));
 }
 
 TEST_F(HtmlBefehl, FehlerAufStandardfehlerMitStatusEins) {
@@ -89,7 +89,7 @@ TEST_F(HtmlBefehl, VeroeffentlichtNurWasDieOptionenErlauben) {
     const auto lauf = Zsf({"html", ziel, "--namen", "kurz", "--auslassen",
                            (dir / "liste.txt").string(), "--nicht-indizieren"});
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
-    EXPECT_EQ(lauf.aus, "Die Webseite mit 18 Seiten steht im Ordner " + ziel + ".\n");
+    EXPECT_EQ(lauf.aus, "Die Webseite mit 20 Seiten steht im Ordner " + ziel + ".\n");
     const auto einzel = test::DateiLesen(dir / "web/d0/einzel.html");
     EXPECT_NE(einzel.find("Tell, A."), std::string::npos);
     EXPECT_EQ(einzel.find("Nord"), std::string::npos);

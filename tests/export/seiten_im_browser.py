@@ -44,7 +44,8 @@ WARTEZEIT = 60  # seconds for any answer of the browser
 # The columns a phone has to show, per page kind and table in order: of the team tables Rang,
 # Mannschaft, Punkte and Schnitt, of the individual rankings Rang, Name, Verein and Schnitt, of
 # the encounters home, guest and the result; None for every column of every table, as the cards
-# of the overviews have them.
+# of the overviews have them. A team page has those of its tables it has: each table the first
+# list ("auswahl") all of whose columns its header names.
 MANNSCHAFTEN = ["Rang", "Mannschaft", "Punkte", "Schnitt"]
 KERNSPALTEN = [
     (r"(d\d+/)?index\.html", None),
@@ -53,6 +54,9 @@ KERNSPALTEN = [
     (r"d\d+/ringschnitte\.html", [["Rang", "Mannschaft", "Ringschnitt"]]),
     (r"d\d+/einzel(-klasse-\d+)?\.html", [["Rang", "Name", "Verein", "Schnitt"]]),
     (r"d\d+/(einbetten-)?klasse-\d+\.html", [MANNSCHAFTEN, ["Heim", "Gast", "Ringe"]]),
+    (r"d\d+/mannschaft-\d+-\d+\.html",
+     {"auswahl": [["DG", "Rang", "Punkte", "Schnitt"], ["Dg Nr.", "Heim", "Gast", "Ringe"],
+                  ["DG", "Name", "Ringe"], ["Rang", "Name", "Schnitt", "Erg"]]}),
 ]
 
 SEITENDATEN = """(() => ({
@@ -82,13 +86,17 @@ BOXEN = """((kernspalten) => {
     };
     pruefen(document.body);
     const tabellen = Array.from(document.querySelectorAll("main table"));
-    if (kernspalten === null)
-        kernspalten = tabellen.map(t => Array.from(t.tHead.rows[0].cells, c => c.textContent.trim()));
-    kernspalten.forEach((spalten, t) => {
+    const koepfeVon = t => Array.from(t.tHead.rows[0].cells, c => c.textContent.trim());
+    const listen = kernspalten === null ? tabellen.map(koepfeVon)
+        : Array.isArray(kernspalten) ? kernspalten : tabellen.map(tabelle =>
+            kernspalten.auswahl.find(s => s.every(spalte => koepfeVon(tabelle).includes(spalte))) || null);
+    listen.forEach((spalten, t) => {
         const tabelle = tabellen[t];
         if (!tabelle)
             return fehler.push(`keine Tabelle ${t + 1}`);
-        const koepfe = Array.from(tabelle.tHead.rows[0].cells, c => c.textContent.trim());
+        if (!spalten)
+            return fehler.push(`Tabelle ${t + 1} ohne bekannte Kernspalten`);
+        const koepfe = koepfeVon(tabelle);
         for (const spalte of spalten) {
             const i = koepfe.indexOf(spalte);
             if (i < 0) {

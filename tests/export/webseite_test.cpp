@@ -7,6 +7,7 @@
 #include "export/html.h"
 #include "export/webseite.h"
 #include "export/webseite_diagramme.h"
+#include "export/webseite_verweise.h"
 #include "export/webseitenstil.h"
 #include "standings/mschname.h"
 #include "storage/cp1252.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -64,15 +66,17 @@ TEST(HtmlTabelle, KennzeichnetNebenspaltenUndZahlen) {
     liste.Items = {{"Kreisliga", {" 1 ", "x", "SG 1", "1600.5 - 1590.0"}},
                    {"", {"2", "x", "Tell", "12 : 4"}, true}};
     // The box names each shown column's layout by its place, so that the cells stay bare.
-    EXPECT_EQ(HtmlTabelle(liste, {"Rang", "Mannschaft", "Ringe"}),
-              "<div class=\"tabelle passend n1 z2 q2 r3 z4 q4\" tabindex=\"0\"><table>\n<thead><tr><th "
-              "scope=\"col\">Klasse</th><th scope=\"col\">  Rang </th><th "
-              "scope=\"col\">Mannschaft</th><th scope=\"col\">Ringe</th></tr></thead>\n<tbody>\n"
-              "<tr><td>Kreisliga</td><td> 1 </td><td>SG 1</td><td>1600.5 - 1590.0</td></tr>\n"
-              "<tr class=\"fett\"><td></td><td>2</td><td>Tell</td><td>12 : 4</td></tr>\n"
-              "</tbody>\n</table></div>\n");
+    EXPECT_EQ(
+        HtmlTabelle(liste, {"Rang", "Mannschaft", "Ringe"}),
+        "<div class=\"tabelle passend n1 z2 q2 r3 z4 q4\" tabindex=\"0\"><table>\n<thead><tr><th "
+        "scope=\"col\">Klasse</th><th scope=\"col\">  Rang </th><th "
+        "scope=\"col\">Mannschaft</th><th scope=\"col\">Ringe</th></tr></thead>\n<tbody>\n"
+        "<tr><td>Kreisliga</td><td> 1 </td><td>SG 1</td><td>1600.5 - 1590.0</td></tr>\n"
+        "<tr class=\"fett\"><td></td><td>2</td><td>Tell</td><td>12 : 4</td></tr>\n"
+        "</tbody>\n</table></div>\n");
     const auto breit = HtmlTabelle(liste, {});
-    EXPECT_TRUE(breit.starts_with("<div class=\"tabelle z2 q2 r3 z4 q4\" tabindex=\"0\"><table>")) << breit;
+    EXPECT_TRUE(breit.starts_with("<div class=\"tabelle z2 q2 r3 z4 q4\" tabindex=\"0\"><table>"))
+        << breit;
 
     // A column without a caption has no header cell.
     liste.Columns.push_back({" "});
@@ -96,6 +100,81 @@ TEST(HtmlTabelle, KennzeichnetNebenspaltenUndZahlen) {
                               ".n40 tr>:nth-child(40){display:none}}"})
         EXPECT_NE(css.find(regel), std::string::npos) << regel;
     EXPECT_EQ(css.find(".r41 "), std::string::npos);
+}
+
+// A cell that leads somewhere holds its text, escaped, as the link; an empty cell holds none.
+TEST(HtmlTabelle, VerweistAusZellen) {
+    ListView liste;
+    liste.Columns = {{"Klasse"}, {"Mannschaft"}};
+    liste.Items = {{"", {"SG <1>"}}, {"Kreisliga", {"Tell"}}};
+    const auto html = HtmlTabelle(liste, {}, [](const ListItem& zeile, std::size_t spalte) {
+        return spalte == 1 ? "m-" + zeile.SubItems[0].substr(0, 2) + ".html"
+                           : std::string("k.html");
+    });
+    EXPECT_NE(html.find("<tr><td></td><td><a href=\"m-SG.html\">SG &lt;1&gt;</a></td></tr>\n"
+                        "<tr><td><a href=\"k.html\">Kreisliga</a></td><td><a href=\"m-Te.html\">"
+                        "Tell</a></td></tr>"),
+              std::string::npos)
+        << html;
+}
+
+// Names that two of one kind share lead nowhere; padding around a name does not count.
+TEST(Verweisziele, NurEindeutigeNamen) {
+    Verweisziele ziele;
+    ziele.Mannschaft(0, "SV Tell I", 1, "d0/mannschaft-1-1.html");
+    ziele.Mannschaft(0, "SG Nord I", 2, "d0/mannschaft-2-1.html");
+    ziele.Mannschaft(0, "SG Nord I", 3, "d0/mannschaft-3-1.html");
+    ziele.Mannschaft(1, "SG Nord I", 2, "d1/mannschaft-2-1.html");
+    ziele.Mannschaft(1, "SG Nord I", 2, "d1/mannschaft-2-1.html"); // in a second class
+    ziele.Mannschaft(1, "SV Tell  ", 1, "d1/mannschaft-1-0.html");
+    ziele.Mannschaft(1, "SV Tell ", 1, "d1/mannschaft-1-21.html");
+    ziele.Klasse(0, "Kreisliga", "d0/klasse-1.html");
+    ziele.Vereinsname(1, "SV Tell");
+    ziele.Vereinsname(2, "SG Nord");
+    ziele.Vereinsname(3, "SG Nord");
+    ziele.Vereinsseite(0, 1, "d0/verein-1.html");
+    ziele.Vereinsseite(0, 2, "d0/verein-2.html");
+    ziele.Schuetze(1, 11, "Tell, Anna", "schuetzen/11-1.html");
+    ziele.Schuetze(2, 21, "Tell, Anna", "schuetzen/21-2.html");
+    ziele.Durchgang(0, 2, "d0/begegnungen-dg2.html");
+    ListView liste;
+    liste.Columns = {{"Rang"}, {"Name"}, {"Verein"}, {"Mannschaft"}, {"Klasse"}, {"Dg Nr."}};
+    const struct {
+        ListItem zeile;
+        int disznr;
+        std::vector<std::string> verweise; // columns 1 to 5
+    } faelle[] = {
+        {{"1", {"Tell, Anna", "SV Tell", "  SV Tell I  ", "Kreisliga", " 2"}},
+         0,
+         {"../schuetzen/11-1.html", "../d0/verein-1.html", "../d0/mannschaft-1-1.html",
+          "../d0/klasse-1.html", "../d0/begegnungen-dg2.html"}},
+        {{"2", {"Tell, Anna", "SG Nord", "SG Nord I", "Bezirksliga", "3"}},
+         0,
+         {"", "", "", "", ""}},
+        {{"3", {"Tell, Anna", "SV Tell", "SG Nord I", "Kreisliga", "2"}},
+         1,
+         {"../schuetzen/11-1.html", "", "../d1/mannschaft-2-1.html", "", ""}},
+        {{"4", {"Tell, Anna", "SV Tell", "SV Tell", "Kreisliga", "2"}},
+         1,
+         {"../schuetzen/11-1.html", "", "", "", ""}},
+    };
+    for (const auto& fall : faelle) {
+        const auto verweis = ziele.Fuer(liste, fall.disznr, "../");
+        std::vector<std::string> verweise;
+        for (std::size_t s = 1; s <= 5; ++s)
+            verweise.push_back(verweis(fall.zeile, s));
+        EXPECT_EQ(verweise, fall.verweise) << fall.zeile.Caption;
+    }
+    // Without a club column the team tells the club, in a club's list the club itself.
+    ListView mannschaft;
+    mannschaft.Columns = {{""}, {"Name"}, {"Mannschaft"}};
+    EXPECT_EQ(ziele.Fuer(mannschaft, 1, "")({"", {"Tell, Anna", "SG Nord I"}}, 1),
+              "schuetzen/21-2.html");
+    ListView verein;
+    verein.Columns = {{""}, {"Passnr."}, {"Name"}};
+    EXPECT_EQ(ziele.Fuer(verein, 0, "", 2)({"", {"        21", "Tell, Anna"}}, 2),
+              "schuetzen/21-2.html");
+    EXPECT_EQ(ziele.Fuer(verein, 0, "", 2)({"", {"        22", "Tell, Anna"}}, 2), "");
 }
 
 // Two clubs over three rounds of which two are shot; a second class where only SG Nord... has no
@@ -137,7 +216,7 @@ protected:
 TEST_F(Webseite, SeitenZeigenGenauDieListenDerAnsichten) {
     const auto e = Schreiben();
     ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
-    EXPECT_EQ(e.meldung, "Die Webseite mit 25 Seiten steht im Ordner " + ziel.string() + ".");
+    EXPECT_EQ(e.meldung, "Die Webseite mit 28 Seiten steht im Ordner " + ziel.string() + ".");
 
     const struct {
         const char* datei;
@@ -413,6 +492,211 @@ TEST_F(Webseite, KartenseitenZeigenDieKarten) {
               std::string::npos);
 }
 
+// The cells of the shown columns of `zeile`, as a page holds them.
+std::vector<std::string> Zellen(const ListView& liste, const ListItem& zeile) {
+    std::vector<std::string> zellen;
+    for (const auto s : GezeigteSpalten(liste))
+        zellen.push_back(Utf8SteuerzeichenErsetzen(Utf8(Zelltext(zeile, s))));
+    return zellen;
+}
+
+// A team's page: its row of the team table after each round played, its encounters as its
+// class's page lists them, its side of each line-up and its shooters' averages in the class,
+// each as the views show them; the way up through its class, and its calendar.
+TEST_F(Webseite, MannschaftsseiteZeigtDieMannschaftWieDieAnsichten) {
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    const auto name = MschName(t.z, 1, 1);
+    const auto html = Seite("d0/mannschaft-1-1.html");
+    EXPECT_EQ(test::ElementText(html, "h1"), Utf8(name));
+    EXPECT_NE(html.find("<li><a href=\"index.html\">Luftgewehr</a></li><li><a "
+                        "href=\"klasse-1.html\">Kreisliga</a></li><li aria-current=\"page\">"),
+              std::string::npos);
+    EXPECT_NE(html.find("<p><a href=\"termine-mannschaft-1-1.ics\">Termine abonnieren</a></p>"),
+              std::string::npos);
+    const auto tabellen = test::SeitentabellenLesen(html);
+    ASSERT_EQ(tabellen.size(), 4u);
+    std::string fehler;
+    const auto waehlen = [&](const Auswahl& auswahl) {
+        EXPECT_TRUE(AuswahlTreffen(t.z, auswahl, fehler)) << fehler;
+    };
+
+    // Round 3 has no results: the places after rounds 1 and 2.
+    EXPECT_EQ(tabellen[0].kopf,
+              (std::vector<std::string>{"DG", "Rang", "Punkte", "Ringe", "Erg", "   Schnitt   "}));
+    std::vector<std::vector<std::string>> plaetze;
+    for (int r = 1; r <= 2; ++r) {
+        waehlen({.tab = 0, .anzeige = 1, .durchgang = r});
+        const auto& liste = t.z.Form1.ListViewMschTabelle;
+        for (const auto& zeile : liste.Items)
+            if (Zelltext(zeile, 2) == name) {
+                auto zellen = Zellen(liste, zeile);
+                zellen.erase(zellen.begin() + 2); // the team
+                zellen.front() = std::to_string(r);
+                plaetze.push_back(zellen);
+            }
+    }
+    EXPECT_EQ(tabellen[0].zeilen, plaetze);
+
+    const auto zeilenMit = [&](const ListView& liste, std::size_t spalte, std::size_t zweite) {
+        std::vector<std::vector<std::string>> zeilen;
+        for (const auto& zeile : liste.Items) {
+            const auto ohneRand = [](std::string text) {
+                text.erase(0, text.find_first_not_of(' '));
+                return text.erase(text.find_last_not_of(' ') + 1);
+            };
+            if (ohneRand(Zelltext(zeile, spalte)) == name ||
+                ohneRand(Zelltext(zeile, zweite)) == name)
+                zeilen.push_back(Zellen(liste, zeile));
+        }
+        return zeilen;
+    };
+    waehlen({.tab = 3, .anzeige = 2, .klasse = "Kreisliga", .durchgang = 2});
+    EXPECT_EQ(tabellen[1].zeilen, zeilenMit(t.z.Form1.ListViewEErgKleerg, 2, 3));
+    EXPECT_EQ(tabellen[1].zeilen.size(), 2u);
+
+    // Home in round 1, guest in round 2: its own shooters, its total in bold after the scoring
+    // ones.
+    std::vector<std::vector<std::string>> aufstellungen;
+    for (int r = 1; r <= 2; ++r) {
+        waehlen({.tab = 1, .anzeige = 2, .klasse = "Kreisliga", .durchgang = r});
+        const auto& zeilen = t.z.Form1.ListViewSAMschErg.Items;
+        ASSERT_FALSE(zeilen.empty());
+        const std::size_t seite = zeilen[0].SubItems[1] == name ? 0 : 5;
+        ASSERT_EQ(zeilen[0].SubItems[seite == 0 ? 6 : 1], MschName(t.z, 2, 1));
+        for (std::size_t i = 1; i < zeilen.size() && !zeilen[i].SubItems.empty(); ++i) {
+            const auto& z = zeilen[i].SubItems;
+            aufstellungen.push_back(
+                {i == 1 ? std::to_string(r) : "", i == 1 ? Utf8(MschName(t.z, 2, 1)) : "",
+                 zeilen[i].Fett ? "" : z[seite],
+                 zeilen[i].Fett ? "" : Utf8SteuerzeichenErsetzen(Utf8(z[seite + 1])),
+                 z[seite + 3]});
+        }
+    }
+    EXPECT_EQ(tabellen[2].zeilen, aufstellungen);
+    ASSERT_EQ(aufstellungen.size(), 2u);
+    EXPECT_EQ(aufstellungen[0][3], "Tell, Anna");
+    EXPECT_EQ(aufstellungen[1][3], "Tab\u00a4Name\u00a4");
+
+    waehlen({.tab = 3, .anzeige = 1, .klasse = "Kreisliga", .durchgang = 2});
+    EXPECT_EQ(tabellen[3].zeilen, zeilenMit(t.z.Form1.ListViewEErgKleerg, 3, 3));
+    EXPECT_EQ(tabellen[3].zeilen.size(), 2u);
+}
+
+// Every team, class, club, round and shooter in the tables leads to its page; the text of the
+// cell stays as it was. A shooter goes by the club of the row, or by pass number in the lists
+// of one club.
+TEST_F(Webseite, NamenFuehrenZuIhrenSeiten) {
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    const struct {
+        const char* datei;
+        std::size_t tabelle, zeile;
+        std::vector<std::string> verweise; // per shown cell
+    } faelle[] = {
+        {"d0/tabelle.html",
+         0,
+         0,
+         {"../d0/klasse-1.html", "", "../d0/mannschaft-1-1.html", "", "", "", ""}},
+        {"d0/tabelle.html",
+         0,
+         3,
+         {"../d0/klasse-2.html", "", "../d0/mannschaft-1-2.html", "", "", "", ""}},
+        {"d0/begegnungen-dg2.html",
+         0,
+         0,
+         {"../d0/klasse-1.html", "../d0/mannschaft-2-1.html", "../d0/mannschaft-1-1.html", ""}},
+        {"d0/ringschnitte.html",
+         0,
+         1,
+         {"", "../d0/mannschaft-2-1.html", "../d0/klasse-1.html", "", ""}},
+        {"d0/einzel.html", 0, 0, {"", "../schuetzen/12-1.html", "../d0/verein-1.html", "", "", ""}},
+        {"d0/klasse-1.html",
+         1,
+         0,
+         {"../d0/begegnungen-dg1.html", "../d0/mannschaft-1-1.html", "../d0/mannschaft-2-1.html",
+          "", ""}},
+        {"d0/verein-2.html", 0, 0, {"", "../schuetzen/21-2.html", "", ""}},
+        {"d0/mannschaft-1-1.html",
+         2,
+         0,
+         {"../d0/begegnungen-dg1.html", "../d0/mannschaft-2-1.html", "", "../schuetzen/11-1.html",
+          ""}},
+        {"schuetzen/11-1.html",
+         0,
+         0,
+         {"../d0/begegnungen-dg1.html", "", "../d0/mannschaft-1-1.html", "../d0/klasse-1.html", "",
+          "", "", "", ""}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.datei) + " Zeile " + std::to_string(fall.zeile));
+        const auto verweise = test::ZellverweiseLesen(Seite(fall.datei));
+        ASSERT_GT(verweise.size(), fall.tabelle);
+        ASSERT_GT(verweise[fall.tabelle].size(), fall.zeile);
+        EXPECT_EQ(verweise[fall.tabelle][fall.zeile], fall.verweise);
+    }
+    EXPECT_NE(
+        Seite("d0/tabelle-dg2.html")
+            .find("<p><a href=\"../d0/begegnungen-dg2.html\">Begegnungen Durchgang 2</a></p>"),
+        std::string::npos);
+    // Up from a card to its club.
+    EXPECT_NE(Seite("schuetzen/21-2.html")
+                  .find("<li><a href=\"../d0/verein-2.html\">SG &quot;Nord&quot; &lt;&amp;&gt; "
+                        "&#39;Kugel&#39;</a></li><li aria-current=\"page\">"),
+              std::string::npos);
+}
+
+// Two shooters of one club with the same name: the rankings cannot tell them apart and link
+// neither, the club's list tells them by pass number. A club's site links only its pages.
+TEST_F(Webseite, MehrdeutigeNamenFuehrenNirgendwohin) {
+    ASSERT_TRUE(t.z.db.Ausfuehren("UPDATE Schuetzen SET Name='Tell, Anna' WHERE Passnr=12;"));
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    const auto einzel = Seite("d0/einzel.html");
+    const auto verweise = test::ZellverweiseLesen(einzel)[0];
+    const auto zeilen = test::SeitentabellenLesen(einzel)[0].zeilen;
+    ASSERT_EQ(zeilen.size(), 3u);
+    for (std::size_t z = 0; z < zeilen.size(); ++z)
+        EXPECT_EQ(verweise[z][1], zeilen[z][1] == "Tell, Anna" ? "" : "../schuetzen/21-2.html")
+            << zeilen[z][1];
+    const auto verein = test::ZellverweiseLesen(Seite("d0/verein-1.html"))[0];
+    ASSERT_EQ(verein.size(), 2u);
+    std::set<std::string> karten = {verein[0][1], verein[1][1]};
+    EXPECT_EQ(karten, (std::set<std::string>{"../schuetzen/11-1.html", "../schuetzen/12-1.html"}));
+
+    ASSERT_EQ(Schreiben(2).ausgang, Ausgang::Geschrieben);
+    const auto klasse = test::ZellverweiseLesen(Seite("d0/klasse-1.html"));
+    EXPECT_EQ(klasse[0][0], (std::vector<std::string>{"", "", "", "", "", ""}));
+    EXPECT_EQ(klasse[0][1][1], "../d0/mannschaft-2-1.html");
+    EXPECT_EQ(klasse[1][0][0], "") << "keine Seite der Begegnungen";
+}
+
+// From the start page every page of the site is at most three links away, for the whole season
+// and for a club's.
+TEST_F(Webseite, JedeSeiteHoechstensDreiKlicksVomIndex) {
+    for (const auto verein : {std::optional<long long>(), std::optional<long long>(2)}) {
+        fs::remove_all(ziel);
+        ASSERT_EQ(Schreiben(verein).ausgang, Ausgang::Geschrieben);
+        std::map<std::string, int> tiefe = {{"index.html", 0}};
+        for (std::vector<std::string> ebene = {"index.html"}; !ebene.empty();) {
+            std::vector<std::string> naechste;
+            for (const auto& datei : ebene)
+                for (auto verweis : test::Verweise(Seite(datei))) {
+                    verweis = verweis.substr(0, verweis.find('#'));
+                    const auto seite = (fs::path(datei).parent_path() / verweis)
+                                           .lexically_normal()
+                                           .generic_string();
+                    if (seite.ends_with(".html") && tiefe.emplace(seite, tiefe[datei] + 1).second)
+                        naechste.push_back(seite);
+                }
+            ebene = std::move(naechste);
+        }
+        for (const auto& datei : test::Dateien(ziel)) {
+            if (!datei.ends_with(".html"))
+                continue;
+            ASSERT_TRUE(tiefe.count(datei)) << datei << " ist vom Index aus nicht erreichbar";
+            EXPECT_LE(tiefe[datei], 3) << datei;
+        }
+    }
+}
+
 TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
     ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
     const auto dateien = test::Dateien(ziel);
@@ -431,6 +715,9 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
                                                  "d0/index.html",
                                                  "d0/klasse-1.html",
                                                  "d0/klasse-2.html",
+                                                 "d0/mannschaft-1-1.html",
+                                                 "d0/mannschaft-1-2.html",
+                                                 "d0/mannschaft-2-1.html",
                                                  "d0/neu.atom",
                                                  "d0/ringschnitte.html",
                                                  "d0/tabelle-dg1.html",
@@ -453,11 +740,9 @@ TEST_F(Webseite, JederVerweisFuehrtZuEinerGeschriebenenSeite) {
                                                  "suche.html",
                                                  "suche.js"}));
     std::set<std::string> verlinkt;
-    // The teams' calendars have no page of their own yet to be linked from; the scripts are
-    // loaded, not linked.
+    // The scripts are loaded, not linked.
     const auto seiten = std::count_if(dateien.begin(), dateien.end(), [](const std::string& d) {
-        return d != ".zsf-webseite" && !d.starts_with("d0/termine-mannschaft-") &&
-               !d.ends_with(".js");
+        return d != ".zsf-webseite" && !d.ends_with(".js");
     });
     for (const auto& datei : dateien) {
         if (datei == ".zsf-webseite" || datei.ends_with(".ics") || datei.ends_with(".js") ||
@@ -521,6 +806,7 @@ TEST_F(Webseite, SeitenImBrowser) {
                  {"d0/einzel.html", 1},
                  {"d0/klasse-1.html", 2},
                  {"d0/verein-2.html", 1},
+                 {"d0/mannschaft-1-1.html", 4},
                  {"schuetzen/11-1.html", 1},
                  {"suche.html", 0},
                  {"d0/einbetten-klasse-1.html", 2},
@@ -597,7 +883,7 @@ TEST_F(Webseite, SucheFindetAllesDerSeite) {
                          "Klasse \u00b7 Luftgewehr</li>"),
               std::string::npos);
     const auto team = HtmlText(MschName(t.z, 2, 1));
-    EXPECT_NE(liste.find("\"><a href=\"d0/klasse-1.html\">" + team +
+    EXPECT_NE(liste.find("\"><a href=\"d0/mannschaft-2-1.html\">" + team +
                          "</a> Mannschaft \u00b7 "
                          "Kreisliga</li>"),
               std::string::npos)
@@ -696,12 +982,12 @@ TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
     const auto e = Schreiben(2);
     ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
     EXPECT_EQ(test::Dateien(ziel),
-              (std::vector<std::string>{".zsf-webseite", "d0/einbetten-klasse-1.html",
-                                        "d0/einbetten-verein-2.html", "d0/index.html",
-                                        "d0/klasse-1.html", "d0/termine-klasse-1.ics",
-                                        "d0/termine-mannschaft-2-1.ics", "d0/termine-verein-2.ics",
-                                        "d0/verein-2.html", "index.html", "schuetzen/21-2.html",
-                                        "stil.css", "suche-index.js", "suche.html", "suche.js"}));
+              (std::vector<std::string>{
+                  ".zsf-webseite", "d0/einbetten-klasse-1.html", "d0/einbetten-verein-2.html",
+                  "d0/index.html", "d0/klasse-1.html", "d0/mannschaft-2-1.html",
+                  "d0/termine-klasse-1.ics", "d0/termine-mannschaft-2-1.ics",
+                  "d0/termine-verein-2.ics", "d0/verein-2.html", "index.html",
+                  "schuetzen/21-2.html", "stil.css", "suche-index.js", "suche.html", "suche.js"}));
     // The overview shows the club's class alone, without the pages of the round.
     EXPECT_EQ(test::Verweise(Seite("d0/index.html")),
               (std::vector<std::string>{"../stil.css", "../d0/index.html", "../index.html",
@@ -736,6 +1022,8 @@ TEST_F(Webseite, NeuerExportLoeschtNurEigeneAlteSeiten) {
                                                              "d0/index.html",
                                                              "d0/klasse-1.html",
                                                              "d0/klasse-2.html",
+                                                             "d0/mannschaft-1-1.html",
+                                                             "d0/mannschaft-1-2.html",
                                                              "d0/termine-klasse-1.ics",
                                                              "d0/termine-mannschaft-1-1.ics",
                                                              "d0/termine-verein-1.ics",
@@ -753,7 +1041,8 @@ TEST_F(Webseite, NeuerExportLoeschtNurEigeneAlteSeiten) {
               "# Zsfergebnisse: Dateien der exportierten Webseite\nstil.css\nsuche.js\nindex.html\n"
               "d0/index.html\n"
               "d0/klasse-1.html\nd0/einbetten-klasse-1.html\nd0/klasse-2.html\n"
-              "d0/einbetten-klasse-2.html\nd0/verein-1.html\nd0/einbetten-verein-1.html\n"
+              "d0/einbetten-klasse-2.html\nd0/mannschaft-1-1.html\nd0/mannschaft-1-2.html\nd0/"
+              "verein-1.html\nd0/einbetten-verein-1.html\n"
               "d0/termine-klasse-1.ics\n"
               "d0/termine-mannschaft-1-1.ics\nd0/termine-verein-1.ics\nschuetzen/12-1.html\n"
               "schuetzen/11-1.html\nsuche-index.js\nsuche.html\n");
@@ -786,8 +1075,8 @@ TEST_F(Webseite, ErneuterExportSchreibtNurGeaenderteSeiten) {
         fs::last_write_time(ziel / datei, alt);
 
     const auto gleich = Schreiben();
-    EXPECT_EQ(gleich.meldung, "Die Webseite mit 25 Seiten steht im Ordner " + ziel.string() +
-                                  ": 0 Seiten neu, 25 unver\xE4ndert.");
+    EXPECT_EQ(gleich.meldung, "Die Webseite mit 28 Seiten steht im Ordner " + ziel.string() +
+                                  ": 0 Seiten neu, 28 unver\xE4ndert.");
     for (const auto& datei : test::Dateien(ziel)) {
         if (datei != ".zsf-webseite") {
             EXPECT_EQ(fs::last_write_time(ziel / datei), alt) << datei;
@@ -839,17 +1128,17 @@ TEST_F(Webseite, ZielOhneSchreibrechtMeldetUndSchreibtNichts) {
 TEST_F(Webseite, FortschrittZaehltSeitenUndKannAnhalten) {
     std::vector<int> gemeldet;
     const auto e = WebseiteSchreiben(t.z, ziel, 2, [&](int fertig, int gesamt) {
-        EXPECT_EQ(gesamt, 12)
-            << "mit den drei Kalendern, der Suche, ihrem Index und zwei Seiten zum Einbetten";
+        EXPECT_EQ(gesamt, 13) << "mit den drei Kalendern, der Suche, ihrem Index zwei Seiten zum "
+                                 "Einbetten und einer Mannschaftsseite";
         EXPECT_GE(fertig, gemeldet.empty() ? 0 : gemeldet.back());
         gemeldet.push_back(fertig);
         return fertig < 2;
     });
     EXPECT_EQ(e.ausgang, Ausgang::Abgebrochen);
     EXPECT_GE(e.seiten, 2);
-    EXPECT_LT(e.seiten, 12);
+    EXPECT_LT(e.seiten, 13);
     EXPECT_EQ(e.meldung, "Der Export der Webseite wurde nach " + std::to_string(e.seiten) +
-                             " von 12 Seiten abgebrochen.");
+                             " von 13 Seiten abgebrochen.");
     EXPECT_EQ(test::Dateien(ziel).size(), static_cast<std::size_t>(e.seiten) + 3)
         << "die Seiten, der Stil, das Suchskript und die Liste";
     // The pages of the stopped export are listed: the next export may replace them.

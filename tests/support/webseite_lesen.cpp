@@ -15,33 +15,68 @@ std::string Aufloesen(std::string text) {
     return text;
 }
 
-} // namespace
+// The cell's content: its text, and the target of the link that wraps it.
+std::pair<std::string, std::string> Zellinhalt(std::string inhalt) {
+    if (!inhalt.starts_with("<a href=\""))
+        return {Aufloesen(inhalt), ""};
+    const auto ende = inhalt.find("\">");
+    auto ziel = inhalt.substr(9, ende - 9);
+    inhalt = inhalt.substr(ende + 2, inhalt.rfind("</a>") - ende - 2);
+    return {Aufloesen(inhalt), ziel};
+}
 
-std::vector<Seitentabelle> SeitentabellenLesen(const std::string& html) {
-    std::vector<Seitentabelle> tabellen;
+// Rows of cells, each as its text and link.
+using Zeilen = std::vector<std::vector<std::pair<std::string, std::string>>>;
+
+// Every table of the page: whether it has a header, and its rows.
+std::vector<std::pair<bool, Zeilen>> TabellenLesen(const std::string& html) {
+    std::vector<std::pair<bool, Zeilen>> tabellen;
     for (auto pos = html.find("<table>"); pos != std::string::npos;
          pos = html.find("<table>", pos + 1)) {
         const auto ende = html.find("</table>", pos);
-        Seitentabelle tabelle;
+        auto& [kopf, zeilen] = tabellen.emplace_back();
         for (auto zeile = html.find("<tr", pos); zeile < ende;
              zeile = html.find("<tr", zeile + 1)) {
             const auto zeilenende = html.find("</tr>", zeile);
-            std::vector<std::string> zellen;
-            for (auto zelle = html.find("<t", zeile + 1); zelle < zeilenende;
-                 zelle = html.find("<t", zelle + 1)) {
-                const auto inhalt = html.find('>', zelle) + 1;
+            if (zeilen.empty() && html.find("<th", zeile) < zeilenende)
+                kopf = true;
+            auto& zellen = zeilen.emplace_back();
+            for (auto z = html.find("<t", zeile + 1); z < zeilenende; z = html.find("<t", z + 1)) {
+                const auto inhalt = html.find('>', z) + 1;
                 const auto zellende = html.find("</t", inhalt);
-                zellen.push_back(Aufloesen(html.substr(inhalt, zellende - inhalt)));
-                zelle = zellende;
+                zellen.push_back(Zellinhalt(html.substr(inhalt, zellende - inhalt)));
+                z = zellende;
             }
-            if (tabelle.kopf.empty() && tabelle.zeilen.empty() &&
-                html.compare(zeile, 3, "<tr") == 0 && html.find("<th", zeile) < zeilenende)
-                tabelle.kopf = std::move(zellen);
-            else
-                tabelle.zeilen.push_back(std::move(zellen));
             zeile = zeilenende;
         }
-        tabellen.push_back(std::move(tabelle));
+    }
+    return tabellen;
+}
+
+} // namespace
+
+std::vector<std::vector<std::vector<std::string>>> ZellverweiseLesen(const std::string& html) {
+    std::vector<std::vector<std::vector<std::string>>> verweise;
+    for (const auto& [kopf, zeilen] : TabellenLesen(html)) {
+        auto& tabelle = verweise.emplace_back();
+        for (std::size_t z = kopf ? 1 : 0; z < zeilen.size(); ++z) {
+            auto& zellen = tabelle.emplace_back();
+            for (const auto& zelle : zeilen[z])
+                zellen.push_back(zelle.second);
+        }
+    }
+    return verweise;
+}
+
+std::vector<Seitentabelle> SeitentabellenLesen(const std::string& html) {
+    std::vector<Seitentabelle> tabellen;
+    for (const auto& [kopf, zeilen] : TabellenLesen(html)) {
+        auto& tabelle = tabellen.emplace_back();
+        for (std::size_t z = 0; z < zeilen.size(); ++z) {
+            auto& zellen = z == 0 && kopf ? tabelle.kopf : tabelle.zeilen.emplace_back();
+            for (const auto& zelle : zeilen[z])
+                zellen.push_back(zelle.first);
+        }
     }
     return tabellen;
 }

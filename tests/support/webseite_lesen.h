@@ -7,7 +7,7 @@
 namespace zsf::test {
 
 // A table of an exported page as a reader sees it: header cells and rows of cells, in UTF-8,
-// the references resolved.
+// the references resolved, the text of a link without its tags.
 struct Seitentabelle {
     std::vector<std::string> kopf;
     std::vector<std::vector<std::string>> zeilen;
@@ -15,6 +15,10 @@ struct Seitentabelle {
 };
 
 std::vector<Seitentabelle> SeitentabellenLesen(const std::string& html);
+
+// Per table of the page the rows below its header, and per cell where its link leads ("" for a
+// cell without one).
+std::vector<std::vector<std::vector<std::string>>> ZellverweiseLesen(const std::string& html);
 
 // The text between the first `<tag>` and its end, references resolved.
 std::string ElementText(const std::string& html, const std::string& tag);

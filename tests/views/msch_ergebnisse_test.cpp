@@ -164,6 +164,28 @@ TEST_F(MschErgebnisse, AufstellungenKurzOhneSummenzeileUndOhneTermin) {
         (Zeilen{{"", {" ", "SV Tell II", "", " ", "-", " ", "SG M\xFChlbach II"}, true}, {}}));
 }
 
+// The line-ups and totals of a class are read once for all its rounds; changed data show.
+TEST_F(MschErgebnisse, AufstellungenZeigenGeaenderteDaten) {
+    Anzeigen(0, 0, 0);
+    Anzeigen(2, 0, 0);
+    Anzeigen(2, 0, 1);
+    ASSERT_TRUE(t.z.db.Ausfuehren("UPDATE Schuetzenerg SET Ringerg=970 WHERE Schnr=301;"));
+    Anzeigen(2, 0, 1);
+    ASSERT_GT(zeilen().size(), 1u);
+    EXPECT_EQ(zeilen()[1].SubItems[3], "   97");
+    ASSERT_TRUE(t.z.db.Ausfuehren("UPDATE Mscherg SET Ringerg=3900 WHERE Vrnr=5 AND Ergnr=1;"));
+    Anzeigen(2, 0, 0);
+    ASSERT_GT(zeilen().size(), 5u);
+    EXPECT_EQ(zeilen()[5].SubItems[3], "  390");
+    // The team's total of the round in another class, before the one of its class, is not its.
+    ASSERT_TRUE(
+        t.z.db.Ausfuehren("UPDATE Mscherg SET Mklnr=2 WHERE Vrnr=5 AND Rmschnr=1 AND Ergnr=1;"
+                          "INSERT INTO Mscherg VALUES (1, 5, 1, 3700, 0, 2, 0, 0, 1);"));
+    Anzeigen(2, 0, 0);
+    ASSERT_GT(zeilen().size(), 5u);
+    EXPECT_EQ(zeilen()[5].SubItems[3], "  370");
+}
+
 TEST_F(MschErgebnisse, DurchgangJenseitsDerAuswahlWirdBegrenzt) {
     const struct {
         int anzeige;
