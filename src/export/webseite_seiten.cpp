@@ -411,15 +411,18 @@ std::string Uebersicht(const Disziplin& d, const std::string& ordner) {
     const auto seite = [&](const std::string& datei) {
         return d.dateien.count(datei) > 0 ? ordner + datei : std::string();
     };
-    Uebersichtsdisziplin u{.name = d.name,
-                           .index = ordner.empty() ? std::string() : d.Index(),
-                           .durchgang = d.letzterDurchgang,
-                           .tabelle =
-                               d.tabellen.empty()
-                                   ? nullptr
-                                   : &d.tabellen[static_cast<std::size_t>(d.letzterDurchgang - 1)],
-                           .tabellenseite = seite("tabelle.html"),
-                           .termine = d.kalender.termine};
+    Uebersichtsdisziplin u{
+        .name = d.name,
+        .index = ordner.empty() ? std::string() : d.Index(),
+        .durchgang = d.letzterDurchgang,
+        .tabelle = d.tabellen.empty()
+                       ? nullptr
+                       : &d.tabellen[static_cast<std::size_t>(d.letzterDurchgang - 1)],
+        .tabellenseite = seite("tabelle.html"),
+        .termine = d.kalender.termine,
+        .verweise = [&d, wurzel = ordner.empty() ? "../" : ""](const ListView& liste) {
+            return d.ziele->Fuer(liste, d.nr, wurzel);
+        }};
     for (const auto& [r, liste] : d.begegnungen)
         u.runden.push_back({r, &liste, seite(Sprintf("begegnungen-dg%d.html", r))});
     for (int k = 1; k <= static_cast<int>(d.klassen.size()); ++k)

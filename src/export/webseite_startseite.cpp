@@ -97,6 +97,10 @@ std::string Datum(const Termindatum& d) {
     return "<time datetime=\"" + maschinell + "\">" + text + "</time>";
 }
 
+Zellverweis Verweise(const Uebersichtsdisziplin& d, const ListView& liste) {
+    return d.verweise ? d.verweise(liste) : Zellverweis();
+}
+
 std::string Ueberschrift(const std::string& text, const std::string& seite = {}) {
     return "<h4>" + (seite.empty() ? HtmlText(text) : HtmlVerweis(seite, text)) + "</h4>\n";
 }
@@ -116,7 +120,7 @@ std::string Kachel(const Uebersichtsdisziplin& d, const Uebersichtsklasse& k) {
         const auto spitze = Auszug(*d.tabelle, zeilen, kSpitzenspalten);
         if (!zeilen.empty() && spitze)
             html += Ueberschrift(Sprintf("Tabellenspitze nach Durchgang %d", runde->durchgang)) +
-                    HtmlTabelle(*spitze, kSpitzenspalten);
+                    HtmlTabelle(*spitze, kSpitzenspalten, Verweise(d, *spitze));
     }
     if (runde != d.runden.end()) {
         auto zeilen = Klassenzeilen(*runde->begegnungen, k.name);
@@ -125,7 +129,8 @@ std::string Kachel(const Uebersichtsdisziplin& d, const Uebersichtsklasse& k) {
         if (const auto ergebnisse = Auszug(*runde->begegnungen, zeilen, kErgebnisspalten))
             html +=
                 Ueberschrift(Sprintf("Ergebnisse Durchgang %d", runde->durchgang), runde->seite) +
-                HtmlTabelle(*ergebnisse, kErgebnisspalten);
+                "<div class=\"ergebnisse\">" +
+                HtmlTabelle(*ergebnisse, kErgebnisspalten, Verweise(d, *ergebnisse)) + "</div>\n";
     }
     std::string paarungen;
     const Kalendertermin* erster = nullptr;

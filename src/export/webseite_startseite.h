@@ -1,8 +1,10 @@
 #pragma once
 
+#include "export/html.h"
 #include "export/kalender.h"
 #include "views/steuerelemente.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,6 +38,8 @@ struct Uebersichtsdisziplin {
     std::vector<Uebersichtsrunde> runden;
     std::vector<Uebersichtsklasse> klassen;  // the classes shown, in the order of the selectors
     std::span<const Kalendertermin> termine; // the dated encounters of the discipline
+    // Where the names of a list of the dashboard lead; none without.
+    std::function<Zellverweis(const ListView&)> verweise;
 };
 
 // Whether the class has an encounter with rings in the list of a round.

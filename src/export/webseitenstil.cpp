@@ -123,9 +123,10 @@ constexpr const char* kRegeln =
     ".kachel h3{font-size:1.0625rem;line-height:1.3;margin:0 0 .5rem}"
     ".kachel h4{font-size:.875rem;line-height:1.3;margin:.75rem 0 .375rem;color:var(--leise)}"
     // Their tables fit the card: on a phone results wrap between the two teams' rings.
-    ".kachel .tabelle{margin:0;width:100%}.kachel .passend td:not(.zahl){min-width:0}"
+    ".kachel .tabelle{margin:0;width:100%}.kachel .passend td{min-width:0}"
     "@media (max-width:47.99em){.kachel table{font-size:.75rem}"
-    ".kachel td.zahl{white-space:normal;overflow-wrap:normal;min-width:4.75em}}"
+    ".kachel .ergebnisse td:nth-child(3){white-space:normal;overflow-wrap:normal;"
+    "min-width:4.75em}}"
     "main .kachel ul,main .neuigkeiten ul{display:block;margin:.25rem 0}"
     "main .kachel li,main .neuigkeiten li{background:none;border:0;border-radius:0;"
     "padding:.125rem 0;min-height:0;color:var(--text)}"

@@ -988,10 +988,13 @@ TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
                   "d0/termine-klasse-1.ics", "d0/termine-mannschaft-2-1.ics",
                   "d0/termine-verein-2.ics", "d0/verein-2.html", "index.html",
                   "schuetzen/21-2.html", "stil.css", "suche-index.js", "suche.html", "suche.js"}));
-    // The overview shows the club's class alone, without the pages of the round.
+    // The overview shows the club's class alone, without the pages of the round; its names link
+    // the club's team.
     EXPECT_EQ(test::Verweise(Seite("d0/index.html")),
               (std::vector<std::string>{"../stil.css", "../d0/index.html", "../index.html",
-                                        "klasse-1.html", "klasse-1.html", "verein-2.html"}));
+                                        "klasse-1.html", "../d0/mannschaft-2-1.html",
+                                        "../d0/mannschaft-2-1.html", "klasse-1.html",
+                                        "verein-2.html"}));
     const auto index = Seite("index.html");
     EXPECT_EQ(test::SeitentabellenLesen(index).size(), 2u);
     EXPECT_NE(index.find("<h3><a href=\"d0/klasse-1.html\">Kreisliga</a></h3>"), std::string::npos);
