@@ -106,7 +106,7 @@ TEST_F(Exportieren, WebseiteInDenGewaehltenOrdnerOhneDieAuswahlDesFensters) {
     EXPECT_TRUE(std::filesystem::is_regular_file(ordner / "d0/verein-2.html"));
     ASSERT_EQ(t.aufzeichnung.boxen().size(), 1u);
     const auto& box = t.aufzeichnung.boxen()[0];
-    EXPECT_EQ(box.text, "Die Webseite mit 19 Seiten steht im Ordner " + ordner.string() + ".");
+    EXPECT_EQ(box.text, "Die Webseite mit 21 Seiten steht im Ordner " + ordner.string() + ".");
     EXPECT_EQ(box.titel, "Info");
     EXPECT_EQ(reiter->currentIndex(), 4);
     EXPECT_EQ(t.z.Form1.PageControl1.ActivePageIndex, 4);
