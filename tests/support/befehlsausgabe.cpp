@@ -17,4 +17,12 @@ std::optional<std::string> Befehlsausgabe(const std::string& befehl) {
     return ausgabe;
 }
 
+std::string PythonAusgabe(const std::string& python, const std::string& programm,
+                          const std::vector<std::filesystem::path>& dateien) {
+    std::string aufruf = python + " -c '" + programm + "'";
+    for (const auto& datei : dateien)
+        aufruf += " '" + datei.string() + "'";
+    return Befehlsausgabe(aufruf + " 2>&1").value_or(python + " ließ sich nicht starten");
+}
+
 } // namespace zsf::test

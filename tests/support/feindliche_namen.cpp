@@ -33,16 +33,14 @@ void FeindlicheSaison(Saisonbauer& s) {
 }
 
 std::string XmlFehler(const std::vector<std::filesystem::path>& dateien) {
-    std::string aufruf = "python3 -c 'import sys, xml.dom.minidom\n"
+    return PythonAusgabe("python3",
+                         "import sys, xml.dom.minidom\n"
                          "for datei in sys.argv[1:]:\n"
                          "    try:\n"
                          "        xml.dom.minidom.parse(datei)\n"
                          "    except Exception as e:\n"
-                         "        print(datei + \": \" + str(e))\n'";
-    for (const auto& datei : dateien)
-        aufruf += " '" + datei.string() + "'";
-    aufruf += " 2>&1";
-    return Befehlsausgabe(aufruf).value_or("python3 ließ sich nicht starten");
+                         "        print(datei + \": \" + str(e))\n",
+                         dateien);
 }
 
 } // namespace zsf::test

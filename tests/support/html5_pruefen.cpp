@@ -6,8 +6,9 @@ namespace zsf::test {
 
 std::string Html5Fehler(const std::vector<std::filesystem::path>& seiten) {
     // Debian's interpreter, which the package installs the module for.
-    std::string aufruf =
-        "/usr/bin/python3 -c 'import collections, sys, html5lib\n"
+    return PythonAusgabe(
+        "/usr/bin/python3",
+        "import collections, sys, html5lib\n"
         "for datei in sys.argv[1:]:\n"
         "    leser = html5lib.HTMLParser(strict=True, namespaceHTMLElements=False)\n"
         "    try:\n"
@@ -25,11 +26,8 @@ std::string Html5Fehler(const std::vector<std::filesystem::path>& seiten) {
         "            for kind in liste:\n"
         "                if isinstance(kind.tag, str) and kind.tag not in (\"li\", \"script\",\n"
         "                                                                 \"template\"):\n"
-        "                    print(\"%s: <%s> in <%s>\" % (datei, kind.tag, liste.tag))\n"
-        "'";
-    for (const auto& seite : seiten)
-        aufruf += " '" + seite.string() + "'";
-    return Befehlsausgabe(aufruf + " 2>&1").value_or("python3 ließ sich nicht starten");
+        "                    print(\"%s: <%s> in <%s>\" % (datei, kind.tag, liste.tag))\n",
+        seiten);
 }
 
 } // namespace zsf::test
