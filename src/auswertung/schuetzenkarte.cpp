@@ -96,7 +96,10 @@ struct Kartei::Daten {
     const Kartenrangliste& Rangliste(int disznr, int mklnr) {
         auto [rangliste, neu] = ranglisten.try_emplace({disznr, mklnr});
         if (neu)
-            rangliste->second = std::make_unique<Kartenrangliste>(aktive, Quelle(disznr, mklnr));
+            rangliste->second = std::make_unique<Kartenrangliste>(
+                aktive, Quelle(disznr, mklnr),
+                bestand && bestand->Hat(disznr) ? std::optional(bestand->Schuetzen(disznr, mklnr))
+                                                : std::nullopt);
         return *rangliste->second;
     }
 

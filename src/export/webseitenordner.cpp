@@ -24,10 +24,6 @@ bool IstSeitenname(const std::string& name) {
     return std::regex_match(name, kName);
 }
 
-bool Enthalten(const std::vector<std::string>& liste, const std::string& name) {
-    return std::find(liste.begin(), liste.end(), name) != liste.end();
-}
-
 bool Vorhanden(const fs::path& pfad) {
     std::error_code ec;
     return fs::symlink_status(pfad, ec).type() != fs::file_type::not_found && !ec;
@@ -86,6 +82,7 @@ bool Webseitenordner::Vorbereiten(const std::vector<std::string>& dateien, std::
             if (IstSeitenname(zeile))
                 bisherige_.push_back(zeile);
     }
+    bisherigeMenge_.insert(bisherige_.begin(), bisherige_.end());
     for (const auto& datei : dateien) {
         const auto pfad = ziel_ / datei;
         const auto ordner = pfad.parent_path();
@@ -94,15 +91,16 @@ bool Webseitenordner::Vorbereiten(const std::vector<std::string>& dateien, std::
             return false;
         }
         // A link where a page of ours stood is not ours either: writing would follow it.
-        if (Vorhanden(pfad) && (!Enthalten(bisherige_, datei) || !RegulaereDatei(pfad))) {
+        if (Vorhanden(pfad) && (bisherigeMenge_.count(datei) == 0 || !RegulaereDatei(pfad))) {
             fehler = Fremd(pfad);
             return false;
         }
     }
     // Listed before the first page is written, so that an export cut short still knows its files.
     auto alle = bisherige_;
+    std::unordered_set<std::string> gelistet = bisherigeMenge_;
     for (const auto& datei : dateien)
-        if (!Enthalten(alle, datei))
+        if (gelistet.insert(datei).second)
             alle.push_back(datei);
     // What exports killed in the middle left beside those files and the list.
     std::vector<fs::path> ziele = {liste};
@@ -118,7 +116,6 @@ bool Webseitenordner::Vorbereiten(const std::vector<std::string>& dateien, std::
         return false;
     }
     neue_ = dateien;
-    bisherigeMenge_.insert(bisherige_.begin(), bisherige_.end());
     return true;
 }
 
@@ -145,8 +142,9 @@ bool Webseitenordner::Schreiben(const std::string& datei, const std::string& inh
 
 bool Webseitenordner::Abschliessen(std::string& fehler) {
     std::set<fs::path> geleerte;
+    const std::unordered_set<std::string> neue(neue_.begin(), neue_.end());
     for (const auto& datei : bisherige_) {
-        if (Enthalten(neue_, datei))
+        if (neue.count(datei) != 0)
             continue;
         const auto pfad = ziel_ / datei;
         if (!EchterOrdner(pfad.parent_path()))
