@@ -3,6 +3,7 @@
 #include "export/webseite_seiten.h"
 #include "export/webseite_suche.h"
 #include "export/webseitenordner.h"
+#include "export/webseitenstand.h"
 #include "export/webseitenstil.h"
 #include "platform/dateidialoge.h"
 #include "platform/meldungen.h"
@@ -10,6 +11,7 @@
 #include "storage/dateibefehle.h"
 #include "storage/intdat.h"
 #include "storage/lesetransaktion.h"
+#include "storage/sichere_datei.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
 
@@ -74,6 +76,13 @@ private:
     std::future<void> lauf_;
 };
 
+std::string Fertigmeldung(const std::filesystem::path& ziel, long long seiten, int unveraendert) {
+    return Sprintf("Die Webseite mit %lld Seiten steht im Ordner ", seiten) + PfadText(ziel) +
+           (unveraendert == 0 ? "."
+                              : Cp1252(Sprintf(": %lld Seiten neu, %d unverändert.",
+                                               seiten - unveraendert, unveraendert)));
+}
+
 } // namespace
 
 Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::path& ziel,
@@ -81,6 +90,24 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
                                     const Webseitenfortschritt& fortschritt) {
     using Ausgang = Webseitenergebnis::Ausgang;
     Webseitenergebnis e;
+    // Taken before the data is read: a file put in its place later leaves no stand behind.
+    const auto abdruck =
+        z.db.Liest(z.zsfl_intdat.dbpfad) ? WebseitenFingerabdruck(z, verein) : std::nullopt;
+    if (abdruck)
+        if (const auto bestand = StandPruefen(ziel, *abdruck)) {
+            // What exports killed in the middle left beside the files goes all the same.
+            std::vector<std::filesystem::path> ziele = {ziel / kWebseitenliste};
+            for (const auto& name : bestand->namen)
+                ziele.push_back(ziel / name);
+            VerwaisteEntfernen(ziele, kNeuEndung);
+            e.seiten = static_cast<int>(bestand->umfang.dateien);
+            if (fortschritt)
+                fortschritt(e.seiten, e.seiten);
+            e.ausgang = Ausgang::Geschrieben;
+            e.unveraendert = static_cast<int>(bestand->umfang.seiten);
+            e.meldung = Fertigmeldung(ziel, bestand->umfang.seiten, e.unveraendert);
+            return e;
+        }
     Lesetransaktion transaktion(z.db);
     const auto plan = Seitenplan(z, verein, e.meldung);
     if (!plan)
@@ -140,18 +167,18 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
     e.seiten = gesamt;
     if (fortschritt)
         fortschritt(e.seiten, gesamt);
-    if (!ordner.Abschliessen(e.meldung))
-        return e;
-    e.ausgang = Ausgang::Geschrieben;
     // The calendars are files of the site, but no pages.
     const auto seiten = std::count_if(plan->begin(), plan->end(), [](const Seitenauftrag& s) {
         return s.datei.ends_with(".html");
     });
-    e.meldung = Sprintf("Die Webseite mit %td Seiten steht im Ordner ", seiten) + PfadText(ziel);
+    const auto stand = abdruck && z.db.Liest(z.zsfl_intdat.dbpfad)
+                           ? Standzeilen(*abdruck, {gesamt, seiten}, ordner.Summen())
+                           : std::string();
+    if (!ordner.Abschliessen(e.meldung, stand))
+        return e;
+    e.ausgang = Ausgang::Geschrieben;
     e.unveraendert = ordner.UnveraenderteSeiten();
-    e.meldung += e.unveraendert == 0 ? "."
-                                     : Cp1252(Sprintf(": %td Seiten neu, %d unverändert.",
-                                                      seiten - e.unveraendert, e.unveraendert));
+    e.meldung = Fertigmeldung(ziel, seiten, e.unveraendert);
     return e;
 }
 

@@ -3,6 +3,7 @@
 #include "export/csv_export.h"
 #include "storage/cp1252.h"
 #include "storage/intdat.h"
+#include "storage/pruefsumme.h"
 #include "storage/sichere_datei.h"
 
 #include <algorithm>
@@ -122,6 +123,11 @@ bool Webseitenordner::Vorbereiten(const std::vector<std::string>& dateien, std::
 bool Webseitenordner::Schreiben(const std::string& datei, const std::string& inhalt,
                                 std::string& fehler) {
     const auto pfad = ziel_ / datei;
+    const Seitensumme summe{inhalt.size(), PruefsummeVon(inhalt)};
+    {
+        const std::lock_guard sperre(summenSperre_);
+        summen_[datei] = summe;
+    }
     if (bisherigeMenge_.count(datei) != 0 && GleicherInhalt(pfad, inhalt)) {
         if (datei.ends_with(".html"))
             ++unveraendert_;
@@ -140,7 +146,7 @@ bool Webseitenordner::Schreiben(const std::string& datei, const std::string& inh
     return true;
 }
 
-bool Webseitenordner::Abschliessen(std::string& fehler) {
+bool Webseitenordner::Abschliessen(std::string& fehler, const std::string& stand) {
     std::set<fs::path> geleerte;
     const std::unordered_set<std::string> neue(neue_.begin(), neue_.end());
     for (const auto& datei : bisherige_) {
@@ -159,17 +165,19 @@ bool Webseitenordner::Abschliessen(std::string& fehler) {
         if (ordner != ziel_ && fs::is_empty(ordner, ec) && !ec)
             fs::remove(ordner, ec);
     }
-    if (!ListeSchreiben(neue_)) {
+    if (!ListeSchreiben(neue_, stand)) {
         fehler = NichtSchreibbarText(ziel_ / kWebseitenliste);
         return false;
     }
     return true;
 }
 
-bool Webseitenordner::ListeSchreiben(const std::vector<std::string>& dateien) {
+bool Webseitenordner::ListeSchreiben(const std::vector<std::string>& dateien,
+                                     const std::string& stand) {
     std::string text = std::string(kListenkopf) + "\n";
     for (const auto& datei : dateien)
         text += datei + "\n";
+    text += stand;
     return DateiSicherSchreiben(ziel_ / kWebseitenliste, [&](std::FILE* f) {
         return AllesSchreiben(f, text.data(), text.size());
     });

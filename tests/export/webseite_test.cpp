@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <set>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -517,7 +519,8 @@ TEST_F(Webseite, NeuerExportLoeschtNurEigeneAlteSeiten) {
                                         "notizen.txt", "schuetzen/11-1.html", "schuetzen/12-1.html",
                                         "stil.css", "suche-index.js", "suche.html", "suche.js"}));
     EXPECT_TRUE(fs::exists(t.verzeichnis / "draussen.html"));
-    EXPECT_EQ(Seite(".zsf-webseite"),
+    const auto dateiliste = Seite(".zsf-webseite");
+    EXPECT_EQ(dateiliste.substr(0, dateiliste.find("#stand ")),
               "# Zsfergebnisse: Dateien der exportierten Webseite\nstil.css\nsuche.js\nindex.html\n"
               "d0/index.html\n"
               "d0/klasse-1.html\nd0/klasse-2.html\nd0/verein-1.html\nd0/termine-klasse-1.ics\n"
@@ -569,6 +572,89 @@ TEST_F(Webseite, ErneuterExportSchreibtNurGeaenderteSeiten) {
     EXPECT_NE(fs::last_write_time(ziel / "d0/einzel.html"), alt);
     EXPECT_NE(fs::last_write_time(ziel / "schuetzen/12-1.html"), alt);
     EXPECT_EQ(fs::last_write_time(ziel / "d0/tabelle-dg1.html"), alt);
+}
+
+// Without a change of data or options, an export into the folder of a complete one builds no
+// page, unless a file of it is no longer what was written: then it is made as it should be.
+TEST_F(Webseite, ErneuterExportOhneAenderungBautNichts) {
+    // On a state of its own each time, as the menu command exports.
+    const auto schreiben = [&](std::optional<long long> verein, int& meldungen) {
+        Programmzustand eigener(t.z.plattform);
+        ZustandUebernehmen(eigener, t.z);
+        meldungen = 0;
+        return WebseiteSchreiben(eigener, ziel, verein, [&](int, int) { return ++meldungen > 0; });
+    };
+    const auto frisch = [&](std::optional<long long> verein) {
+        const auto vergleich = t.verzeichnis / "frisch";
+        fs::remove_all(vergleich);
+        Programmzustand eigener(t.z.plattform);
+        ZustandUebernehmen(eigener, t.z);
+        EXPECT_EQ(WebseiteSchreiben(eigener, vergleich, verein, {}).ausgang, Ausgang::Geschrieben);
+        std::map<std::string, std::string> inhalte;
+        for (const auto& datei : test::Dateien(vergleich))
+            if (datei != ".zsf-webseite")
+                inhalte[datei] = test::DateiLesen(vergleich / datei);
+        return inhalte;
+    };
+    int meldungen = 0;
+    const auto erste = schreiben(std::nullopt, meldungen);
+    ASSERT_EQ(erste.ausgang, Ausgang::Geschrieben);
+    const auto gleich = schreiben(std::nullopt, meldungen);
+    EXPECT_EQ(meldungen, 1) << "fertig, ohne eine Seite zu bauen";
+    EXPECT_EQ(gleich.meldung, "Die Webseite mit 21 Seiten steht im Ordner " + ziel.string() +
+                                  ": 0 Seiten neu, 21 unver\xE4ndert.");
+    EXPECT_EQ(gleich.seiten, erste.seiten);
+
+    const auto seite = [&](const std::string& datei) {
+        return [this, datei] {
+            auto inhalt = Seite(datei);
+            inhalt[inhalt.size() / 2] ^= 1; // same size, same date as far as a second tells
+            test::DateiSchreiben(ziel / datei, inhalt);
+        };
+    };
+    const struct {
+        const char* was;
+        std::function<void()> aendern;
+        std::optional<long long> verein;
+        bool fremd = false; // what stands where a page goes stops the export
+    } faelle[] = {
+        {"eine Seite von Hand ge\xE4ndert", seite("d0/klasse-1.html"), std::nullopt},
+        {"der Stil ge\xE4ndert", seite("stil.css"), std::nullopt},
+        {"eine Karte gel\xF6scht", [&] { fs::remove(ziel / "schuetzen/11-1.html"); }, std::nullopt},
+        {"eine Seite durch einen Ordner ersetzt",
+         [&] {
+             fs::remove(ziel / "d0/verein-1.html");
+             fs::create_directory(ziel / "d0/verein-1.html");
+         },
+         std::nullopt, true},
+        {"die Daten ge\xE4ndert",
+         [&] { t.z.db.Ausfuehren("UPDATE Schuetzenerg SET Ringerg=391 WHERE Schnr=12;"); },
+         std::nullopt},
+        {"der Kreis umbenannt", [&] { FeldSchreiben(t.z.stammdaten.gauname, 30, "Nordkreis"); },
+         std::nullopt},
+        {"ein Verein statt aller", [] {}, 1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        fall.aendern();
+        const auto e = schreiben(fall.verein, meldungen);
+        if (fall.fremd) {
+            EXPECT_EQ(e.ausgang, Ausgang::Fehler);
+            fs::remove(ziel / "d0/verein-1.html");
+            ASSERT_EQ(schreiben(fall.verein, meldungen).ausgang, Ausgang::Geschrieben);
+        } else {
+            ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
+        }
+        EXPECT_GT(meldungen, 1);
+        std::map<std::string, std::string> inhalte;
+        for (const auto& datei : test::Dateien(ziel))
+            if (datei != ".zsf-webseite")
+                inhalte[datei] = test::DateiLesen(ziel / datei);
+        EXPECT_EQ(inhalte, frisch(fall.verein));
+        // And once more without a change: nothing to build.
+        EXPECT_EQ(schreiben(fall.verein, meldungen).ausgang, Ausgang::Geschrieben);
+        EXPECT_EQ(meldungen, 1);
+    }
 }
 
 TEST_F(Webseite, ZielOhneSchreibrechtMeldetUndSchreibtNichts) {
@@ -639,14 +725,14 @@ TEST_F(Webseite, LaesstKeineTemporaerenDateienImOrdner) {
     EXPECT_EQ(test::Dateien(ziel), mitLaufendem);
     fs::remove(ziel / laufend);
 
+    // Changed data, so that pages are written and not left as they were.
+    ASSERT_TRUE(t.z.db.Ausfuehren("UPDATE Schuetzenerg SET Ringerg=391 WHERE Schnr=12;"));
     const auto angehalten =
         WebseiteSchreiben(t.z, ziel, std::nullopt, [](int fertig, int) { return fertig < 3; });
     EXPECT_EQ(angehalten.ausgang, Ausgang::Abgebrochen);
     EXPECT_EQ(test::Dateien(ziel), seiten);
 
-    // Pages larger than a file may grow stand for a full disk; changed data, so that pages are
-    // written and not left as they were.
-    ASSERT_TRUE(t.z.db.Ausfuehren("UPDATE Schuetzenerg SET Ringerg=391 WHERE Schnr=12;"));
+    // Pages larger than a file may grow stand for a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit vorher{};
     getrlimit(RLIMIT_FSIZE, &vorher);
