@@ -116,12 +116,35 @@ struct Kartei::Daten {
 
     Kartendisziplin DisziplinErstellen(const Schuetzenkarte& karte, int disznr, bool nurVerein);
 
+    // What many cards show alike, read once for all of them.
+    const Klasse& KlasseVon(int disznr, int mklnr) {
+        auto [klasse, neu] = klassen.try_emplace({disznr, mklnr});
+        if (neu)
+            klasse->second = KlasseLesen(db, disznr, mklnr);
+        return klasse->second;
+    }
+    const std::string& Datum(int disznr, int mklnr, int runde) {
+        auto [datum, neu] = daten.try_emplace({disznr, mklnr, runde});
+        if (neu)
+            datum->second = Rundendatum(db, disznr, mklnr, runde);
+        return datum->second;
+    }
+    const std::string& Mannschaft(int vrnr, int mschnr) {
+        auto [name, neu] = mannschaften.try_emplace({vrnr, mschnr});
+        if (neu)
+            name->second = OhneEndleerzeichen(MschName(db, vrnr, mschnr));
+        return name->second;
+    }
+
     Datenbank& db;
     Lesetransaktion transaktion;
     std::optional<std::set<long long>> disziplinen; // all of them when none are given
     std::shared_ptr<const AktiveSchuetzen> aktive;
     std::optional<Ergebnisbestand> bestand;
     std::map<std::pair<int, int>, std::unique_ptr<Kartenrangliste>> ranglisten;
+    std::map<std::pair<int, int>, Klasse> klassen;
+    std::map<std::tuple<int, int, int>, std::string> daten;
+    std::map<std::pair<int, int>, std::string> mannschaften;
 };
 
 Kartendisziplin Kartei::Daten::DisziplinErstellen(const Schuetzenkarte& karte, int disznr,
@@ -142,7 +165,7 @@ Kartendisziplin Kartei::Daten::DisziplinErstellen(const Schuetzenkarte& karte, i
         alleRunden.insert(runde);
         auto [klasse, neu] = klassen.try_emplace(mklnr);
         if (neu)
-            klasse->second = KlasseLesen(db, disznr, mklnr);
+            klasse->second = KlasseVon(disznr, mklnr);
         if (const auto n = klasse->second.durchgaenge; n && *n > 0)
             rundenJeKlasse[mklnr].insert(std::min(runde, *n));
     }
@@ -160,10 +183,10 @@ Kartendisziplin Kartei::Daten::DisziplinErstellen(const Schuetzenkarte& karte, i
                   mklnr = e.Int(i, 5);
         const auto& klasse = klassen[mklnr];
         Kartenergebnis k{.durchgang = runde,
-                         .datum = Rundendatum(db, disznr, mklnr, runde),
+                         .datum = Datum(disznr, mklnr, runde),
                          .ringe = e.Int(i, 1),
                          .mannschaftswertung = e.Int(i, 2) == 1,
-                         .mannschaft = OhneEndleerzeichen(MschName(db, vrnr, mschnr)),
+                         .mannschaft = Mannschaft(vrnr, mschnr),
                          .klasse = klasse.name,
                          .schnitt = gesamt.Schnitt(runde),
                          .platz_gesamt = gesamt.Nach(runde)};
