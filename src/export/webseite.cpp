@@ -6,6 +6,7 @@
 #include "export/webseitenstand.h"
 #include "export/webseitenstil.h"
 #include "platform/dateidialoge.h"
+#include "platform/kopflose_plattform.h"
 #include "platform/meldungen.h"
 #include "storage/cp1252.h"
 #include "storage/dateibefehle.h"
@@ -19,47 +20,100 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <mutex>
+#include <sstream>
+#include <thread>
 
 namespace zsf {
 
 namespace {
 
-// The pages that stand on their own, built and written on a thread of their own while the
-// pages of the views are made on the caller's, who takes the rest once done with those. It
-// stops early when asked to or on an error.
-class Nebenlauf {
-public:
-    Nebenlauf(Webseitenordner& ordner, std::vector<const Seitenauftrag*> seiten)
-        : ordner_(ordner), seiten_(std::move(seiten)) {
-        if (!seiten_.empty())
-            lauf_ = std::async(std::launch::async, [this] { Laufen(); });
+// Threads beside the caller's, each with a file of cards that reads the season's results; a
+// small site is built faster without them.
+constexpr int kHelfer = 5;
+constexpr int kSeitenJeHelfer = 64;
+
+// A thread beside the caller's with a program state and connection of its own to the same file.
+// Its boxes go nowhere: a view that would show one shows its list all the same.
+struct Helfer {
+    std::ostringstream ausgabe, fehler;
+    KopflosePlattform plattform{ausgabe, fehler};
+    Programmzustand z{plattform.plattform()};
+    std::optional<Lesetransaktion> transaktion;
+};
+
+// As many helpers as the machine has cores to spare, up to `hoechstens`; fewer when no further
+// connection reads the file of `z` (an import has replaced it since the plan was read).
+std::vector<std::unique_ptr<Helfer>> HelferOeffnen(const Programmzustand& z, int hoechstens) {
+    std::vector<std::unique_ptr<Helfer>> helfer;
+    if (!Datenbank::NebenlaeufigNutzbar())
+        return helfer;
+    const int kerne = static_cast<int>(std::thread::hardware_concurrency());
+    const int anzahl = std::min({kerne - 1, hoechstens, kHelfer});
+    for (int i = 0; i < anzahl; ++i) {
+        auto h = std::make_unique<Helfer>();
+        ZustandUebernehmen(h->z, z);
+        if (!h->z.db.Offen() || !h->z.db.SelbeDatei(z.db) || z.db.Ersetzt())
+            break;
+        h->transaktion.emplace(h->z.db);
+        helfer.push_back(std::move(h));
     }
-    ~Nebenlauf() { Anhalten(); }
+    return helfer;
+}
+
+// The pages of the plan, taken one after the other by the caller's thread and by each helper on
+// a thread of its own, every page written as soon as it is built. The helpers stop after the
+// page they are at when asked to or on an error.
+class Seitenbau {
+public:
+    Seitenbau(Webseitenordner& ordner, const std::vector<Seitenauftrag>& plan,
+              std::vector<std::unique_ptr<Helfer>>& helfer)
+        : ordner_(ordner), plan_(plan) {
+        for (std::size_t i = 0; i < helfer.size(); ++i)
+            laeufe_.push_back(std::async(std::launch::async, [this, &h = *helfer[i], i] {
+                Laufen(h.z, static_cast<int>(i) + 1);
+            }));
+    }
+    ~Seitenbau() { Anhalten(); }
 
     // The next page not yet taken, nothing once all are or after a stop.
     const Seitenauftrag* Naechste() {
         const auto i = naechste_++;
-        return anhalten_ || i >= seiten_.size() ? nullptr : seiten_[i];
+        return anhalten_ || i >= plan_.size() ? nullptr : &plan_[i];
+    }
+    bool Bauen(const Seitenauftrag& seite, Programmzustand& z, int bahn, std::string& fehler) {
+        return ordner_.Schreiben(seite.datei,
+                                 seite.bauen ? seite.bauen(z) : seite.eigenstaendig(bahn), fehler);
     }
     int Geschrieben() const { return geschrieben_; }
     bool Fertig() const {
-        return !lauf_.valid() ||
-               lauf_.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready;
+        return std::all_of(laeufe_.begin(), laeufe_.end(), [](const std::future<void>& lauf) {
+            return !lauf.valid() ||
+                   lauf.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready;
+        });
     }
-    // Stops after the page being written and waits for that; the error, if one stopped it.
+    // Stops after the pages being written and waits for those; the error, if one stopped it.
     std::optional<std::string> Anhalten() {
         anhalten_ = true;
-        if (lauf_.valid())
-            lauf_.get();
+        for (auto& lauf : laeufe_)
+            if (lauf.valid())
+                lauf.get();
+        const std::lock_guard sperre(fehlerSperre_);
         return fehlgeschlagen_ ? std::optional(fehler_) : std::nullopt;
     }
     bool Fehlgeschlagen() const { return fehlgeschlagen_; }
+    void Zaehlen() { ++geschrieben_; }
 
 private:
-    void Laufen() {
+    void Laufen(Programmzustand& z, int bahn) {
         while (const auto* seite = Naechste()) {
-            if (!ordner_.Schreiben(seite->datei, seite->eigenstaendig(1), fehler_)) {
+            std::string fehler;
+            if (!Bauen(*seite, z, bahn, fehler)) {
+                const std::lock_guard sperre(fehlerSperre_);
+                if (!fehlgeschlagen_)
+                    fehler_ = fehler;
                 fehlgeschlagen_ = true;
+                anhalten_ = true;
                 return;
             }
             ++geschrieben_;
@@ -67,13 +121,14 @@ private:
     }
 
     Webseitenordner& ordner_;
-    std::vector<const Seitenauftrag*> seiten_;
+    const std::vector<Seitenauftrag>& plan_;
     std::atomic<std::size_t> naechste_ = 0;
     std::atomic<int> geschrieben_ = 0;
     std::atomic<bool> anhalten_ = false;
     std::atomic<bool> fehlgeschlagen_ = false;
-    std::string fehler_; // read only once the run has ended
-    std::future<void> lauf_;
+    std::mutex fehlerSperre_;
+    std::string fehler_;
+    std::vector<std::future<void>> laeufe_;
 };
 
 std::string Fertigmeldung(const std::filesystem::path& ziel, long long seiten, int unveraendert) {
@@ -109,32 +164,32 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
             return e;
         }
     Lesetransaktion transaktion(z.db);
+    // Declared before the plan, whose files of cards read through their connections, and so
+    // kept until after it.
+    std::vector<std::unique_ptr<Helfer>> helfer;
     const auto plan = Seitenplan(z, verein, e.meldung);
     if (!plan)
         return e;
+    helfer = HelferOeffnen(z, static_cast<int>(plan->size()) / kSeitenJeHelfer);
     std::vector<std::string> dateien = {kStildatei, kSuchskript};
-    std::vector<const Seitenauftrag*> eigene, nebenher;
-    for (const auto& seite : *plan) {
+    for (const auto& seite : *plan)
         dateien.push_back(seite.datei);
-        (seite.bauen ? eigene : nebenher).push_back(&seite);
-    }
     Webseitenordner ordner(ziel);
     if (!ordner.Vorbereiten(dateien, e.meldung) ||
         !ordner.Schreiben(kStildatei, Webseitenstil(), e.meldung) ||
         !ordner.Schreiben(kSuchskript, Suchskript(), e.meldung))
         return e;
     const int gesamt = static_cast<int>(plan->size());
-    Nebenlauf nebenlauf(ordner, std::move(nebenher));
-    int geschrieben = 0;
+    Seitenbau bau(ordner, *plan, helfer);
     const auto weiter = [&] {
-        e.seiten = geschrieben + nebenlauf.Geschrieben();
-        if (nebenlauf.Fehlgeschlagen()) {
-            e.meldung = nebenlauf.Anhalten().value_or("");
+        e.seiten = bau.Geschrieben();
+        if (bau.Fehlgeschlagen()) {
+            e.meldung = bau.Anhalten().value_or("");
             return false;
         }
         if (fortschritt && !fortschritt(e.seiten, gesamt)) {
-            nebenlauf.Anhalten();
-            e.seiten = geschrieben + nebenlauf.Geschrieben();
+            bau.Anhalten();
+            e.seiten = bau.Geschrieben();
             e.ausgang = Ausgang::Abgebrochen;
             e.meldung = Sprintf("Der Export der Webseite wurde nach %d von %d Seiten abgebrochen.",
                                 e.seiten, gesamt);
@@ -142,25 +197,20 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
         }
         return true;
     };
-    for (const auto* seite : eigene) {
+    while (const auto* seite = bau.Naechste()) {
         if (!weiter())
             return e;
-        if (!ordner.Schreiben(seite->datei, seite->bauen(z), e.meldung))
+        if (!bau.Bauen(*seite, z, 0, e.meldung)) {
+            bau.Anhalten();
             return e;
-        ++geschrieben;
-    }
-    while (const auto* seite = nebenlauf.Naechste()) {
-        if (!weiter())
-            return e;
-        if (!ordner.Schreiben(seite->datei, seite->eigenstaendig(0), e.meldung))
-            return e;
-        ++geschrieben;
+        }
+        bau.Zaehlen();
     }
     do {
         if (!weiter())
             return e;
-    } while (!nebenlauf.Fertig());
-    if (const auto fehler = nebenlauf.Anhalten()) {
+    } while (!bau.Fertig());
+    if (const auto fehler = bau.Anhalten()) {
         e.meldung = *fehler;
         return e;
     }

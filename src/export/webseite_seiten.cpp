@@ -25,6 +25,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 
 namespace zsf {
@@ -45,10 +46,20 @@ struct Disziplin {
     std::vector<int> klassenDesVereins; // 1-based positions, with a club chosen
     // Every team by name with the 1-based position of its class.
     std::vector<std::pair<std::string, int>> mannschaften;
-    // The tables of every class after every round, read once for the courses of all classes.
-    std::shared_ptr<Tabellenverlauf> tabellenverlauf;
+    // The tables of every class after every round, read once per connection for the courses of
+    // all classes: pages are built on several threads, each with a connection of its own.
+    std::mutex verlaufSperre;
+    std::map<const Datenbank*, std::unique_ptr<Tabellenverlauf>> tabellenverlaeufe;
     // Every discipline of the site for the switcher: its index and name.
     std::vector<std::pair<std::string, std::string>> umschalter;
+
+    Tabellenverlauf& VerlaufFuer(Datenbank& db) {
+        const std::lock_guard sperre(verlaufSperre);
+        auto& verlauf = tabellenverlaeufe[&db];
+        if (!verlauf)
+            verlauf = std::make_unique<Tabellenverlauf>(db, nr);
+        return *verlauf;
+    }
 
     std::string Ordner() const { return Sprintf("d%d/", nr); }
     std::string Index() const { return Ordner() + "index.html"; }
@@ -169,9 +180,7 @@ std::string KlassenSeite(Programmzustand& z, Disziplin& d, int klasse, const std
     });
     const auto& f = z.Form1;
     const auto& name = d.klassen[static_cast<std::size_t>(klasse - 1)];
-    if (!d.tabellenverlauf)
-        d.tabellenverlauf = std::make_shared<Tabellenverlauf>(z.db, d.nr);
-    const auto verlauf = KlassenverlaufBerechnen(z.db, *d.tabellenverlauf, d.nr, name);
+    const auto verlauf = KlassenverlaufBerechnen(z.db, d.VerlaufFuer(z.db), d.nr, name);
     return Listenseite(
         d, name + ": " + f.RadioGroupKlergSortart.Items.at(2),
         {{&f.ListViewMergKlerg, kTabellenspalten}, {&f.ListViewEErgKleerg, kBegegnungsspalten}},
@@ -383,30 +392,25 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
     return d;
 }
 
-// The cards of the site: on the connection of `z` for its thread, and where one can be had on a
-// connection of their own to the same file, so that their pages can be built on a second thread.
-struct Karteiverbindung {
-    std::unique_ptr<Datenbank> verbindung;
-    std::unique_ptr<Kartei> eigene; // on `verbindung`
-    std::unique_ptr<Kartei> hier;   // on the connection of `z`
+// The cards of the site, one file of cards for each connection that builds card pages, made
+// with its first card; all of them read the same file.
+class Karteien {
+public:
+    explicit Karteien(Datenbank& erste) : erste_(&erste) {}
+    Kartei& Fuer(Datenbank& db) {
+        const std::lock_guard sperre(sperre_);
+        auto& kartei = karteien_[&db];
+        if (!kartei)
+            kartei = std::make_unique<Kartei>(db);
+        return *kartei;
+    }
+    Kartei& Erste() { return Fuer(*erste_); }
 
-    Kartei& Fuer(int bahn) { return bahn == 1 && eigene ? *eigene : *hier; }
+private:
+    Datenbank* erste_;
+    std::mutex sperre_;
+    std::map<const Datenbank*, std::unique_ptr<Kartei>> karteien_;
 };
-
-std::shared_ptr<Karteiverbindung> KarteiOeffnen(Programmzustand& z) {
-    auto k = std::make_shared<Karteiverbindung>();
-    k->hier = std::make_unique<Kartei>(z.db);
-    if (!Datenbank::NebenlaeufigNutzbar())
-        return k;
-    k->verbindung = std::make_unique<Datenbank>();
-    // An import that replaced the file since the export began shows here.
-    if (k->verbindung->Oeffnen(z.zsfl_intdat.dbpfad, true) && k->verbindung->SelbeDatei(z.db) &&
-        !z.db.Ersetzt())
-        k->eigene = std::make_unique<Kartei>(*k->verbindung);
-    else
-        k->verbindung.reset();
-    return k;
-}
 
 // `karten`: the shooters with a card page, by club.
 void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Disziplin>& d,
@@ -508,23 +512,19 @@ Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& feh
                             return Aenderungsseite(z, *erste);
                         }});
     // A page per shooter's card: of every shooter with results, or of the club's.
-    auto kartei = KarteiOeffnen(z);
+    auto karteien = std::make_shared<Karteien>(z.db);
     std::map<long long, std::vector<Karteneintrag>> karten;
-    for (auto& e : kartei->hier->Eintraege())
+    for (auto& e : karteien->Erste().Eintraege())
         if (!verein || e.vrnr == *verein)
             karten[e.vrnr].push_back(std::move(e));
     for (const auto& d : disziplinen)
         DisziplinPlanen(plan, d, verein, karten, KalenderLesen(z, d->nr));
     for (const auto& [vrnr, eintraege] : karten)
-        for (const auto& e : eintraege) {
-            auto bauen = [kartei, erste = disziplinen.front(), e](int bahn) {
-                return KartenSeite(kartei->Fuer(bahn), *erste, e);
-            };
-            if (kartei->eigene)
-                plan.push_back({KartenDatei(e), {}, std::move(bauen)});
-            else
-                plan.push_back({KartenDatei(e), [bauen](Programmzustand&) { return bauen(0); }});
-        }
+        for (const auto& e : eintraege)
+            plan.push_back(
+                {KartenDatei(e), [karteien, erste = disziplinen.front(), e](Programmzustand& z) {
+                     return KartenSeite(karteien->Fuer(z.db), *erste, e);
+                 }});
     auto suche =
         std::make_shared<std::vector<Sucheintrag>>(Sucheintraege(disziplinen, karten, plan));
     plan.push_back({kSuchindex, [suche](Programmzustand&) { return Suchindex(*suche); }});

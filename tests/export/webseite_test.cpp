@@ -4,14 +4,17 @@
 #include "auswertung/suchform.h"
 #include "auswertung/vergleich.h"
 #include "auswertung/vergleich_text.h"
+#include "beispiel/beispielsaison.h"
 #include "export/html.h"
 #include "export/webseite.h"
 #include "export/webseite_diagramme.h"
+#include "export/webseite_seiten.h"
 #include "export/webseitenstil.h"
 #include "standings/mschname.h"
 #include "storage/cp1252.h"
 #include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
+#include "storage/lesetransaktion.h"
 #include "storage/sichere_datei.h"
 #include "storage/steuerzeichen.h"
 #include "support/prozesse.h"
@@ -743,6 +746,37 @@ TEST_F(Webseite, LaesstKeineTemporaerenDateienImOrdner) {
     setrlimit(RLIMIT_FSIZE, &vorher);
     EXPECT_EQ(fehlgeschlagen.ausgang, Ausgang::Fehler);
     EXPECT_EQ(test::Dateien(ziel), seiten);
+}
+
+// The pages of a season large enough to be built on several threads at once, each with a
+// connection of its own, are those that one thread builds one after the other.
+TEST(WebseiteAufMehrerenFaeden, SeitenWieNacheinanderGebaut) {
+    test::TestZustand t;
+    const auto datei = t.verzeichnis / "beispiel.zsf";
+    ASSERT_TRUE(BeispielsaisonSchreiben(datei, 1, 5));
+    ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, datei));
+    const auto ziel = t.verzeichnis / "seite";
+    {
+        Programmzustand eigener(t.z.plattform);
+        ZustandUebernehmen(eigener, t.z);
+        const auto e = WebseiteSchreiben(eigener, ziel, std::nullopt, {});
+        ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
+    }
+    Programmzustand eigener(t.z.plattform);
+    ZustandUebernehmen(eigener, t.z);
+    Lesetransaktion transaktion(eigener.db);
+    std::string fehler;
+    const auto plan = Seitenplan(eigener, std::nullopt, fehler);
+    ASSERT_TRUE(plan) << fehler;
+    ASSERT_GT(plan->size(), 500u);
+    std::set<std::string> arten;
+    for (const auto& seite : *plan) {
+        const auto inhalt = seite.bauen ? seite.bauen(eigener) : seite.eigenstaendig(0);
+        EXPECT_TRUE(test::DateiLesen(ziel / seite.datei) == inhalt) << seite.datei;
+        arten.insert(seite.datei.substr(0, seite.datei.find_first_of("-0123456789.", 3)));
+    }
+    EXPECT_TRUE(arten.count("schuetzen/") && arten.count("d0/klasse") && arten.count("d0/verein"))
+        << "Karten, Klassen und Vereine";
 }
 
 TEST_F(Webseite, NameVonEinemMegabyteBleibtGanz) {
