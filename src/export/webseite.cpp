@@ -31,7 +31,7 @@ namespace {
 // Threads beside the caller's, each with a file of cards that reads the season's results; a
 // small site is built faster without them.
 constexpr int kHelfer = 5;
-constexpr int kSeitenJeHelfer = 64;
+constexpr int kSeitenJeHelfer = 500;
 
 // A thread beside the caller's with a program state and connection of its own to the same file.
 // Its boxes go nowhere: a view that would show one shows its list all the same.

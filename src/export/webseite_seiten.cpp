@@ -362,17 +362,37 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
                                                 : f.StatusBar1.Panel0.substr(1);
     d->vereine = f.ComboBoxVrVereine.Items;
     const int durchgaenge = static_cast<int>(f.ComboBoxSortart.Items.size());
-    for (int r = 1; r <= std::max(durchgaenge, 1); ++r) {
+    const auto tabellenNach = [&](int r) {
         Aufbauen(z, *d, kTabellen, [&](TForm1& form, _zsfl_intdat& s) {
             form.RadioGroup1.ItemIndex = 1;
             s.kampfindex = r - 1;
         });
-        if (r > durchgaenge)
-            break;
-        // A round without results leaves the tables as they were.
-        if (!d->tabellen.empty() && d->tabellen.back().Items != f.ListViewMschTabelle.Items)
-            d->letzterDurchgang = r;
-        d->tabellen.push_back(f.ListViewMschTabelle);
+    };
+    // A round without results leaves the tables as they were.
+    if (!verein) {
+        for (int r = 1; r <= std::max(durchgaenge, 1); ++r) {
+            tabellenNach(r);
+            if (r > durchgaenge)
+                break;
+            if (!d->tabellen.empty() && d->tabellen.back().Items != f.ListViewMschTabelle.Items)
+                d->letzterDurchgang = r;
+            d->tabellen.push_back(f.ListViewMschTabelle);
+        }
+    } else {
+        // The club's pages show no round's tables: only the last round that changed them is
+        // sought, from the last round back.
+        tabellenNach(std::max(durchgaenge, 1));
+        const auto nachLetzter = f.ListViewMschTabelle.Items;
+        const MschTabellen letzte = z.msch_tabellen;
+        auto spaeter = nachLetzter;
+        for (int r = durchgaenge; r >= 2 && d->letzterDurchgang == 1; --r) {
+            tabellenNach(r - 1);
+            if (f.ListViewMschTabelle.Items != spaeter)
+                d->letzterDurchgang = r;
+            spaeter = f.ListViewMschTabelle.Items;
+        }
+        z.msch_tabellen = letzte;
+        d->tabellen.resize(static_cast<std::size_t>(durchgaenge));
     }
     const MschTabellen mannschaften = z.msch_tabellen;
     Aufbauen(z, *d, kMschErgebnisse, [&](TForm1& form, _zsfl_intdat& s) {
