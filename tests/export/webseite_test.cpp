@@ -497,6 +497,12 @@ TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
     EXPECT_EQ(test::Verweise(Seite("d0/index.html")),
               (std::vector<std::string>{"../stil.css", "../d0/index.html", "../index.html",
                                         "klasse-1.html", "verein-2.html"}));
+    // The class stands after the last round with results, as on the whole site: round 3 has
+    // none yet.
+    const auto ganz = t.verzeichnis / "ganz";
+    ASSERT_EQ(WebseiteSchreiben(t.z, ganz, std::nullopt, {}).ausgang, Ausgang::Geschrieben);
+    EXPECT_EQ(Seite("d0/klasse-1.html"), test::DateiLesen(ganz / "d0/klasse-1.html"));
+    EXPECT_NE(Seite("d0/klasse-1.html").find("bis einschl. Durchgang 2"), std::string::npos);
 
     const auto unbekannt = WebseiteSchreiben(t.z, t.verzeichnis / "neu", 7, {});
     EXPECT_EQ(unbekannt.ausgang, Ausgang::Fehler);
