@@ -2,11 +2,11 @@
 
 #include "export/webseite_seiten.h"
 #include "export/webseite_suche.h"
+#include "export/webseitenhelfer.h"
 #include "export/webseitenordner.h"
 #include "export/webseitenstand.h"
 #include "export/webseitenstil.h"
 #include "platform/dateidialoge.h"
-#include "platform/kopflose_plattform.h"
 #include "platform/meldungen.h"
 #include "storage/cp1252.h"
 #include "storage/dateibefehle.h"
@@ -21,45 +21,13 @@
 #include <chrono>
 #include <future>
 #include <mutex>
-#include <sstream>
-#include <thread>
 
 namespace zsf {
 
 namespace {
 
-// Threads beside the caller's, each with a file of cards that reads the season's results; a
-// small site is built faster without them.
-constexpr int kHelfer = 5;
+// A small site is built faster without helpers: each reads the season's results for its cards.
 constexpr int kSeitenJeHelfer = 500;
-
-// A thread beside the caller's with a program state and connection of its own to the same file.
-// Its boxes go nowhere: a view that would show one shows its list all the same.
-struct Helfer {
-    std::ostringstream ausgabe, fehler;
-    KopflosePlattform plattform{ausgabe, fehler};
-    Programmzustand z{plattform.plattform()};
-    std::optional<Lesetransaktion> transaktion;
-};
-
-// As many helpers as the machine has cores to spare, up to `hoechstens`; fewer when no further
-// connection reads the file of `z` (an import has replaced it since the plan was read).
-std::vector<std::unique_ptr<Helfer>> HelferOeffnen(const Programmzustand& z, int hoechstens) {
-    std::vector<std::unique_ptr<Helfer>> helfer;
-    if (!Datenbank::NebenlaeufigNutzbar())
-        return helfer;
-    const int kerne = static_cast<int>(std::thread::hardware_concurrency());
-    const int anzahl = std::min({kerne - 1, hoechstens, kHelfer});
-    for (int i = 0; i < anzahl; ++i) {
-        auto h = std::make_unique<Helfer>();
-        ZustandUebernehmen(h->z, z);
-        if (!h->z.db.Offen() || !h->z.db.SelbeDatei(z.db) || z.db.Ersetzt())
-            break;
-        h->transaktion.emplace(h->z.db);
-        helfer.push_back(std::move(h));
-    }
-    return helfer;
-}
 
 // The pages of the plan, taken one after the other by the caller's thread and by each helper on
 // a thread of its own, every page written as soon as it is built. The helpers stop after the
@@ -67,7 +35,7 @@ std::vector<std::unique_ptr<Helfer>> HelferOeffnen(const Programmzustand& z, int
 class Seitenbau {
 public:
     Seitenbau(Webseitenordner& ordner, const std::vector<Seitenauftrag>& plan,
-              std::vector<std::unique_ptr<Helfer>>& helfer)
+              std::vector<std::unique_ptr<Webseitenhelfer>>& helfer)
         : ordner_(ordner), plan_(plan) {
         for (std::size_t i = 0; i < helfer.size(); ++i)
             laeufe_.push_back(std::async(std::launch::async, [this, &h = *helfer[i], i] {
@@ -166,11 +134,11 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
     Lesetransaktion transaktion(z.db);
     // Declared before the plan, whose files of cards read through their connections, and so
     // kept until after it.
-    std::vector<std::unique_ptr<Helfer>> helfer;
+    std::vector<std::unique_ptr<Webseitenhelfer>> helfer;
     const auto plan = Seitenplan(z, verein, e.meldung);
     if (!plan)
         return e;
-    helfer = HelferOeffnen(z, static_cast<int>(plan->size()) / kSeitenJeHelfer);
+    helfer = WebseitenhelferOeffnen(z, static_cast<int>(plan->size()) / kSeitenJeHelfer);
     std::vector<std::string> dateien = {kStildatei, kSuchskript};
     for (const auto& seite : *plan)
         dateien.push_back(seite.datei);

@@ -10,6 +10,7 @@
 #include "export/webseite_diagramme.h"
 #include "export/webseite_kalender.h"
 #include "export/webseite_suche.h"
+#include "export/webseitenhelfer.h"
 #include "standings/msch_tabellen_berechnen.h"
 #include "standings/mschname.h"
 #include "storage/abfrageergebnis.h"
@@ -22,6 +23,7 @@
 #include "zustand/programmzustand.h"
 
 #include <algorithm>
+#include <future>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -504,9 +506,18 @@ std::optional<std::vector<Seitenauftrag>>
 Seitenplan(Programmzustand& z, std::optional<long long> verein, std::string& fehler) {
     DisziplinZeigen(z, z.stammdaten.disznr);
     const int anzahl = static_cast<int>(z.Form1.ComboBoxDisz.Items.size());
+    // Each discipline beside the first is read on a helper's thread where one can be had.
+    auto helfer = WebseitenhelferOeffnen(z, anzahl - 1);
+    std::vector<std::future<std::shared_ptr<Disziplin>>> nebenher;
+    for (std::size_t i = 0; i < helfer.size(); ++i)
+        nebenher.push_back(std::async(std::launch::async, [&h = *helfer[i], nr = i + 1, verein] {
+            return DisziplinLesen(h.z, static_cast<int>(nr), verein);
+        }));
     std::vector<std::shared_ptr<Disziplin>> disziplinen;
     for (int nr = 0; nr < anzahl; ++nr) {
-        auto d = DisziplinLesen(z, nr, verein);
+        const auto n = static_cast<std::size_t>(nr);
+        auto d =
+            nr > 0 && n <= nebenher.size() ? nebenher[n - 1].get() : DisziplinLesen(z, nr, verein);
         const auto istVerein = [&](const std::string& e) { return AtolWert(e) == *verein; };
         if (!verein || std::any_of(d->vereine.begin(), d->vereine.end(), istVerein))
             disziplinen.push_back(std::move(d));
