@@ -81,15 +81,25 @@ std::set<long long> KarteiDisziplinen(Datenbank& db) {
 } // namespace
 
 struct Kartei::Daten {
-    Daten(Datenbank& db, std::optional<std::set<long long>> disziplinen)
-        : db(db), transaktion(db), disziplinen(std::move(disziplinen)) {}
+    Daten(Datenbank& db, std::optional<std::set<long long>> disziplinen,
+          std::shared_ptr<const Ergebnisbestand> bestand)
+        : db(db), transaktion(db), disziplinen(std::move(disziplinen)), bestand(std::move(bestand)),
+          bestandGelesen(this->bestand != nullptr) {}
 
     // Read with the first card, not before: a list of whom the file has cards for is cheap.
     void Lesen() {
         if (aktive)
             return;
         aktive = AlleAktivenSchuetzen(db);
-        bestand = Ergebnisbestand::Lesen(db, disziplinen ? *disziplinen : KarteiDisziplinen(db));
+        ErgebnisseLesen();
+    }
+    void ErgebnisseLesen() {
+        if (bestandGelesen)
+            return;
+        bestandGelesen = true;
+        if (auto gelesen =
+                Ergebnisbestand::Lesen(db, disziplinen ? *disziplinen : KarteiDisziplinen(db)))
+            bestand = std::make_shared<const Ergebnisbestand>(std::move(*gelesen));
     }
 
     // The ranking of the class (0: of all classes) of the discipline.
@@ -140,7 +150,8 @@ struct Kartei::Daten {
     Lesetransaktion transaktion;
     std::optional<std::set<long long>> disziplinen; // all of them when none are given
     std::shared_ptr<const AktiveSchuetzen> aktive;
-    std::optional<Ergebnisbestand> bestand;
+    std::shared_ptr<const Ergebnisbestand> bestand; // none where the rankings read otherwise
+    bool bestandGelesen = false;
     std::map<std::pair<int, int>, std::unique_ptr<Kartenrangliste>> ranglisten;
     std::map<std::pair<int, int>, Klasse> klassen;
     std::map<std::tuple<int, int, int>, std::string> daten;
@@ -211,8 +222,14 @@ Kartendisziplin Kartei::Daten::DisziplinErstellen(const Schuetzenkarte& karte, i
     return d;
 }
 
-Kartei::Kartei(Datenbank& db, std::optional<std::set<long long>> disziplinen)
-    : d_(std::make_unique<Daten>(db, std::move(disziplinen))) {}
+Kartei::Kartei(Datenbank& db, std::optional<std::set<long long>> disziplinen,
+               std::shared_ptr<const Ergebnisbestand> ergebnisse)
+    : d_(std::make_unique<Daten>(db, std::move(disziplinen), std::move(ergebnisse))) {}
+
+std::shared_ptr<const Ergebnisbestand> Kartei::Ergebnisse() {
+    d_->ErgebnisseLesen();
+    return d_->bestand;
+}
 
 Kartei::~Kartei() = default;
 

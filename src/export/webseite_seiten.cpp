@@ -418,12 +418,13 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
 // with its first card; all of them read the same file.
 class Karteien {
 public:
-    explicit Karteien(Datenbank& erste) : erste_(&erste) {}
+    // The results for the rankings are read once, on the first connection, and shared.
+    explicit Karteien(Datenbank& erste) : erste_(&erste) { ergebnisse_ = Fuer(erste).Ergebnisse(); }
     Kartei& Fuer(Datenbank& db) {
         const std::lock_guard sperre(sperre_);
         auto& kartei = karteien_[&db];
         if (!kartei)
-            kartei = std::make_unique<Kartei>(db);
+            kartei = std::make_unique<Kartei>(db, std::nullopt, ergebnisse_);
         return *kartei;
     }
     Kartei& Erste() { return Fuer(*erste_); }
@@ -432,6 +433,7 @@ private:
     Datenbank* erste_;
     std::mutex sperre_;
     std::map<const Datenbank*, std::unique_ptr<Kartei>> karteien_;
+    std::shared_ptr<const Ergebnisbestand> ergebnisse_;
 };
 
 // `karten`: the shooters with a card page, by club.
