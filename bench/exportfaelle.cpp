@@ -2,9 +2,13 @@
 
 #include "benchsaison.h"
 #include "export/webseite.h"
+#include "export/webseite_seiten.h"
+#include "export/webseite_suche.h"
 #include "storage/abfrageergebnis.h"
+#include "storage/lesetransaktion.h"
 #include "views/rahmen.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -65,6 +69,26 @@ void WebseiteErneut(benchmark::State& state, Benchsaison& saison) {
 
 void WebseiteVerein(benchmark::State& state, Benchsaison& saison) {
     Exportieren(state, saison, true, Ziel::Leer);
+}
+
+void WebseiteSuchindex(benchmark::State& state, Benchsaison& saison) {
+    Programmzustand z(saison.plattform());
+    ZustandUebernehmen(z, saison.zustand());
+    Lesetransaktion transaktion(z.db);
+    std::string fehler;
+    const auto plan = Seitenplan(z, std::nullopt, fehler);
+    const auto index =
+        plan ? std::find_if(plan->begin(), plan->end(),
+                            [](const Seitenauftrag& s) { return s.datei == kSuchindex; })
+             : std::vector<Seitenauftrag>::const_iterator();
+    if (!plan || index == plan->end()) {
+        state.SkipWithError("kein Suchindex");
+        return;
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        bytes = index->bauen(z).size();
+    state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 } // namespace zsf::bench

@@ -226,9 +226,10 @@ int main(int argc, char** argv) {
     faelle.push_back({"vergleich", Vergleichen, kleine});
     faelle.push_back({"pruefen", Pruefen, kleine});
     faelle.push_back({"tabellenverlauf", Tabellenverlauf, kleine});
-    faelle.push_back({"webseite/ganz", WebseiteGanz, kleine});
-    faelle.push_back({"webseite/erneut", WebseiteErneut, kleine});
+    faelle.push_back({"webseite/ganz", WebseiteGanz, auchGross});
+    faelle.push_back({"webseite/erneut", WebseiteErneut, auchGross});
     faelle.push_back({"webseite/verein", WebseiteVerein, auchGross});
+    faelle.push_back({"webseite/suchindex", WebseiteSuchindex, auchGross});
     // Import, comparison, pages and every view of a season whose file names everything at length.
     const std::size_t gewoehnliche = faelle.size();
     for (std::size_t i = 0; i < gewoehnliche; ++i)

@@ -3,6 +3,7 @@
 #include "storage/zahlspalten.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <tuple>
 
@@ -64,7 +65,29 @@ std::optional<Ergebnisbestand> Ergebnisbestand::Lesen(const Datenbank& db,
         std::sort(bestand.zeilen_.begin() + bereich.anfang,
                   bestand.zeilen_.begin() + bereich.anfang + bereich.anzahl,
                   [](const Zeile& a, const Zeile& b) { return a.Wert() < b.Wert(); });
+    for (const auto& [schluessel, bereich] : bestand.bereiche_) {
+        const auto [disznr, schnr] = schluessel;
+        if (schnr < std::numeric_limits<int>::min() || schnr > std::numeric_limits<int>::max())
+            continue;
+        const auto passnr = static_cast<long>(schnr);
+        bestand.schuetzen_[{disznr, 0}].push_back(passnr);
+        std::set<long long> klassen;
+        for (auto z = bestand.zeilen_.begin() + bereich.anfang;
+             z != bestand.zeilen_.begin() + bereich.anfang + bereich.anzahl; ++z)
+            if (z->mschklnr && *z->mschklnr > 0)
+                klassen.insert(*z->mschklnr);
+        for (const auto k : klassen)
+            bestand.schuetzen_[{disznr, k}].push_back(passnr);
+    }
+    for (auto& [klasse, schuetzen] : bestand.schuetzen_)
+        std::sort(schuetzen.begin(), schuetzen.end());
     return bestand;
+}
+
+const std::vector<long>& Ergebnisbestand::Schuetzen(int disznr, int mklnr) const {
+    static const std::vector<long> kKeine;
+    const auto gefunden = schuetzen_.find({disznr, std::max(mklnr, 0)});
+    return gefunden == schuetzen_.end() ? kKeine : gefunden->second;
 }
 
 std::vector<Ranglistenergebnis> Ergebnisbestand::Fuer(int disznr, int mklnr, long passnr) const {

@@ -3,6 +3,7 @@
 #include "standings/ranglistenergebnisse.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -26,6 +27,9 @@ public:
     std::vector<Ranglistenergebnis> Fuer(int disznr, int mklnr, long passnr) const;
     // Whether the results of the discipline were read.
     bool Hat(long long disznr) const { return disziplinen_.count(disznr) > 0; }
+    // The pass numbers with a result in the discipline (`mklnr` 0 or less) or in its class, as
+    // far as the rankings can read them as 32-bit numbers, ascending.
+    const std::vector<long>& Schuetzen(int disznr, int mklnr) const;
 
 private:
     struct Zeile {
@@ -50,6 +54,8 @@ private:
     std::set<long long> disziplinen_;
     std::vector<Zeile> zeilen_; // the rows of each shooter together
     std::unordered_map<Schluessel, Bereich, Streuung> bereiche_;
+    // By discipline and class (0: the whole discipline).
+    std::map<std::pair<long long, long long>, std::vector<long>> schuetzen_;
 };
 
 } // namespace zsf

@@ -43,8 +43,10 @@ float Kartenplaetze::Schnitt(int runde) const {
 }
 
 Kartenrangliste::Kartenrangliste(std::shared_ptr<const AktiveSchuetzen> aktive,
-                                 Ergebnisquelle ergebnisse)
-    : aktive_(std::move(aktive)), ergebnisse_(std::move(ergebnisse)) {}
+                                 Ergebnisquelle ergebnisse,
+                                 std::optional<std::vector<long>> schuetzen)
+    : aktive_(std::move(aktive)), ergebnisse_(std::move(ergebnisse)),
+      schuetzen_(std::move(schuetzen)) {}
 
 Kartenrangliste::Schnittverlauf Kartenrangliste::Verlauf(long passnr) const {
     auto ergebnisse = ergebnisse_(passnr);
@@ -79,9 +81,18 @@ int Kartenrangliste::Besser(float schnitt, int runde) const {
     }
     if (!verlaeufe_) {
         verlaeufe_.emplace();
-        for (int s = 0; s < aktive_->zeilen.Zeilen(); ++s)
-            if (auto verlauf = Verlauf(aktive_->zeilen.Int(s, 0)); !verlauf.empty())
-                verlaeufe_->push_back(std::move(verlauf));
+        if (schuetzen_) {
+            // An active pass number listed under several names counts once for each.
+            for (const long passnr : *schuetzen_)
+                if (const auto zeilen = aktive_->zeilenJePassnr.find(passnr);
+                    zeilen != aktive_->zeilenJePassnr.end())
+                    if (auto verlauf = Verlauf(passnr); !verlauf.empty())
+                        verlaeufe_->insert(verlaeufe_->end(), zeilen->second.size(), verlauf);
+        } else {
+            for (int s = 0; s < aktive_->zeilen.Zeilen(); ++s)
+                if (auto verlauf = Verlauf(aktive_->zeilen.Int(s, 0)); !verlauf.empty())
+                    verlaeufe_->push_back(std::move(verlauf));
+        }
     }
     // A single question about the round is answered by counting; a second one sorts.
     Gelistete g;

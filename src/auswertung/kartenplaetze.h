@@ -38,7 +38,10 @@ private:
 // shooters.
 class Kartenrangliste {
 public:
-    Kartenrangliste(std::shared_ptr<const AktiveSchuetzen> aktive, Ergebnisquelle ergebnisse);
+    // `schuetzen`: the pass numbers that may have results in it; without them every active
+    // shooter's results are asked for.
+    Kartenrangliste(std::shared_ptr<const AktiveSchuetzen> aktive, Ergebnisquelle ergebnisse,
+                    std::optional<std::vector<long>> schuetzen = std::nullopt);
 
     // The shooter's averages and places after each of `runden` (ascending). The shooter is the
     // active pair of pass number and name; one who is not active has no place.
@@ -54,6 +57,7 @@ private:
 
     std::shared_ptr<const AktiveSchuetzen> aktive_;
     Ergebnisquelle ergebnisse_;
+    std::optional<std::vector<long>> schuetzen_;
     mutable std::optional<std::vector<Schnittverlauf>> verlaeufe_; // of the active shooters
     // The averages of the listed shooters after a round; sorted once they are asked for twice.
     struct Gelistete {

@@ -28,9 +28,7 @@ std::optional<Klassenverlauf> KlassenverlaufBerechnen(Datenbank& db, Tabellenver
     const auto disziplin = db.Abfragen(
         "SELECT Zehntelflag FROM Disznamen WHERE Nr=? ORDER BY rowid;", Zahlparameter(disznr));
     v.zehntel = !disziplin.Leer() && disziplin.Zahl(0, 0) > 0;
-    const auto letzte = db.Abfragen("SELECT max(Ergnr) FROM Mscherg WHERE Disznr=? AND Mklnr=? ;",
-                                    Zahlparameter(disznr, v.mklnr));
-    v.runden = letzte.Leer() ? 0 : std::clamp(letzte.Int(0, 0), 0, 1000);
+    v.runden = std::clamp(static_cast<int>(tabellen.LetzteRunde(v.mklnr)), 0, 1000);
 
     // The start order is the table before the first round.
     for (const auto& t : tabellen.Nach(v.mklnr, -1))

@@ -81,22 +81,35 @@ std::set<long long> KarteiDisziplinen(Datenbank& db) {
 } // namespace
 
 struct Kartei::Daten {
-    Daten(Datenbank& db, std::optional<std::set<long long>> disziplinen)
-        : db(db), transaktion(db), disziplinen(std::move(disziplinen)) {}
+    Daten(Datenbank& db, std::optional<std::set<long long>> disziplinen,
+          std::shared_ptr<const Ergebnisbestand> bestand)
+        : db(db), transaktion(db), disziplinen(std::move(disziplinen)), bestand(std::move(bestand)),
+          bestandGelesen(this->bestand != nullptr) {}
 
     // Read with the first card, not before: a list of whom the file has cards for is cheap.
     void Lesen() {
         if (aktive)
             return;
         aktive = AlleAktivenSchuetzen(db);
-        bestand = Ergebnisbestand::Lesen(db, disziplinen ? *disziplinen : KarteiDisziplinen(db));
+        ErgebnisseLesen();
+    }
+    void ErgebnisseLesen() {
+        if (bestandGelesen)
+            return;
+        bestandGelesen = true;
+        if (auto gelesen =
+                Ergebnisbestand::Lesen(db, disziplinen ? *disziplinen : KarteiDisziplinen(db)))
+            bestand = std::make_shared<const Ergebnisbestand>(std::move(*gelesen));
     }
 
     // The ranking of the class (0: of all classes) of the discipline.
     const Kartenrangliste& Rangliste(int disznr, int mklnr) {
         auto [rangliste, neu] = ranglisten.try_emplace({disznr, mklnr});
         if (neu)
-            rangliste->second = std::make_unique<Kartenrangliste>(aktive, Quelle(disznr, mklnr));
+            rangliste->second = std::make_unique<Kartenrangliste>(
+                aktive, Quelle(disznr, mklnr),
+                bestand && bestand->Hat(disznr) ? std::optional(bestand->Schuetzen(disznr, mklnr))
+                                                : std::nullopt);
         return *rangliste->second;
     }
 
@@ -113,12 +126,36 @@ struct Kartei::Daten {
 
     Kartendisziplin DisziplinErstellen(const Schuetzenkarte& karte, int disznr, bool nurVerein);
 
+    // What many cards show alike, read once for all of them.
+    const Klasse& KlasseVon(int disznr, int mklnr) {
+        auto [klasse, neu] = klassen.try_emplace({disznr, mklnr});
+        if (neu)
+            klasse->second = KlasseLesen(db, disznr, mklnr);
+        return klasse->second;
+    }
+    const std::string& Datum(int disznr, int mklnr, int runde) {
+        auto [datum, neu] = daten.try_emplace({disznr, mklnr, runde});
+        if (neu)
+            datum->second = Rundendatum(db, disznr, mklnr, runde);
+        return datum->second;
+    }
+    const std::string& Mannschaft(int vrnr, int mschnr) {
+        auto [name, neu] = mannschaften.try_emplace({vrnr, mschnr});
+        if (neu)
+            name->second = OhneEndleerzeichen(MschName(db, vrnr, mschnr));
+        return name->second;
+    }
+
     Datenbank& db;
     Lesetransaktion transaktion;
     std::optional<std::set<long long>> disziplinen; // all of them when none are given
     std::shared_ptr<const AktiveSchuetzen> aktive;
-    std::optional<Ergebnisbestand> bestand;
+    std::shared_ptr<const Ergebnisbestand> bestand; // none where the rankings read otherwise
+    bool bestandGelesen = false;
     std::map<std::pair<int, int>, std::unique_ptr<Kartenrangliste>> ranglisten;
+    std::map<std::pair<int, int>, Klasse> klassen;
+    std::map<std::tuple<int, int, int>, std::string> daten;
+    std::map<std::pair<int, int>, std::string> mannschaften;
 };
 
 Kartendisziplin Kartei::Daten::DisziplinErstellen(const Schuetzenkarte& karte, int disznr,
@@ -139,7 +176,7 @@ Kartendisziplin Kartei::Daten::DisziplinErstellen(const Schuetzenkarte& karte, i
         alleRunden.insert(runde);
         auto [klasse, neu] = klassen.try_emplace(mklnr);
         if (neu)
-            klasse->second = KlasseLesen(db, disznr, mklnr);
+            klasse->second = KlasseVon(disznr, mklnr);
         if (const auto n = klasse->second.durchgaenge; n && *n > 0)
             rundenJeKlasse[mklnr].insert(std::min(runde, *n));
     }
@@ -157,10 +194,10 @@ Kartendisziplin Kartei::Daten::DisziplinErstellen(const Schuetzenkarte& karte, i
                   mklnr = e.Int(i, 5);
         const auto& klasse = klassen[mklnr];
         Kartenergebnis k{.durchgang = runde,
-                         .datum = Rundendatum(db, disznr, mklnr, runde),
+                         .datum = Datum(disznr, mklnr, runde),
                          .ringe = e.Int(i, 1),
                          .mannschaftswertung = e.Int(i, 2) == 1,
-                         .mannschaft = OhneEndleerzeichen(MschName(db, vrnr, mschnr)),
+                         .mannschaft = Mannschaft(vrnr, mschnr),
                          .klasse = klasse.name,
                          .schnitt = gesamt.Schnitt(runde),
                          .platz_gesamt = gesamt.Nach(runde)};
@@ -185,8 +222,14 @@ Kartendisziplin Kartei::Daten::DisziplinErstellen(const Schuetzenkarte& karte, i
     return d;
 }
 
-Kartei::Kartei(Datenbank& db, std::optional<std::set<long long>> disziplinen)
-    : d_(std::make_unique<Daten>(db, std::move(disziplinen))) {}
+Kartei::Kartei(Datenbank& db, std::optional<std::set<long long>> disziplinen,
+               std::shared_ptr<const Ergebnisbestand> ergebnisse)
+    : d_(std::make_unique<Daten>(db, std::move(disziplinen), std::move(ergebnisse))) {}
+
+std::shared_ptr<const Ergebnisbestand> Kartei::Ergebnisse() {
+    d_->ErgebnisseLesen();
+    return d_->bestand;
+}
 
 Kartei::~Kartei() = default;
 

@@ -13,6 +13,7 @@
 namespace zsf {
 
 class Datenbank;
+class Ergebnisbestand;
 
 // One result of the shooter, with where it leaves the shooter in the individual rankings by
 // average after its round. Texts in Windows-1252, as stored; rings in tenths.
@@ -88,8 +89,10 @@ struct Karteneintrag {
 class Kartei {
 public:
     // For the shooters of every discipline, or mainly of `disziplinen`: a card reaching into
-    // another discipline reads that discipline's results for itself.
-    explicit Kartei(Datenbank& db, std::optional<std::set<long long>> disziplinen = std::nullopt);
+    // another discipline reads that discipline's results for itself. With `ergebnisse` (what
+    // another file of cards read from the same file) those are not read again.
+    explicit Kartei(Datenbank& db, std::optional<std::set<long long>> disziplinen = std::nullopt,
+                    std::shared_ptr<const Ergebnisbestand> ergebnisse = nullptr);
     ~Kartei();
     Kartei(const Kartei&) = delete;
     Kartei& operator=(const Kartei&) = delete;
@@ -101,6 +104,10 @@ public:
     // several clubs has a card for each club it shot for), by club and name as the alphabet
     // orders them (accents and case aside).
     std::vector<Karteneintrag> Eintraege() const;
+
+    // The results of the disciplines read in one pass for the rankings, read now if not yet;
+    // nothing where the rankings read them otherwise. Other threads may read them at once.
+    std::shared_ptr<const Ergebnisbestand> Ergebnisse();
 
 private:
     struct Daten;

@@ -2,7 +2,9 @@
 
 #include "export/webseite_seiten.h"
 #include "export/webseite_suche.h"
+#include "export/webseitenhelfer.h"
 #include "export/webseitenordner.h"
+#include "export/webseitenstand.h"
 #include "export/webseitenstil.h"
 #include "platform/dateidialoge.h"
 #include "platform/meldungen.h"
@@ -10,6 +12,7 @@
 #include "storage/dateibefehle.h"
 #include "storage/intdat.h"
 #include "storage/lesetransaktion.h"
+#include "storage/sichere_datei.h"
 #include "storage/sprintf.h"
 #include "zustand/programmzustand.h"
 
@@ -17,47 +20,67 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <mutex>
 
 namespace zsf {
 
 namespace {
 
-// The pages that stand on their own, built and written on a thread of their own while the
-// pages of the views are made on the caller's, who takes the rest once done with those. It
-// stops early when asked to or on an error.
-class Nebenlauf {
+// A small site is built faster without helpers: each reads the season's results for its cards.
+constexpr int kSeitenJeHelfer = 500;
+
+// The pages of the plan, taken one after the other by the caller's thread and by each helper on
+// a thread of its own, every page written as soon as it is built. The helpers stop after the
+// page they are at when asked to or on an error.
+class Seitenbau {
 public:
-    Nebenlauf(Webseitenordner& ordner, std::vector<const Seitenauftrag*> seiten)
-        : ordner_(ordner), seiten_(std::move(seiten)) {
-        if (!seiten_.empty())
-            lauf_ = std::async(std::launch::async, [this] { Laufen(); });
+    Seitenbau(Webseitenordner& ordner, const std::vector<Seitenauftrag>& plan,
+              std::vector<std::unique_ptr<Webseitenhelfer>>& helfer)
+        : ordner_(ordner), plan_(plan) {
+        for (auto& h : helfer)
+            laeufe_.push_back(std::async(std::launch::async, [this, &h = *h] { Laufen(h.z); }));
     }
-    ~Nebenlauf() { Anhalten(); }
+    ~Seitenbau() { Anhalten(); }
 
     // The next page not yet taken, nothing once all are or after a stop.
     const Seitenauftrag* Naechste() {
         const auto i = naechste_++;
-        return anhalten_ || i >= seiten_.size() ? nullptr : seiten_[i];
+        return anhalten_ || i >= plan_.size() ? nullptr : &plan_[i];
+    }
+    bool Bauen(const Seitenauftrag& seite, Programmzustand& z, std::string& fehler) {
+        const auto inhalt =
+            seite.bauen ? seite.bauen(z) : seite.fortschreiben(z, ordner_.Bisheriges(seite.datei));
+        return ordner_.Schreiben(seite.datei, inhalt, fehler);
     }
     int Geschrieben() const { return geschrieben_; }
     bool Fertig() const {
-        return !lauf_.valid() ||
-               lauf_.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready;
+        return std::all_of(laeufe_.begin(), laeufe_.end(), [](const std::future<void>& lauf) {
+            return !lauf.valid() ||
+                   lauf.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready;
+        });
     }
-    // Stops after the page being written and waits for that; the error, if one stopped it.
+    // Stops after the pages being written and waits for those; the error, if one stopped it.
     std::optional<std::string> Anhalten() {
         anhalten_ = true;
-        if (lauf_.valid())
-            lauf_.get();
+        for (auto& lauf : laeufe_)
+            if (lauf.valid())
+                lauf.get();
+        const std::lock_guard sperre(fehlerSperre_);
         return fehlgeschlagen_ ? std::optional(fehler_) : std::nullopt;
     }
     bool Fehlgeschlagen() const { return fehlgeschlagen_; }
+    void Zaehlen() { ++geschrieben_; }
 
 private:
-    void Laufen() {
+    void Laufen(Programmzustand& z) {
         while (const auto* seite = Naechste()) {
-            if (!ordner_.Schreiben(seite->datei, seite->eigenstaendig(1), fehler_)) {
+            std::string fehler;
+            if (!Bauen(*seite, z, fehler)) {
+                const std::lock_guard sperre(fehlerSperre_);
+                if (!fehlgeschlagen_)
+                    fehler_ = fehler;
                 fehlgeschlagen_ = true;
+                anhalten_ = true;
                 return;
             }
             ++geschrieben_;
@@ -65,14 +88,22 @@ private:
     }
 
     Webseitenordner& ordner_;
-    std::vector<const Seitenauftrag*> seiten_;
+    const std::vector<Seitenauftrag>& plan_;
     std::atomic<std::size_t> naechste_ = 0;
     std::atomic<int> geschrieben_ = 0;
     std::atomic<bool> anhalten_ = false;
     std::atomic<bool> fehlgeschlagen_ = false;
-    std::string fehler_; // read only once the run has ended
-    std::future<void> lauf_;
+    std::mutex fehlerSperre_;
+    std::string fehler_;
+    std::vector<std::future<void>> laeufe_;
 };
+
+std::string Fertigmeldung(const std::filesystem::path& ziel, long long seiten, int unveraendert) {
+    return Sprintf("Die Webseite mit %lld Seiten steht im Ordner ", seiten) + PfadText(ziel) +
+           (unveraendert == 0 ? "."
+                              : Cp1252(Sprintf(": %lld Seiten neu, %d unverändert.",
+                                               seiten - unveraendert, unveraendert)));
+}
 
 } // namespace
 
@@ -82,18 +113,37 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
                                     const Veroeffentlichungsregeln& regeln) {
     using Ausgang = Webseitenergebnis::Ausgang;
     Webseitenergebnis e;
+    // Taken before the data is read: a file put in its place later leaves no stand behind.
+    const auto abdruck =
+        z.db.Liest(z.zsfl_intdat.dbpfad) ? WebseitenFingerabdruck(z, verein, regeln) : std::nullopt;
+    if (abdruck)
+        if (const auto bestand = StandPruefen(ziel, *abdruck)) {
+            // What exports killed in the middle left beside the files goes all the same.
+            std::vector<std::filesystem::path> ziele = {ziel / kWebseitenliste};
+            for (const auto& name : bestand->namen)
+                ziele.push_back(ziel / name);
+            VerwaisteEntfernen(ziele, kNeuEndung);
+            e.seiten = static_cast<int>(bestand->umfang.dateien);
+            if (fortschritt)
+                fortschritt(e.seiten, e.seiten);
+            e.ausgang = Ausgang::Geschrieben;
+            e.unveraendert = static_cast<int>(bestand->umfang.seiten);
+            e.meldung = Fertigmeldung(ziel, bestand->umfang.seiten, e.unveraendert);
+            return e;
+        }
     Lesetransaktion transaktion(z.db);
+    // Declared before the plan, whose files of cards read through their connections, and so
+    // kept until after it.
+    std::vector<std::unique_ptr<Webseitenhelfer>> helfer;
     const auto plan = Seitenplan(z, verein, e.meldung, regeln);
     if (!plan)
         return e;
+    helfer = WebseitenhelferOeffnen(z, static_cast<int>(plan->size()) / kSeitenJeHelfer);
     std::vector<std::string> dateien = {kStildatei, kSuchskript};
     if (regeln.nichtIndizieren)
         dateien.push_back(kRobotsdatei);
-    std::vector<const Seitenauftrag*> eigene, nebenher;
-    for (const auto& seite : *plan) {
+    for (const auto& seite : *plan)
         dateien.push_back(seite.datei);
-        (seite.eigenstaendig ? nebenher : eigene).push_back(&seite);
-    }
     Webseitenordner ordner(ziel);
     if (!ordner.Vorbereiten(dateien, e.meldung) ||
         !ordner.Schreiben(kStildatei, Webseitenstil(), e.meldung) ||
@@ -101,17 +151,16 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
         (regeln.nichtIndizieren && !ordner.Schreiben(kRobotsdatei, kRobotsInhalt, e.meldung)))
         return e;
     const int gesamt = static_cast<int>(plan->size());
-    Nebenlauf nebenlauf(ordner, std::move(nebenher));
-    int geschrieben = 0;
+    Seitenbau bau(ordner, *plan, helfer);
     const auto weiter = [&] {
-        e.seiten = geschrieben + nebenlauf.Geschrieben();
-        if (nebenlauf.Fehlgeschlagen()) {
-            e.meldung = nebenlauf.Anhalten().value_or("");
+        e.seiten = bau.Geschrieben();
+        if (bau.Fehlgeschlagen()) {
+            e.meldung = bau.Anhalten().value_or("");
             return false;
         }
         if (fortschritt && !fortschritt(e.seiten, gesamt)) {
-            nebenlauf.Anhalten();
-            e.seiten = geschrieben + nebenlauf.Geschrieben();
+            bau.Anhalten();
+            e.seiten = bau.Geschrieben();
             e.ausgang = Ausgang::Abgebrochen;
             e.meldung = Sprintf("Der Export der Webseite wurde nach %d von %d Seiten abgebrochen.",
                                 e.seiten, gesamt);
@@ -119,45 +168,38 @@ Webseitenergebnis WebseiteSchreiben(Programmzustand& z, const std::filesystem::p
         }
         return true;
     };
-    for (const auto* seite : eigene) {
+    while (const auto* seite = bau.Naechste()) {
         if (!weiter())
             return e;
-        const auto inhalt = seite->bauen ? seite->bauen(z)
-                                         : seite->fortschreiben(z, ordner.Bisheriges(seite->datei));
-        if (!ordner.Schreiben(seite->datei, inhalt, e.meldung))
+        if (!bau.Bauen(*seite, z, e.meldung)) {
+            bau.Anhalten();
             return e;
-        ++geschrieben;
-    }
-    while (const auto* seite = nebenlauf.Naechste()) {
-        if (!weiter())
-            return e;
-        if (!ordner.Schreiben(seite->datei, seite->eigenstaendig(0), e.meldung))
-            return e;
-        ++geschrieben;
+        }
+        bau.Zaehlen();
     }
     do {
         if (!weiter())
             return e;
-    } while (!nebenlauf.Fertig());
-    if (const auto fehler = nebenlauf.Anhalten()) {
+    } while (!bau.Fertig());
+    if (const auto fehler = bau.Anhalten()) {
         e.meldung = *fehler;
         return e;
     }
     e.seiten = gesamt;
     if (fortschritt)
         fortschritt(e.seiten, gesamt);
-    if (!ordner.Abschliessen(e.meldung))
-        return e;
-    e.ausgang = Ausgang::Geschrieben;
     // The calendars are files of the site, but no pages.
     const auto seiten = std::count_if(plan->begin(), plan->end(), [](const Seitenauftrag& s) {
         return s.datei.ends_with(".html");
     });
-    e.meldung = Sprintf("Die Webseite mit %td Seiten steht im Ordner ", seiten) + PfadText(ziel);
+    const auto stand = abdruck && z.db.Liest(z.zsfl_intdat.dbpfad)
+                           ? Standzeilen(*abdruck, {gesamt, seiten}, ordner.Summen())
+                           : std::string();
+    if (!ordner.Abschliessen(e.meldung, stand))
+        return e;
+    e.ausgang = Ausgang::Geschrieben;
     e.unveraendert = ordner.UnveraenderteSeiten();
-    e.meldung += e.unveraendert == 0 ? "."
-                                     : Cp1252(Sprintf(": %td Seiten neu, %d unverändert.",
-                                                      seiten - e.unveraendert, e.unveraendert));
+    e.meldung = Fertigmeldung(ziel, seiten, e.unveraendert);
     return e;
 }
 

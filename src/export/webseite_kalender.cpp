@@ -59,7 +59,8 @@ KalenderPlanen(const Kalender& kalender, const std::vector<std::string>& klassen
         if (!teil)
             return;
         dateien.push_back(
-            {std::move(name), {}, [teil, titel = titel + " (" + kalender.disziplin + ")"](int) {
+            {std::move(name),
+             [teil, titel = titel + " (" + kalender.disziplin + ")"](Programmzustand&) {
                  return IcsText(*teil, titel, [](const Kalendertermin&) { return true; });
              }});
     };

@@ -17,6 +17,7 @@
 #include "export/webseite_startseite.h"
 #include "export/webseite_suche.h"
 #include "export/webseite_verweise.h"
+#include "export/webseitenhelfer.h"
 #include "standings/msch_tabellen_berechnen.h"
 #include "standings/mschname.h"
 #include "storage/abfrageergebnis.h"
@@ -29,9 +30,11 @@
 #include "zustand/programmzustand.h"
 
 #include <algorithm>
+#include <future>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <tuple>
 
@@ -61,8 +64,10 @@ struct Disziplin {
     std::vector<std::string> vereine;             // entries of the club selector
     std::vector<int> klassenDesVereins;           // 1-based positions, with a club chosen
     std::vector<Mannschaftseintrag> mannschaften; // by class
-    // The tables of every class after every round, read once for the courses of all classes.
-    std::shared_ptr<Tabellenverlauf> tabellenverlauf;
+    // The tables of every class after every round, read once per connection for the courses of
+    // all classes: pages are built on several threads, each with a connection of its own.
+    std::mutex verlaufSperre;
+    std::map<const Datenbank*, std::unique_ptr<Tabellenverlauf>> tabellenverlaeufe;
     // Every discipline of the site for the switcher: its index and name.
     std::vector<std::pair<std::string, std::string>> umschalter;
     // What the pages show of the shooters, the same for every discipline.
@@ -77,10 +82,18 @@ struct Disziplin {
     std::set<std::string> dateien; // its pages, without the folder
     // Where the names of its lists lead, once the whole site is planned.
     std::shared_ptr<const Verweisziele> ziele;
-    // The lists of the class whose team pages are being built, by its position; before, the
-    // encounters of each class as its page showed them, until its teams' pages take them.
-    std::pair<int, std::shared_ptr<const Klassenlisten>> klassenlisten;
-    std::map<int, ListView> klassenbegegnungen;
+    // Per connection the lists of the class whose team pages it builds, by the class's position:
+    // pages are built on several threads, each with a connection of its own.
+    std::mutex klassenlistenSperre;
+    std::map<const Datenbank*, std::pair<int, std::shared_ptr<const Klassenlisten>>> klassenlisten;
+
+    Tabellenverlauf& VerlaufFuer(Datenbank& db) {
+        const std::lock_guard sperre(verlaufSperre);
+        auto& verlauf = tabellenverlaeufe[&db];
+        if (!verlauf)
+            verlauf = std::make_unique<Tabellenverlauf>(db, nr);
+        return *verlauf;
+    }
 
     std::string Ordner() const { return Sprintf("d%d/", nr); }
     std::string Index() const { return Ordner() + "index.html"; }
@@ -257,11 +270,8 @@ std::string KlassenTabellen(const TForm1& f) {
 std::string KlassenSeite(Programmzustand& z, Disziplin& d, int klasse, const std::string& termine) {
     const auto titel = KlasseAufbauen(z, d, klasse);
     const auto& name = d.klassen[static_cast<std::size_t>(klasse - 1)];
-    if (!d.tabellenverlauf)
-        d.tabellenverlauf = std::make_shared<Tabellenverlauf>(z.db, d.nr);
-    const auto verlauf = KlassenverlaufBerechnen(z.db, *d.tabellenverlauf, d.nr, name);
+    const auto verlauf = KlassenverlaufBerechnen(z.db, d.VerlaufFuer(z.db), d.nr, name);
     const auto& f = z.Form1;
-    d.klassenbegegnungen[klasse] = f.ListViewEErgKleerg;
     return Listenseite(
         d, titel,
         {{&f.ListViewMergKlerg, kTabellenspalten}, {&f.ListViewEErgKleerg, kBegegnungsspalten}},
@@ -315,7 +325,9 @@ std::string VereinEingebettet(Programmzustand& z, const Disziplin& d, int eintra
 // columns of their lists as they were before: a display mode keeps what an earlier mode set of
 // the columns it leaves alone, and the other pages are to look as without the team pages. Each
 // build fills the rows of its lists anew.
-Klassenlisten KlassenlistenLesen(Programmzustand& z, Disziplin& d, int klasse) {
+Klassenlisten KlassenlistenLesen(Programmzustand& z, const Disziplin& d, int klasse) {
+    // Shown first, so that what is kept and put back below is this discipline's view state.
+    DisziplinZeigen(z, d.nr);
     auto& f = z.Form1;
     const auto spalten = std::tuple(f.ListViewMergKlerg.Columns, f.ListViewEErgKleerg.Columns,
                                     f.ListViewSAMschErg.Columns);
@@ -329,13 +341,8 @@ Klassenlisten KlassenlistenLesen(Programmzustand& z, Disziplin& d, int klasse) {
         return z.Form1.ListViewEErgKleerg;
     };
     Klassenlisten l;
-    // The encounters as the class's page showed them, the shooters' averages.
-    if (const auto seite = d.klassenbegegnungen.find(klasse); seite != d.klassenbegegnungen.end()) {
-        l.begegnungen = std::move(seite->second);
-        d.klassenbegegnungen.erase(seite);
-    } else {
-        l.begegnungen = untereListe(2);
-    }
+    // The encounters as the class's page shows them, the shooters' averages.
+    l.begegnungen = untereListe(2);
     l.schuetzen = untereListe(1);
     for (int r = 1; r <= d.letzterDurchgang; ++r) {
         Aufbauen(z, d, kMschErgebnisse, [&](TForm1& f, _zsfl_intdat& s) {
@@ -358,9 +365,17 @@ Klassenlisten KlassenlistenLesen(Programmzustand& z, Disziplin& d, int klasse) {
 std::string MannschaftsSeite(Programmzustand& z, Disziplin& d, std::size_t m,
                              const std::string& termine) {
     const auto& eintrag = d.mannschaften[m];
-    if (d.klassenlisten.first != eintrag.klasse || !d.klassenlisten.second)
-        d.klassenlisten = {eintrag.klasse, std::make_shared<const Klassenlisten>(
-                                               KlassenlistenLesen(z, d, eintrag.klasse))};
+    std::shared_ptr<const Klassenlisten> listen;
+    {
+        const std::lock_guard sperre(d.klassenlistenSperre);
+        if (const auto& [klasse, gelesen] = d.klassenlisten[&z.db]; klasse == eintrag.klasse)
+            listen = gelesen;
+    }
+    if (!listen) {
+        listen = std::make_shared<const Klassenlisten>(KlassenlistenLesen(z, d, eintrag.klasse));
+        const std::lock_guard sperre(d.klassenlistenSperre);
+        d.klassenlisten[&z.db] = {eintrag.klasse, listen};
+    }
     Mannschaftsauftritt auftritt{
         .name = eintrag.name, .vrnr = eintrag.vrnr, .disznr = d.nr, .tabellen = &d.tabellen};
     // The rounds after the latest leave the tables as they are.
@@ -373,8 +388,7 @@ std::string MannschaftsSeite(Programmzustand& z, Disziplin& d, std::size_t m,
         if (&andere != &eintrag && andere.klasse == eintrag.klasse && andere.name == eintrag.name)
             auftritt.eindeutig = false;
     const auto& klasse = d.klassen[static_cast<std::size_t>(eintrag.klasse - 1)];
-    return Rahmen(d, eintrag.name,
-                  MannschaftsInhalt(auftritt, *d.klassenlisten.second, *d.ziele, termine), true,
+    return Rahmen(d, eintrag.name, MannschaftsInhalt(auftritt, *listen, *d.ziele, termine), true,
                   {{Sprintf("klasse-%d.html", eintrag.klasse), klasse}});
 }
 
@@ -607,14 +621,18 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
                                                 : f.StatusBar1.Panel0.substr(1);
     d->vereine = f.ComboBoxVrVereine.Items;
     const int durchgaenge = static_cast<int>(f.ComboBoxSortart.Items.size());
-    for (int r = 1; r <= std::max(durchgaenge, 1); ++r) {
+    const auto tabellenNach = [&](int r) {
         Aufbauen(z, *d, kTabellen, [&](TForm1& form, _zsfl_intdat& s) {
             form.RadioGroup1.ItemIndex = 1;
             s.kampfindex = r - 1;
         });
+    };
+    // A round without results leaves the tables as they were. The team pages show the place
+    // after every round, on a club's site as well.
+    for (int r = 1; r <= std::max(durchgaenge, 1); ++r) {
+        tabellenNach(r);
         if (r > durchgaenge)
             break;
-        // A round without results leaves the tables as they were.
         if (!d->tabellen.empty() && d->tabellen.back().Items != f.ListViewMschTabelle.Items)
             d->letzterDurchgang = r;
         d->tabellen.push_back(f.ListViewMschTabelle);
@@ -660,30 +678,27 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
     return d;
 }
 
-// The cards of the site: on the connection of `z` for its thread, and where one can be had on a
-// connection of their own to the same file, so that their pages can be built on a second thread.
-struct Karteiverbindung {
-    std::unique_ptr<Datenbank> verbindung;
-    std::unique_ptr<Kartei> eigene; // on `verbindung`
-    std::unique_ptr<Kartei> hier;   // on the connection of `z`
+// The cards of the site, one file of cards for each connection that builds card pages, made
+// with its first card; all of them read the same file.
+class Karteien {
+public:
+    // The results for the rankings are read once, on the first connection, and shared.
+    explicit Karteien(Datenbank& erste) : erste_(&erste) { ergebnisse_ = Fuer(erste).Ergebnisse(); }
+    Kartei& Fuer(Datenbank& db) {
+        const std::lock_guard sperre(sperre_);
+        auto& kartei = karteien_[&db];
+        if (!kartei)
+            kartei = std::make_unique<Kartei>(db, std::nullopt, ergebnisse_);
+        return *kartei;
+    }
+    Kartei& Erste() { return Fuer(*erste_); }
 
-    Kartei& Fuer(int bahn) { return bahn == 1 && eigene ? *eigene : *hier; }
+private:
+    Datenbank* erste_;
+    std::mutex sperre_;
+    std::map<const Datenbank*, std::unique_ptr<Kartei>> karteien_;
+    std::shared_ptr<const Ergebnisbestand> ergebnisse_;
 };
-
-std::shared_ptr<Karteiverbindung> KarteiOeffnen(Programmzustand& z) {
-    auto k = std::make_shared<Karteiverbindung>();
-    k->hier = std::make_unique<Kartei>(z.db);
-    if (!Datenbank::NebenlaeufigNutzbar())
-        return k;
-    k->verbindung = std::make_unique<Datenbank>();
-    // An import that replaced the file since the export began shows here.
-    if (k->verbindung->Oeffnen(z.zsfl_intdat.dbpfad, true) && k->verbindung->SelbeDatei(z.db) &&
-        !z.db.Ersetzt())
-        k->eigene = std::make_unique<Kartei>(*k->verbindung);
-    else
-        k->verbindung.reset();
-    return k;
-}
 
 // `karten`: the shooters with a card page, by club.
 void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Disziplin>& d,
@@ -760,7 +775,7 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
     plan.push_back({d->Ordner() + "index.html",
                     [d](Programmzustand&) { return DisziplinIndex(*d, d->dateien); }});
     for (auto& s : seiten)
-        plan.push_back({d->Ordner() + s.datei, std::move(s.bauen), std::move(s.eigenstaendig)});
+        plan.push_back({d->Ordner() + s.datei, std::move(s.bauen), std::move(s.fortschreiben)});
 }
 
 } // namespace
@@ -772,9 +787,19 @@ std::optional<std::vector<Seitenauftrag>> Seitenplan(Programmzustand& z,
     DisziplinZeigen(z, z.stammdaten.disznr);
     const int anzahl = static_cast<int>(z.Form1.ComboBoxDisz.Items.size());
     const auto geteilteRegeln = std::make_shared<const Veroeffentlichungsregeln>(regeln);
+    // Each discipline beside the first is read on a helper's thread where one can be had.
+    auto helfer = WebseitenhelferOeffnen(z, anzahl - 1);
+    std::vector<std::future<std::shared_ptr<Disziplin>>> nebenher;
+    for (std::size_t i = 0; i < helfer.size(); ++i)
+        nebenher.push_back(
+            std::async(std::launch::async, [&h = *helfer[i], nr = i + 1, verein, geteilteRegeln] {
+                return DisziplinLesen(h.z, static_cast<int>(nr), verein, geteilteRegeln);
+            }));
     std::vector<std::shared_ptr<Disziplin>> disziplinen;
     for (int nr = 0; nr < anzahl; ++nr) {
-        auto d = DisziplinLesen(z, nr, verein, geteilteRegeln);
+        const auto n = static_cast<std::size_t>(nr);
+        auto d = nr > 0 && n <= nebenher.size() ? nebenher[n - 1].get()
+                                                : DisziplinLesen(z, nr, verein, geteilteRegeln);
         const auto istVerein = [&](const std::string& e) { return AtolWert(e) == *verein; };
         if (!verein || std::any_of(d->vereine.begin(), d->vereine.end(), istVerein))
             disziplinen.push_back(std::move(d));
@@ -812,9 +837,9 @@ std::optional<std::vector<Seitenauftrag>> Seitenplan(Programmzustand& z,
     for (const auto& d : disziplinen)
         d->ganzeSeite = !verein;
     // A page per shooter's card: of every shooter with results, or of the club's.
-    auto kartei = KarteiOeffnen(z);
+    auto karteien = std::make_shared<Karteien>(z.db);
     std::map<long long, std::vector<Karteneintrag>> karten;
-    auto eintraege = kartei->hier->Eintraege();
+    auto eintraege = karteien->Erste().Eintraege();
     KartenVeroeffentlichen(eintraege, regeln);
     for (auto& e : eintraege)
         if (!verein || e.vrnr == *verein)
@@ -835,22 +860,17 @@ std::optional<std::vector<Seitenauftrag>> Seitenplan(Programmzustand& z,
         plan.push_back(
             {d->Ordner() + kFeeddatei,
              {},
-             {},
              [angaben, vergleich](Programmzustand&, const std::optional<std::string>& bisher) {
                  return FeedText(angaben, *vergleich, bisher);
              }});
     }
     auto ziele = std::make_shared<Verweisziele>();
     for (const auto& [vrnr, eintraege] : karten)
-        for (const auto& e : eintraege) {
-            auto bauen = [kartei, ziele, erste = disziplinen.front(), e](int bahn) {
-                return KartenSeite(kartei->Fuer(bahn), *erste, *ziele, e);
-            };
-            if (kartei->eigene)
-                plan.push_back({KartenDatei(e), {}, std::move(bauen)});
-            else
-                plan.push_back({KartenDatei(e), [bauen](Programmzustand&) { return bauen(0); }});
-        }
+        for (const auto& e : eintraege)
+            plan.push_back({KartenDatei(e),
+                            [karteien, ziele, erste = disziplinen.front(), e](Programmzustand& z) {
+                                return KartenSeite(karteien->Fuer(z.db), *erste, *ziele, e);
+                            }});
     ZieleEintragen(*ziele, z, disziplinen, karten, plan);
     for (const auto& d : disziplinen)
         d->ziele = ziele;
@@ -872,10 +892,6 @@ std::optional<std::vector<Seitenauftrag>> Seitenplan(Programmzustand& z,
             if (s.bauen)
                 s.bauen = [f = std::move(s.bauen)](Programmzustand& z) {
                     return NichtIndizieren(f(z));
-                };
-            if (s.eigenstaendig)
-                s.eigenstaendig = [f = std::move(s.eigenstaendig)](int bahn) {
-                    return NichtIndizieren(f(bahn));
                 };
         }
     return plan;

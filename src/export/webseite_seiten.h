@@ -12,13 +12,12 @@ namespace zsf {
 struct Programmzustand;
 
 // A page of the site still to be built: its place in the folder (plain ASCII made of numbers and
-// fixed words, so that links survive a re-export) and how the view builders make it.
+// fixed words, so that links survive a re-export) and how the view builders make it. Pages are
+// built on several threads at once, each with a program state and connection of its own to the
+// same file, in any order.
 struct Seitenauftrag {
     std::string datei;                                  // "index.html", "d0/tabelle-dg3.html", ...
     std::function<std::string(Programmzustand&)> bauen; // the whole page, UTF-8
-    // Set instead of `bauen` for a page made from what it holds alone, with a connection for
-    // each of two threads: `bahn` 0 builds it on the thread of the views, 1 on another beside it.
-    std::function<std::string(int bahn)> eigenstaendig;
     // Set instead of `bauen` for a file that carries on what the earlier export wrote there: it
     // gets that file, nothing when there was none.
     std::function<std::string(Programmzustand&, const std::optional<std::string>& bisher)>

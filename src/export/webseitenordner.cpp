@@ -3,6 +3,7 @@
 #include "export/csv_export.h"
 #include "storage/cp1252.h"
 #include "storage/intdat.h"
+#include "storage/pruefsumme.h"
 #include "storage/sichere_datei.h"
 
 #include <algorithm>
@@ -23,10 +24,6 @@ bool IstSeitenname(const std::string& name) {
         R"(stil\.css|robots\.txt|suche(-index)?\.js|(index|neu|suche|d[0-9]{1,3}/[a-z0-9-]{1,40}|schuetzen/[0-9-]{3,41})\.html|)"
         R"(d[0-9]{1,3}/termine-[a-z0-9-]{1,60}\.ics|d[0-9]{1,3}/(neu\.atom|daten\.json))");
     return std::regex_match(name, kName);
-}
-
-bool Enthalten(const std::vector<std::string>& liste, const std::string& name) {
-    return std::find(liste.begin(), liste.end(), name) != liste.end();
 }
 
 bool Vorhanden(const fs::path& pfad) {
@@ -87,6 +84,7 @@ bool Webseitenordner::Vorbereiten(const std::vector<std::string>& dateien, std::
             if (IstSeitenname(zeile))
                 bisherige_.push_back(zeile);
     }
+    bisherigeMenge_.insert(bisherige_.begin(), bisherige_.end());
     for (const auto& datei : dateien) {
         const auto pfad = ziel_ / datei;
         const auto ordner = pfad.parent_path();
@@ -95,15 +93,16 @@ bool Webseitenordner::Vorbereiten(const std::vector<std::string>& dateien, std::
             return false;
         }
         // A link where a page of ours stood is not ours either: writing would follow it.
-        if (Vorhanden(pfad) && (!Enthalten(bisherige_, datei) || !RegulaereDatei(pfad))) {
+        if (Vorhanden(pfad) && (bisherigeMenge_.count(datei) == 0 || !RegulaereDatei(pfad))) {
             fehler = Fremd(pfad);
             return false;
         }
     }
     // Listed before the first page is written, so that an export cut short still knows its files.
     auto alle = bisherige_;
+    std::unordered_set<std::string> gelistet = bisherigeMenge_;
     for (const auto& datei : dateien)
-        if (!Enthalten(alle, datei))
+        if (gelistet.insert(datei).second)
             alle.push_back(datei);
     // What exports killed in the middle left beside those files and the list.
     std::vector<fs::path> ziele = {liste};
@@ -119,13 +118,17 @@ bool Webseitenordner::Vorbereiten(const std::vector<std::string>& dateien, std::
         return false;
     }
     neue_ = dateien;
-    bisherigeMenge_.insert(bisherige_.begin(), bisherige_.end());
     return true;
 }
 
 bool Webseitenordner::Schreiben(const std::string& datei, const std::string& inhalt,
                                 std::string& fehler) {
     const auto pfad = ziel_ / datei;
+    const Seitensumme summe{inhalt.size(), PruefsummeVon(inhalt)};
+    {
+        const std::lock_guard sperre(summenSperre_);
+        summen_[datei] = summe;
+    }
     if (bisherigeMenge_.count(datei) != 0 && GleicherInhalt(pfad, inhalt)) {
         if (datei.ends_with(".html"))
             ++unveraendert_;
@@ -158,10 +161,11 @@ std::optional<std::string> Webseitenordner::Bisheriges(const std::string& datei)
     return inhalt;
 }
 
-bool Webseitenordner::Abschliessen(std::string& fehler) {
+bool Webseitenordner::Abschliessen(std::string& fehler, const std::string& stand) {
     std::set<fs::path> geleerte;
+    const std::unordered_set<std::string> neue(neue_.begin(), neue_.end());
     for (const auto& datei : bisherige_) {
-        if (Enthalten(neue_, datei))
+        if (neue.count(datei) != 0)
             continue;
         const auto pfad = ziel_ / datei;
         if (!EchterOrdner(pfad.parent_path()))
@@ -176,17 +180,19 @@ bool Webseitenordner::Abschliessen(std::string& fehler) {
         if (ordner != ziel_ && fs::is_empty(ordner, ec) && !ec)
             fs::remove(ordner, ec);
     }
-    if (!ListeSchreiben(neue_)) {
+    if (!ListeSchreiben(neue_, stand)) {
         fehler = NichtSchreibbarText(ziel_ / kWebseitenliste);
         return false;
     }
     return true;
 }
 
-bool Webseitenordner::ListeSchreiben(const std::vector<std::string>& dateien) {
+bool Webseitenordner::ListeSchreiben(const std::vector<std::string>& dateien,
+                                     const std::string& stand) {
     std::string text = std::string(kListenkopf) + "\n";
     for (const auto& datei : dateien)
         text += datei + "\n";
+    text += stand;
     return DateiSicherSchreiben(ziel_ / kWebseitenliste, [&](std::FILE* f) {
         return AllesSchreiben(f, text.data(), text.size());
     });

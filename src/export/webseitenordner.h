@@ -1,7 +1,10 @@
 #pragma once
 
+#include "export/webseitenstand.h"
+
 #include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -36,19 +39,24 @@ public:
 
     // How many pages (no calendars) Schreiben found unchanged.
     int UnveraenderteSeiten() const { return unveraendert_; }
+    // The size and checksum of everything Schreiben wrote or found as it would have.
+    const Seitensummen& Summen() const { return summen_; }
 
     // Once every page is written: deletes the files of the earlier export that this one did not
-    // write again and keeps the list of this export's files.
-    bool Abschliessen(std::string& fehler);
+    // write again and keeps the list of this export's files, followed by `stand` (lines that
+    // begin with '#').
+    bool Abschliessen(std::string& fehler, const std::string& stand = {});
 
 private:
-    bool ListeSchreiben(const std::vector<std::string>& dateien);
+    bool ListeSchreiben(const std::vector<std::string>& dateien, const std::string& stand = {});
 
     std::filesystem::path ziel_;
     std::vector<std::string> bisherige_;
     std::unordered_set<std::string> bisherigeMenge_;
     std::vector<std::string> neue_;
     std::atomic<int> unveraendert_ = 0;
+    std::mutex summenSperre_;
+    Seitensummen summen_;
 };
 
 } // namespace zsf

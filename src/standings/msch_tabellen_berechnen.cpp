@@ -155,6 +155,7 @@ struct Tabellenverlauf::Daten {
     Gruppenlesung ergebnisse;
     std::map<int, std::string> klassen; // number -> the name of its later row
     std::map<int, Abfrageergebnis> mannschaften;
+    std::optional<std::map<long long, long long>> letzteRunden; // by class number
 };
 
 Tabellenverlauf::Tabellenverlauf(Datenbank& db, int disznr)
@@ -182,6 +183,30 @@ std::vector<_mschtabellen> Tabellenverlauf::Nach(int mklnr, int kampfindex) {
         mannschaften->second,
         [this](const Gruppenschluessel& m) { return d_->ergebnisse.Fuer(m[0], m[1], m[2]); }, mklnr,
         klasse->second, std::int64_t{kampfindex} + 2);
+}
+
+long long Tabellenverlauf::LetzteRunde(int mklnr) {
+    auto& d = *d_;
+    // A group of a whole number holds the rows that `Mklnr=?` finds for that number; cells that
+    // read as no number match no class.
+    if (!d.letzteRunden && SpaltenGanzzahlig(d.db, "Mscherg", {"Disznr", "Mklnr"})) {
+        Lesetransaktion transaktion(d.db);
+        std::map<long long, long long> runden;
+        if (d.db.ZeilenDurchgehen(
+                "SELECT Mklnr, max(Ergnr) FROM Mscherg WHERE Disznr=? GROUP BY Mklnr;",
+                Zahlparameter(d.disznr), [&](const Abfragezeile& z) {
+                    if (const auto k = Zahlwert(z, 0))
+                        runden[*k] = z.Zahl(1);
+                }))
+            d.letzteRunden = std::move(runden);
+    }
+    if (d.letzteRunden) {
+        const auto gefunden = d.letzteRunden->find(mklnr);
+        return gefunden == d.letzteRunden->end() ? 0 : gefunden->second;
+    }
+    const auto e = d.db.Abfragen("SELECT max(Ergnr) FROM Mscherg WHERE Disznr=? AND Mklnr=? ;",
+                                 Zahlparameter(d.disznr, mklnr));
+    return e.Leer() ? 0 : e.Zahl(0, 0);
 }
 
 } // namespace zsf

@@ -2,7 +2,9 @@
 
 #include "standings/mschtabellen.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zsf {
@@ -34,6 +36,9 @@ public:
     // The class's table over rounds 1 to kampfindex + 1; empty for a class the discipline does
     // not define.
     std::vector<_mschtabellen> Nach(int mklnr, int kampfindex);
+    // The highest round among the class's team results, as `max(Ergnr)` over its rows reads it
+    // (0 without one); for classes whose numbers compare as numbers, all classes are read at once.
+    long long LetzteRunde(int mklnr);
 
 private:
     struct Daten;

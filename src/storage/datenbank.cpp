@@ -2,6 +2,7 @@
 
 #include "platform/meldungen.h"
 #include "storage/sprintf.h"
+#include "storage/sqlite_speicher.h"
 
 #include <sqlite3.h>
 
@@ -61,6 +62,8 @@ bool Datenbank::Verbinden(const std::filesystem::path& pfad, bool nurLesen, bool
     const auto art = std::filesystem::status(pfad, ec).type();
     if (art != std::filesystem::file_type::not_found && art != std::filesystem::file_type::regular)
         return false;
+    // Before SQLite's first use; where that has passed, SQLite bounds its heap itself.
+    static const bool eigeneGrenze = SqliteSpeicherBegrenzen(kSqliteSpeicher);
     const auto name = Dateiname(pfad, unveraenderlich);
     // A connection is only ever used by the thread that opened it.
     const int flags =
@@ -95,7 +98,8 @@ bool Datenbank::Verbinden(const std::filesystem::path& pfad, bool nurLesen, bool
     // tables evaluated on our own writes.
     sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, kLaengsterWert);
     sqlite3_limit(handle, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, kLaengstesMuster);
-    sqlite3_hard_heap_limit64(kSqliteSpeicher);
+    if (!eigeneGrenze)
+        sqlite3_hard_heap_limit64(kSqliteSpeicher);
     sqlite3_exec(handle, "PRAGMA ignore_check_constraints=ON;", nullptr, nullptr, nullptr);
     // Room for the whole database of a large district in the page cache (32 MiB).
     sqlite3_exec(handle, "PRAGMA cache_size=-32768;", nullptr, nullptr, nullptr);

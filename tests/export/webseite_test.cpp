@@ -4,15 +4,18 @@
 #include "auswertung/suchform.h"
 #include "auswertung/vergleich.h"
 #include "auswertung/vergleich_text.h"
+#include "beispiel/beispielsaison.h"
 #include "export/html.h"
 #include "export/webseite.h"
 #include "export/webseite_diagramme.h"
+#include "export/webseite_seiten.h"
 #include "export/webseite_verweise.h"
 #include "export/webseitenstil.h"
 #include "standings/mschname.h"
 #include "storage/cp1252.h"
 #include "storage/ergebnisdatei.h"
 #include "storage/feldtext.h"
+#include "storage/lesetransaktion.h"
 #include "storage/sichere_datei.h"
 #include "storage/steuerzeichen.h"
 #include "support/html5_pruefen.h"
@@ -26,6 +29,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <sys/resource.h>
@@ -990,16 +994,23 @@ TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
                   "schuetzen/21-2.html", "stil.css", "suche-index.js", "suche.html", "suche.js"}));
     // The overview shows the club's class alone, without the pages of the round; its names link
     // the club's team.
-    EXPECT_EQ(test::Verweise(Seite("d0/index.html")),
-              (std::vector<std::string>{"../stil.css", "../d0/index.html", "../index.html",
-                                        "klasse-1.html", "../d0/mannschaft-2-1.html",
-                                        "../d0/mannschaft-2-1.html", "klasse-1.html",
-                                        "verein-2.html"}));
+    EXPECT_EQ(
+        test::Verweise(Seite("d0/index.html")),
+        (std::vector<std::string>{"../stil.css", "../d0/index.html", "../index.html",
+                                  "klasse-1.html", "../d0/mannschaft-2-1.html",
+                                  "../d0/mannschaft-2-1.html", "klasse-1.html", "verein-2.html"}));
     const auto index = Seite("index.html");
     EXPECT_EQ(test::SeitentabellenLesen(index).size(), 2u);
     EXPECT_NE(index.find("<h3><a href=\"d0/klasse-1.html\">Kreisliga</a></h3>"), std::string::npos);
     EXPECT_NE(index.find("<h4>Ergebnisse Durchgang 2</h4>"), std::string::npos);
     EXPECT_EQ(index.find("Bezirksliga"), std::string::npos);
+    // The class stands after the last round with results, as on the whole site: round 3 has
+    // none yet.
+    const auto ganz = t.verzeichnis / "ganz";
+    ASSERT_EQ(WebseiteSchreiben(t.z, ganz, std::nullopt, {}).ausgang, Ausgang::Geschrieben);
+    EXPECT_EQ(test::SeitentabellenLesen(Seite("d0/klasse-1.html")),
+              test::SeitentabellenLesen(test::DateiLesen(ganz / "d0/klasse-1.html")));
+    EXPECT_NE(Seite("d0/klasse-1.html").find("bis einschl. Durchgang 2"), std::string::npos);
 
     const auto unbekannt = WebseiteSchreiben(t.z, t.verzeichnis / "neu", 7, {});
     EXPECT_EQ(unbekannt.ausgang, Ausgang::Fehler);
@@ -1040,7 +1051,8 @@ TEST_F(Webseite, NeuerExportLoeschtNurEigeneAlteSeiten) {
                                                              "suche.html",
                                                              "suche.js"}));
     EXPECT_TRUE(fs::exists(t.verzeichnis / "draussen.html"));
-    EXPECT_EQ(Seite(".zsf-webseite"),
+    const auto dateiliste = Seite(".zsf-webseite");
+    EXPECT_EQ(dateiliste.substr(0, dateiliste.find("#stand ")),
               "# Zsfergebnisse: Dateien der exportierten Webseite\nstil.css\nsuche.js\nindex.html\n"
               "d0/index.html\n"
               "d0/klasse-1.html\nd0/einbetten-klasse-1.html\nd0/klasse-2.html\n"
@@ -1095,6 +1107,89 @@ TEST_F(Webseite, ErneuterExportSchreibtNurGeaenderteSeiten) {
     EXPECT_NE(fs::last_write_time(ziel / "d0/einzel.html"), alt);
     EXPECT_NE(fs::last_write_time(ziel / "schuetzen/12-1.html"), alt);
     EXPECT_EQ(fs::last_write_time(ziel / "d0/tabelle-dg1.html"), alt);
+}
+
+// Without a change of data or options, an export into the folder of a complete one builds no
+// page, unless a file of it is no longer what was written: then it is made as it should be.
+TEST_F(Webseite, ErneuterExportOhneAenderungBautNichts) {
+    // On a state of its own each time, as the menu command exports.
+    const auto schreiben = [&](std::optional<long long> verein, int& meldungen) {
+        Programmzustand eigener(t.z.plattform);
+        ZustandUebernehmen(eigener, t.z);
+        meldungen = 0;
+        return WebseiteSchreiben(eigener, ziel, verein, [&](int, int) { return ++meldungen > 0; });
+    };
+    const auto frisch = [&](std::optional<long long> verein) {
+        const auto vergleich = t.verzeichnis / "frisch";
+        fs::remove_all(vergleich);
+        Programmzustand eigener(t.z.plattform);
+        ZustandUebernehmen(eigener, t.z);
+        EXPECT_EQ(WebseiteSchreiben(eigener, vergleich, verein, {}).ausgang, Ausgang::Geschrieben);
+        std::map<std::string, std::string> inhalte;
+        for (const auto& datei : test::Dateien(vergleich))
+            if (datei != ".zsf-webseite")
+                inhalte[datei] = test::DateiLesen(vergleich / datei);
+        return inhalte;
+    };
+    int meldungen = 0;
+    const auto erste = schreiben(std::nullopt, meldungen);
+    ASSERT_EQ(erste.ausgang, Ausgang::Geschrieben);
+    const auto gleich = schreiben(std::nullopt, meldungen);
+    EXPECT_EQ(meldungen, 1) << "fertig, ohne eine Seite zu bauen";
+    EXPECT_EQ(gleich.meldung, "Die Webseite mit 28 Seiten steht im Ordner " + ziel.string() +
+                                  ": 0 Seiten neu, 28 unver\xE4ndert.");
+    EXPECT_EQ(gleich.seiten, erste.seiten);
+
+    const auto seite = [&](const std::string& datei) {
+        return [this, datei] {
+            auto inhalt = Seite(datei);
+            inhalt[inhalt.size() / 2] ^= 1; // same size, same date as far as a second tells
+            test::DateiSchreiben(ziel / datei, inhalt);
+        };
+    };
+    const struct {
+        const char* was;
+        std::function<void()> aendern;
+        std::optional<long long> verein;
+        bool fremd = false; // what stands where a page goes stops the export
+    } faelle[] = {
+        {"eine Seite von Hand ge\xE4ndert", seite("d0/klasse-1.html"), std::nullopt},
+        {"der Stil ge\xE4ndert", seite("stil.css"), std::nullopt},
+        {"eine Karte gel\xF6scht", [&] { fs::remove(ziel / "schuetzen/11-1.html"); }, std::nullopt},
+        {"eine Seite durch einen Ordner ersetzt",
+         [&] {
+             fs::remove(ziel / "d0/verein-1.html");
+             fs::create_directory(ziel / "d0/verein-1.html");
+         },
+         std::nullopt, true},
+        {"die Daten ge\xE4ndert",
+         [&] { t.z.db.Ausfuehren("UPDATE Schuetzenerg SET Ringerg=391 WHERE Schnr=12;"); },
+         std::nullopt},
+        {"der Kreis umbenannt", [&] { FeldSchreiben(t.z.stammdaten.gauname, 30, "Nordkreis"); },
+         std::nullopt},
+        {"ein Verein statt aller", [] {}, 1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        fall.aendern();
+        const auto e = schreiben(fall.verein, meldungen);
+        if (fall.fremd) {
+            EXPECT_EQ(e.ausgang, Ausgang::Fehler);
+            fs::remove(ziel / "d0/verein-1.html");
+            ASSERT_EQ(schreiben(fall.verein, meldungen).ausgang, Ausgang::Geschrieben);
+        } else {
+            ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
+        }
+        EXPECT_GT(meldungen, 1);
+        std::map<std::string, std::string> inhalte;
+        for (const auto& datei : test::Dateien(ziel))
+            if (datei != ".zsf-webseite")
+                inhalte[datei] = test::DateiLesen(ziel / datei);
+        EXPECT_EQ(inhalte, frisch(fall.verein));
+        // And once more without a change: nothing to build.
+        EXPECT_EQ(schreiben(fall.verein, meldungen).ausgang, Ausgang::Geschrieben);
+        EXPECT_EQ(meldungen, 1);
+    }
 }
 
 TEST_F(Webseite, ZielOhneSchreibrechtMeldetUndSchreibtNichts) {
@@ -1166,14 +1261,14 @@ TEST_F(Webseite, LaesstKeineTemporaerenDateienImOrdner) {
     EXPECT_EQ(test::Dateien(ziel), mitLaufendem);
     fs::remove(ziel / laufend);
 
+    // Changed data, so that pages are written and not left as they were.
+    ASSERT_TRUE(t.z.db.Ausfuehren("UPDATE Schuetzenerg SET Ringerg=391 WHERE Schnr=12;"));
     const auto angehalten =
         WebseiteSchreiben(t.z, ziel, std::nullopt, [](int fertig, int) { return fertig < 3; });
     EXPECT_EQ(angehalten.ausgang, Ausgang::Abgebrochen);
     EXPECT_EQ(test::Dateien(ziel), seiten);
 
-    // Pages larger than a file may grow stand for a full disk; changed data, so that pages are
-    // written and not left as they were.
-    ASSERT_TRUE(t.z.db.Ausfuehren("UPDATE Schuetzenerg SET Ringerg=391 WHERE Schnr=12;"));
+    // Pages larger than a file may grow stand for a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit vorher{};
     getrlimit(RLIMIT_FSIZE, &vorher);
@@ -1184,6 +1279,39 @@ TEST_F(Webseite, LaesstKeineTemporaerenDateienImOrdner) {
     setrlimit(RLIMIT_FSIZE, &vorher);
     EXPECT_EQ(fehlgeschlagen.ausgang, Ausgang::Fehler);
     EXPECT_EQ(test::Dateien(ziel), seiten);
+}
+
+// The pages of a season large enough to be built on several threads at once, each with a
+// connection of its own, are those that one thread builds one after the other.
+TEST(WebseiteAufMehrerenFaeden, SeitenWieNacheinanderGebaut) {
+    test::TestZustand t;
+    const auto datei = t.verzeichnis / "beispiel.zsf";
+    ASSERT_TRUE(BeispielsaisonSchreiben(datei, 1, 5));
+    ASSERT_TRUE(ErgebnisdateiEinlesen(t.z, datei));
+    const auto ziel = t.verzeichnis / "seite";
+    {
+        Programmzustand eigener(t.z.plattform);
+        ZustandUebernehmen(eigener, t.z);
+        const auto e = WebseiteSchreiben(eigener, ziel, std::nullopt, {});
+        ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
+    }
+    Programmzustand eigener(t.z.plattform);
+    ZustandUebernehmen(eigener, t.z);
+    Lesetransaktion transaktion(eigener.db);
+    std::string fehler;
+    const auto plan = Seitenplan(eigener, std::nullopt, fehler);
+    ASSERT_TRUE(plan) << fehler;
+    ASSERT_GT(plan->size(), 500u);
+    std::set<std::string> arten;
+    for (const auto& seite : *plan) {
+        const auto inhalt =
+            seite.bauen ? seite.bauen(eigener)
+                        : seite.fortschreiben(eigener, test::DateiLesen(ziel / seite.datei));
+        EXPECT_TRUE(test::DateiLesen(ziel / seite.datei) == inhalt) << seite.datei;
+        arten.insert(seite.datei.substr(0, seite.datei.find_first_of("-0123456789.", 3)));
+    }
+    EXPECT_TRUE(arten.count("schuetzen/") && arten.count("d0/klasse") && arten.count("d0/verein"))
+        << "Karten, Klassen und Vereine";
 }
 
 TEST_F(Webseite, NameVonEinemMegabyteBleibtGanz) {

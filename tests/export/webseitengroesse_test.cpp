@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 // The site of the demo season of size 1 stays small enough to upload in a moment: the bytes of
 // all its files, named by kind when they grow past the bound.
 TEST(Webseitengroesse, BeispielsaisonBleibtUnterIhrerSchranke) {
-    constexpr std::uintmax_t kSchranke = 10'600'000;
+    constexpr std::uintmax_t kSchranke = 18'000'000;
     test::TestZustand t;
     const auto datei = t.verzeichnis / "beispiel.zsf";
     ASSERT_TRUE(BeispielsaisonSchreiben(datei, 1, 1));

@@ -1,6 +1,7 @@
 #include "platform/aufzeichnende_plattform.h"
 #include "storage/datenbank.h"
 #include "storage/sprintf.h"
+#include "storage/sqlite_speicher.h"
 #include "storage/tabellen.h"
 #include "support/saisonbauer.h"
 
@@ -116,6 +117,20 @@ TEST_F(DatenbankTest, RiesigeWerteBleibenBegrenzt) {
         EXPECT_TRUE(e.Zeilen() == 0 || e.Zahl(0, 0) <= 2 << 20) << wert;
     }
     EXPECT_EQ(db.Abfragen("SELECT 'x' LIKE printf('%.*c', 20000, '%');").Zeilen(), 0);
+}
+
+// SQLite's heap as a whole stays bounded (512 MiB), and what a failed statement held is given
+// back.
+TEST_F(DatenbankTest, SqliteSpeicherBleibtBegrenzt) {
+    const auto vorher = SqliteSpeicherBelegt();
+    EXPECT_GT(vorher, 0);
+    ASSERT_TRUE(db.Ausfuehren("PRAGMA temp_store=MEMORY;"));
+    const auto e = db.Abfragen(
+        "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 4000000) "
+        "SELECT count(DISTINCT printf('%200d', i)) FROM r;");
+    EXPECT_EQ(e.Zeilen(), 0);
+    EXPECT_LT(SqliteSpeicherBelegt(), vorher + (16 << 20));
+    EXPECT_EQ(db.Abfragen("SELECT 1;").Zahl(0, 0), 1);
 }
 
 TEST_F(DatenbankTest, TriggerAusDerDateiLaufenNie) {

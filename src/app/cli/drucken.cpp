@@ -2,6 +2,7 @@
 
 #include "app/cli/auswahlbefehl.h"
 #include "app/cli/befehle.h"
+#include "platform/eigenes_programm.h"
 #include "platform/kopflose_plattform.h"
 #include "print/drucken_befehl.h"
 #include "storage/cp1252.h"
@@ -20,17 +21,6 @@
 
 namespace zsf {
 namespace {
-
-std::filesystem::path EigenesProgramm() {
-#ifdef _WIN32
-    wchar_t pfad[MAX_PATH];
-    const DWORD laenge = GetModuleFileNameW(nullptr, pfad, MAX_PATH);
-    return std::filesystem::path(std::wstring(pfad, laenge));
-#else
-    std::error_code ec;
-    return std::filesystem::read_symlink("/proc/self/exe", ec);
-#endif
-}
 
 #ifdef _WIN32
 std::string Angefuehrt(const std::string& argument) {
