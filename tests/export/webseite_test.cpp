@@ -6,6 +6,7 @@
 #include "auswertung/vergleich_text.h"
 #include "beispiel/beispielsaison.h"
 #include "export/html.h"
+#include "export/veroeffentlichung.h"
 #include "export/webseite.h"
 #include "export/webseite_diagramme.h"
 #include "export/webseite_seiten.h"
@@ -1113,18 +1114,22 @@ TEST_F(Webseite, ErneuterExportSchreibtNurGeaenderteSeiten) {
 // page, unless a file of it is no longer what was written: then it is made as it should be.
 TEST_F(Webseite, ErneuterExportOhneAenderungBautNichts) {
     // On a state of its own each time, as the menu command exports.
-    const auto schreiben = [&](std::optional<long long> verein, int& meldungen) {
+    const auto schreiben = [&](std::optional<long long> verein, int& meldungen,
+                               const Veroeffentlichungsregeln& regeln = {}) {
         Programmzustand eigener(t.z.plattform);
         ZustandUebernehmen(eigener, t.z);
         meldungen = 0;
-        return WebseiteSchreiben(eigener, ziel, verein, [&](int, int) { return ++meldungen > 0; });
+        return WebseiteSchreiben(
+            eigener, ziel, verein, [&](int, int) { return ++meldungen > 0; }, regeln);
     };
-    const auto frisch = [&](std::optional<long long> verein) {
+    const auto frisch = [&](std::optional<long long> verein,
+                            const Veroeffentlichungsregeln& regeln) {
         const auto vergleich = t.verzeichnis / "frisch";
         fs::remove_all(vergleich);
         Programmzustand eigener(t.z.plattform);
         ZustandUebernehmen(eigener, t.z);
-        EXPECT_EQ(WebseiteSchreiben(eigener, vergleich, verein, {}).ausgang, Ausgang::Geschrieben);
+        EXPECT_EQ(WebseiteSchreiben(eigener, vergleich, verein, {}, regeln).ausgang,
+                  Ausgang::Geschrieben);
         std::map<std::string, std::string> inhalte;
         for (const auto& datei : test::Dateien(vergleich))
             if (datei != ".zsf-webseite")
@@ -1152,6 +1157,7 @@ TEST_F(Webseite, ErneuterExportOhneAenderungBautNichts) {
         std::function<void()> aendern;
         std::optional<long long> verein;
         bool fremd = false; // what stands where a page goes stops the export
+        Veroeffentlichungsregeln regeln = {};
     } faelle[] = {
         {"eine Seite von Hand ge\xE4ndert", seite("d0/klasse-1.html"), std::nullopt},
         {"der Stil ge\xE4ndert", seite("stil.css"), std::nullopt},
@@ -1168,15 +1174,17 @@ TEST_F(Webseite, ErneuterExportOhneAenderungBautNichts) {
         {"der Kreis umbenannt", [&] { FeldSchreiben(t.z.stammdaten.gauname, 30, "Nordkreis"); },
          std::nullopt},
         {"ein Verein statt aller", [] {}, 1},
+        {"die Vornamen gek\xFCrzt", [] {}, std::nullopt, false, {.kurzeVornamen = true}},
+        {"ein Sch\xFCtze ausgelassen", [] {}, std::nullopt, false, {.ausgelassen = {11}}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
         fall.aendern();
-        const auto e = schreiben(fall.verein, meldungen);
+        const auto e = schreiben(fall.verein, meldungen, fall.regeln);
         if (fall.fremd) {
             EXPECT_EQ(e.ausgang, Ausgang::Fehler);
             fs::remove(ziel / "d0/verein-1.html");
-            ASSERT_EQ(schreiben(fall.verein, meldungen).ausgang, Ausgang::Geschrieben);
+            ASSERT_EQ(schreiben(fall.verein, meldungen, fall.regeln).ausgang, Ausgang::Geschrieben);
         } else {
             ASSERT_EQ(e.ausgang, Ausgang::Geschrieben) << e.meldung;
         }
@@ -1185,9 +1193,9 @@ TEST_F(Webseite, ErneuterExportOhneAenderungBautNichts) {
         for (const auto& datei : test::Dateien(ziel))
             if (datei != ".zsf-webseite")
                 inhalte[datei] = test::DateiLesen(ziel / datei);
-        EXPECT_EQ(inhalte, frisch(fall.verein));
+        EXPECT_EQ(inhalte, frisch(fall.verein, fall.regeln));
         // And once more without a change: nothing to build.
-        EXPECT_EQ(schreiben(fall.verein, meldungen).ausgang, Ausgang::Geschrieben);
+        EXPECT_EQ(schreiben(fall.verein, meldungen, fall.regeln).ausgang, Ausgang::Geschrieben);
         EXPECT_EQ(meldungen, 1);
     }
 }
