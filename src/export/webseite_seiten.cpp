@@ -82,10 +82,11 @@ struct Disziplin {
     std::set<std::string> dateien; // its pages, without the folder
     // Where the names of its lists lead, once the whole site is planned.
     std::shared_ptr<const Verweisziele> ziele;
-    // Per connection the lists of the class whose team pages it builds, by the class's position:
-    // pages are built on several threads, each with a connection of its own.
+    // The lists of each class for its teams' pages, by the class's position: read once by the
+    // thread that needs them first, kept until the class's last team page has taken them.
     std::mutex klassenlistenSperre;
-    std::map<const Datenbank*, std::pair<int, std::shared_ptr<const Klassenlisten>>> klassenlisten;
+    std::map<int, std::shared_future<std::shared_ptr<const Klassenlisten>>> klassenlisten;
+    std::map<int, int> offeneMannschaftsseiten; // by class, counted while the site is planned
 
     Tabellenverlauf& VerlaufFuer(Datenbank& db) {
         const std::lock_guard sperre(verlaufSperre);
@@ -365,16 +366,28 @@ Klassenlisten KlassenlistenLesen(Programmzustand& z, const Disziplin& d, int kla
 std::string MannschaftsSeite(Programmzustand& z, Disziplin& d, std::size_t m,
                              const std::string& termine) {
     const auto& eintrag = d.mannschaften[m];
-    std::shared_ptr<const Klassenlisten> listen;
+    std::shared_future<std::shared_ptr<const Klassenlisten>> kommend;
+    std::optional<std::promise<std::shared_ptr<const Klassenlisten>>> lesen;
     {
         const std::lock_guard sperre(d.klassenlistenSperre);
-        if (const auto& [klasse, gelesen] = d.klassenlisten[&z.db]; klasse == eintrag.klasse)
-            listen = gelesen;
+        const auto [platz, neu] = d.klassenlisten.try_emplace(eintrag.klasse);
+        if (neu)
+            platz->second = lesen.emplace().get_future().share();
+        kommend = platz->second;
     }
-    if (!listen) {
-        listen = std::make_shared<const Klassenlisten>(KlassenlistenLesen(z, d, eintrag.klasse));
+    if (lesen) {
+        try {
+            lesen->set_value(
+                std::make_shared<const Klassenlisten>(KlassenlistenLesen(z, d, eintrag.klasse)));
+        } catch (...) {
+            lesen->set_exception(std::current_exception());
+        }
+    }
+    const auto listen = kommend.get();
+    {
         const std::lock_guard sperre(d.klassenlistenSperre);
-        d.klassenlisten[&z.db] = {eintrag.klasse, listen};
+        if (--d.offeneMannschaftsseiten[eintrag.klasse] == 0)
+            d.klassenlisten.erase(eintrag.klasse);
     }
     Mannschaftsauftritt auftritt{
         .name = eintrag.name, .vrnr = eintrag.vrnr, .disznr = d.nr, .tabellen = &d.tabellen};
@@ -749,10 +762,12 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
     std::set<std::pair<long long, long long>> mannschaften;
     for (std::size_t m = 0; m < d->mannschaften.size(); ++m) {
         const auto& e = d->mannschaften[m];
-        if ((!verein || e.vrnr == *verein) && mannschaften.emplace(e.vrnr, e.mschnr).second)
+        if ((!verein || e.vrnr == *verein) && mannschaften.emplace(e.vrnr, e.mschnr).second) {
+            ++d->offeneMannschaftsseiten[e.klasse];
             seite(MannschaftsDatei(e.vrnr, e.mschnr),
                   [d, m, t = termine(MannschaftsKalenderdatei(e.vrnr, e.mschnr))](
                       Programmzustand& z) { return MannschaftsSeite(z, *d, m, t); });
+        }
     }
     for (int v = 0; v < static_cast<int>(d->vereine.size()); ++v) {
         const auto nr = AtolWert(d->vereine[static_cast<std::size_t>(v)]);
