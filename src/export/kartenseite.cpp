@@ -7,6 +7,8 @@
 #include "export/webseite_verweise.h"
 #include "storage/sprintf.h"
 
+#include <algorithm>
+
 namespace zsf {
 namespace {
 
@@ -31,6 +33,31 @@ std::string Absatz(const std::string& text) {
     return "<p>" + HtmlText(text) + "</p>\n";
 }
 
+std::size_t Kartenspalte(std::string_view kopf) {
+    return static_cast<std::size_t>(
+        std::find_if(kKartenspalten.begin(), kKartenspalten.end(),
+                     [&](const auto& spalte) { return spalte.kopf == kopf; }) -
+        kKartenspalten.begin());
+}
+
+// "Mannschaft: SV Tell II (Kreisliga)", the team and the class linking their pages as they do in
+// the row of the team's first result, so that a phone, which hides those columns, has them too.
+std::string MannschaftsAbsatz(const Kartendisziplin& d, const ListView& liste,
+                              const Zellverweis& verweis, const std::string& mannschaft) {
+    for (std::size_t i = 0; i < d.ergebnisse.size() && verweis; ++i) {
+        const auto& e = d.ergebnisse[i];
+        if (e.mannschaft + " (" + e.klasse + ")" != mannschaft)
+            continue;
+        const auto text = [&](std::string_view kopf, const std::string& name) {
+            const auto ziel = verweis(liste.Items[i], Kartenspalte(kopf));
+            return ziel.empty() ? HtmlText(name) : HtmlVerweis(ziel, name);
+        };
+        return "<p>Mannschaft: " + text("Mannschaft", e.mannschaft) + " (" +
+               text("Klasse", e.klasse) + ")</p>\n";
+    }
+    return Absatz("Mannschaft: " + mannschaft);
+}
+
 } // namespace
 
 std::string KartenDatei(const Karteneintrag& e) {
@@ -42,14 +69,13 @@ std::string KarteHtml(const Schuetzenkarte& karte, const Verweisziele* ziele) {
     int nr = 0;
     for (const auto& d : karte.disziplinen) {
         html += "<h2>" + HtmlText(d.bezeichnung) + "</h2>\n";
+        const auto liste = Ergebnisliste(d);
+        const auto verweis = ziele ? ziele->Fuer(liste, d.disznr, "../") : Zellverweis();
         for (const auto& mannschaft : d.mannschaften)
-            html += Absatz("Mannschaft: " + mannschaft);
+            html += MannschaftsAbsatz(d, liste, verweis, mannschaft);
         // The table holds the chart's values.
         const auto werte = Sprintf("werte-%d", ++nr);
-        const auto liste = Ergebnisliste(d);
-        html += "<div id=\"" + werte + "\">" +
-                HtmlTabelle(liste, kSchmaleSpalten,
-                            ziele ? ziele->Fuer(liste, d.disznr, "../") : Zellverweis()) +
+        html += "<div id=\"" + werte + "\">" + HtmlTabelle(liste, kSchmaleSpalten, verweis) +
                 "</div>" + Absatz(KartenZusammenfassung(d)) +
                 DiagrammHtml(SchuetzenverlaufDiagramm(d, karte.name), werte);
     }

@@ -457,6 +457,10 @@ TEST_F(Webseite, KartenseitenZeigenDieKarten) {
         const auto& d = karte.disziplinen[0];
         const auto html = Seite("schuetzen/" + std::to_string(passnr) + "-1.html");
         EXPECT_EQ(test::ElementText(html, "h1"), HtmlText(SchuetzenkarteTitel(karte)));
+        // The team line links the team and the class, which a phone shows of the rows no more.
+        EXPECT_NE(html.find("<p>Mannschaft: <a href=\"../d0/mannschaft-1-1.html\">"),
+                  std::string::npos);
+        EXPECT_NE(html.find(" (<a href=\"../d0/klasse-1.html\">"), std::string::npos);
         test::Seitentabelle erwartet;
         for (const auto& spalte : kKartenspalten)
             erwartet.kopf.push_back(spalte.kopf);
