@@ -29,9 +29,7 @@ std::vector<bool> Nebenspalten(const ListView& liste, const std::vector<std::siz
                                const std::vector<std::string_view>& hauptspalten) {
     std::vector<bool> neben(spalten.size(), !hauptspalten.empty());
     for (std::size_t i = 0; i < spalten.size(); ++i) {
-        std::string_view kopf = liste.Columns[spalten[i]].Caption;
-        kopf.remove_prefix(std::min(kopf.find_first_not_of(' '), kopf.size()));
-        kopf.remove_suffix(kopf.size() - (kopf.find_last_not_of(' ') + 1));
+        const auto kopf = OhneRand(liste.Columns[spalten[i]].Caption);
         if (std::find(hauptspalten.begin(), hauptspalten.end(), kopf) != hauptspalten.end())
             neben[i] = false;
     }
@@ -88,6 +86,12 @@ std::string Beschreibung(const Seitenrahmen& r) {
 }
 
 } // namespace
+
+std::string_view OhneRand(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
+    return text;
+}
 
 std::string HtmlText(std::string_view cp1252) {
     std::string html;

@@ -61,4 +61,7 @@ std::string HtmlSeite(const Seitenrahmen& rahmen, const std::string& inhalt);
 // A link with its text (Windows-1252).
 std::string HtmlVerweis(const std::string& ziel, const std::string& text);
 
+// A cell's or caption's text without the blanks the views pad it with.
+std::string_view OhneRand(std::string_view text);
+
 } // namespace zsf

@@ -1,5 +1,6 @@
 #include "export/webseite_daten.h"
 
+#include "export/html.h"
 #include "export/json.h"
 #include "export/kalender.h"
 #include "storage/sprintf.h"
@@ -11,13 +12,6 @@
 namespace zsf {
 namespace {
 
-std::string Ohne(std::string_view text) {
-    const auto anfang = text.find_first_not_of(' ');
-    if (anfang == std::string_view::npos)
-        return {};
-    return std::string(text.substr(anfang, text.find_last_not_of(' ') + 1 - anfang));
-}
-
 // Some columns and rows of a list.
 struct Teil {
     const ListView* liste;
@@ -27,24 +21,24 @@ struct Teil {
 
 bool Leer(const ListItem& zeile, const std::vector<std::size_t>& spalten) {
     return std::all_of(spalten.begin(), spalten.end(),
-                       [&](std::size_t s) { return Ohne(Zelltext(zeile, s)).empty(); });
+                       [&](std::size_t s) { return OhneRand(Zelltext(zeile, s)).empty(); });
 }
 
 void TeilSchreiben(JsonSchreiber& j, const Teil& t) {
     std::vector<bool> zahlen;
     for (const auto s : t.spalten)
         zahlen.push_back(std::all_of(t.zeilen.begin(), t.zeilen.end(), [&](const ListItem* z) {
-            const auto zelle = Ohne(Zelltext(*z, s));
+            const auto zelle = OhneRand(Zelltext(*z, s));
             return zelle.empty() || IstJsonZahl(zelle);
         }));
     j.Name("spalten").Liste();
     for (const auto s : t.spalten)
-        j.Text(Ohne(t.liste->Columns[s].Caption));
+        j.Text(OhneRand(t.liste->Columns[s].Caption));
     j.Ende().Name("zeilen").Liste();
     for (const auto* zeile : t.zeilen) {
         j.Liste();
         for (std::size_t i = 0; i < t.spalten.size(); ++i) {
-            const auto zelle = Ohne(Zelltext(*zeile, t.spalten[i]));
+            const auto zelle = OhneRand(Zelltext(*zeile, t.spalten[i]));
             if (zelle.empty())
                 j.Nichts();
             else if (zahlen[i])
@@ -78,7 +72,7 @@ std::vector<std::pair<std::string, Teil>> NachKlassen(const ListView& liste) {
     for (const auto& zeile : liste.Items) {
         if (Leer(zeile, spalten))
             continue;
-        const auto klasse = Ohne(Zelltext(zeile, klassenspalte));
+        const auto klasse = OhneRand(Zelltext(zeile, klassenspalte));
         if (!klasse.empty() || klassen.empty())
             klassen.emplace_back(klasse, Teil{&liste, spalten, {}});
         klassen.back().second.zeilen.push_back(&zeile);

@@ -458,10 +458,10 @@ std::string Uebersicht(const Disziplin& d, const std::string& ordner) {
     return UebersichtHtml(u);
 }
 
-// The index of a discipline links the pages of `dateien` (its own, without the folder).
-std::string DisziplinIndex(const Disziplin& d, const std::set<std::string>& dateien) {
+// The index of a discipline links the pages it has.
+std::string DisziplinIndex(const Disziplin& d) {
     const auto wenn = [&](const std::string& datei, const std::string& text) {
-        return dateien.count(datei) > 0 ? Punkt(datei, text) : std::string();
+        return d.dateien.count(datei) > 0 ? Punkt(datei, text) : std::string();
     };
     std::string tabellen =
         wenn("tabelle.html", Durchgangstitel("aktuell: nach Durchgang ", d.letzterDurchgang));
@@ -787,8 +787,8 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
     std::move(kalenderdateien.begin(), kalenderdateien.end(), std::back_inserter(seiten));
     for (const auto& s : seiten)
         d->dateien.insert(s.datei);
-    plan.push_back({d->Ordner() + "index.html",
-                    [d](Programmzustand&) { return DisziplinIndex(*d, d->dateien); }});
+    plan.push_back(
+        {d->Ordner() + "index.html", [d](Programmzustand&) { return DisziplinIndex(*d); }});
     for (auto& s : seiten)
         plan.push_back({d->Ordner() + s.datei, std::move(s.bauen), std::move(s.fortschreiben)});
 }

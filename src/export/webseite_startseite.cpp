@@ -20,11 +20,6 @@ const std::vector<std::string_view> kSpitzenspalten = {"Rang", "Mannschaft", "Pu
 const std::vector<std::string_view> kErgebnisspalten = {"Heimmannschaft", "Gastmannschaft",
                                                         "Ringe"};
 
-std::string_view OhneRand(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 std::optional<std::size_t> Spalte(const ListView& liste, std::string_view kopf) {
     for (std::size_t s = 0; s < liste.Columns.size(); ++s)
         if (liste.Columns[s].Width != 0 && OhneRand(liste.Columns[s].Caption) == kopf)

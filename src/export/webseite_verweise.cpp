@@ -33,12 +33,6 @@ Art SpaltenArt(std::string_view kopf) {
 
 } // namespace
 
-std::string_view OhneRand(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
-    return text;
-}
-
 void Verweisziele::Eintragen(Namen& namen, const std::string& name, Ziel ziel) {
     const auto [eintrag, neu] = namen.emplace(std::string(OhneRand(name)), ziel);
     if (!neu && eintrag->second.vrnr != ziel.vrnr)

@@ -10,9 +10,6 @@
 
 namespace zsf {
 
-// A cell's text without the blanks the views pad names with.
-std::string_view OhneRand(std::string_view text);
-
 // Where the names in the lists of the site lead: a team, class or club of a discipline to its
 // page, a shooter to the card, a round to its encounters; files from the site's folder. A name
 // that two of one kind share leads nowhere, as it cannot be told which one is meant. Filled
