@@ -28,7 +28,7 @@ void TeilSchreiben(JsonSchreiber& j, const Teil& t) {
     std::vector<bool> zahlen;
     for (const auto s : t.spalten)
         zahlen.push_back(std::all_of(t.zeilen.begin(), t.zeilen.end(), [&](const ListItem* z) {
-            const auto zelle = OhneRand(Zelltext(*z, s));
+            const std::string zelle(OhneRand(Zelltext(*z, s)));
             return zelle.empty() || IstJsonZahl(zelle);
         }));
     j.Name("spalten").Liste();
@@ -38,7 +38,7 @@ void TeilSchreiben(JsonSchreiber& j, const Teil& t) {
     for (const auto* zeile : t.zeilen) {
         j.Liste();
         for (std::size_t i = 0; i < t.spalten.size(); ++i) {
-            const auto zelle = OhneRand(Zelltext(*zeile, t.spalten[i]));
+            const std::string zelle(OhneRand(Zelltext(*zeile, t.spalten[i])));
             if (zelle.empty())
                 j.Nichts();
             else if (zahlen[i])
@@ -72,7 +72,7 @@ std::vector<std::pair<std::string, Teil>> NachKlassen(const ListView& liste) {
     for (const auto& zeile : liste.Items) {
         if (Leer(zeile, spalten))
             continue;
-        const auto klasse = OhneRand(Zelltext(zeile, klassenspalte));
+        const std::string klasse(OhneRand(Zelltext(zeile, klassenspalte)));
         if (!klasse.empty() || klassen.empty())
             klassen.emplace_back(klasse, Teil{&liste, spalten, {}});
         klassen.back().second.zeilen.push_back(&zeile);
