@@ -713,6 +713,26 @@ private:
     std::shared_ptr<const Ergebnisbestand> ergebnisse_;
 };
 
+// The team pages of a class share the lists that the first of them reads, so that pages of one
+// class taken one after the other by several threads wait for each other. Each few classes give
+// their first team's page each, then their second's, and so on: the threads read the lists of
+// different classes at once, and only those few classes' lists are kept at a time.
+void KlassenVerschraenken(std::map<int, std::vector<Seitenauftrag>>& jeKlasse,
+                          std::vector<Seitenauftrag>& seiten) {
+    constexpr std::size_t kKlassenZugleich = 8;
+    for (auto block = jeKlasse.begin(); block != jeKlasse.end();) {
+        auto ende = block;
+        std::size_t meiste = 0;
+        for (std::size_t k = 0; k < kKlassenZugleich && ende != jeKlasse.end(); ++k, ++ende)
+            meiste = std::max(meiste, ende->second.size());
+        for (std::size_t i = 0; i < meiste; ++i)
+            for (auto klasse = block; klasse != ende; ++klasse)
+                if (i < klasse->second.size())
+                    seiten.push_back(std::move(klasse->second[i]));
+        block = ende;
+    }
+}
+
 // `karten`: the shooters with a card page, by club.
 void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Disziplin>& d,
                      std::optional<long long> verein,
@@ -760,15 +780,18 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
                   [d, k](Programmzustand& z) { return KlasseEingebettet(z, *d, k); });
         }
     std::set<std::pair<long long, long long>> mannschaften;
+    std::map<int, std::vector<Seitenauftrag>> mannschaftsseiten; // by class
     for (std::size_t m = 0; m < d->mannschaften.size(); ++m) {
         const auto& e = d->mannschaften[m];
         if ((!verein || e.vrnr == *verein) && mannschaften.emplace(e.vrnr, e.mschnr).second) {
             ++d->offeneMannschaftsseiten[e.klasse];
-            seite(MannschaftsDatei(e.vrnr, e.mschnr),
-                  [d, m, t = termine(MannschaftsKalenderdatei(e.vrnr, e.mschnr))](
-                      Programmzustand& z) { return MannschaftsSeite(z, *d, m, t); });
+            mannschaftsseiten[e.klasse].push_back(
+                {MannschaftsDatei(e.vrnr, e.mschnr),
+                 [d, m, t = termine(MannschaftsKalenderdatei(e.vrnr, e.mschnr))](
+                     Programmzustand& z) { return MannschaftsSeite(z, *d, m, t); }});
         }
     }
+    KlassenVerschraenken(mannschaftsseiten, seiten);
     for (int v = 0; v < static_cast<int>(d->vereine.size()); ++v) {
         const auto nr = AtolWert(d->vereine[static_cast<std::size_t>(v)]);
         if (verein && nr != *verein)

@@ -12,15 +12,61 @@ namespace {
 std::atomic<std::int64_t> belegt{0};
 std::int64_t grenze = 0;
 
-// Each block starts with its size; 16 bytes keep what follows aligned for any type.
-constexpr std::size_t kKopf = 16;
+// Each thread takes bytes of the bound in portions and serves its allocations from what it holds,
+// so that the threads of an export do not fight over the count at every allocation. What a
+// thread holds counts as taken: the bound is kept, give or take two portions per thread.
+constexpr std::int64_t kPortion = 1 << 20;
+thread_local std::int64_t vorrat = 0;
 
-bool Belegen(std::int64_t bytes) {
+// Gives back what a thread holds when it ends; `vorrat` itself outlives it for what SQLite frees
+// later on the thread.
+struct Rueckgabe {
+    ~Rueckgabe() {
+        belegt.fetch_sub(vorrat, std::memory_order_relaxed);
+        vorrat = 0;
+    }
+};
+
+void BeimEndeZurueckgeben() {
+    thread_local const Rueckgabe rueckgabe;
+}
+
+bool Nehmen(std::int64_t bytes) {
     if (belegt.fetch_add(bytes, std::memory_order_relaxed) + bytes <= grenze)
         return true;
     belegt.fetch_sub(bytes, std::memory_order_relaxed);
     return false;
 }
+
+bool Belegen(std::int64_t bytes) {
+    if (vorrat >= bytes) {
+        vorrat -= bytes;
+        return true;
+    }
+    BeimEndeZurueckgeben();
+    const std::int64_t fehlt = bytes - vorrat;
+    if (Nehmen(fehlt + kPortion)) {
+        vorrat = kPortion;
+        return true;
+    }
+    // Close to the bound: just what is missing.
+    if (!Nehmen(fehlt))
+        return false;
+    vorrat = 0;
+    return true;
+}
+
+void Zurueckgeben(std::int64_t bytes) {
+    BeimEndeZurueckgeben();
+    vorrat += bytes;
+    if (vorrat > 2 * kPortion) {
+        belegt.fetch_sub(vorrat - kPortion, std::memory_order_relaxed);
+        vorrat = kPortion;
+    }
+}
+
+// Each block starts with its size; 16 bytes keep what follows aligned for any type.
+constexpr std::size_t kKopf = 16;
 
 std::int64_t GroesseVon(void* block) {
     std::int64_t groesse;
@@ -34,7 +80,7 @@ void* Holen(int n) {
         return nullptr;
     auto* kopf = static_cast<char*>(std::malloc(kKopf + static_cast<std::size_t>(n)));
     if (kopf == nullptr) {
-        belegt.fetch_sub(groesse, std::memory_order_relaxed);
+        Zurueckgeben(groesse);
         return nullptr;
     }
     std::memcpy(kopf, &groesse, sizeof groesse);
@@ -44,7 +90,7 @@ void* Holen(int n) {
 void Freigeben(void* block) {
     if (block == nullptr)
         return;
-    belegt.fetch_sub(GroesseVon(block), std::memory_order_relaxed);
+    Zurueckgeben(GroesseVon(block));
     std::free(static_cast<char*>(block) - kKopf);
 }
 
@@ -57,11 +103,11 @@ void* Aendern(void* block, int n) {
         std::realloc(static_cast<char*>(block) - kKopf, kKopf + static_cast<std::size_t>(n)));
     if (kopf == nullptr) {
         if (neu > alt)
-            belegt.fetch_sub(neu - alt, std::memory_order_relaxed);
+            Zurueckgeben(neu - alt);
         return nullptr;
     }
     if (neu < alt)
-        belegt.fetch_sub(alt - neu, std::memory_order_relaxed);
+        Zurueckgeben(alt - neu);
     std::memcpy(kopf, &neu, sizeof neu);
     return kopf + kKopf;
 }

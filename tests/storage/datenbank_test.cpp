@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <limits>
+#include <thread>
 
 namespace zsf {
 namespace {
@@ -131,6 +132,19 @@ TEST_F(DatenbankTest, SqliteSpeicherBleibtBegrenzt) {
     EXPECT_EQ(e.Zeilen(), 0);
     EXPECT_LT(SqliteSpeicherBelegt(), vorher + (16 << 20));
     EXPECT_EQ(db.Abfragen("SELECT 1;").Zahl(0, 0), 1);
+}
+
+// Threads hold parts of the bound while they work and give them back when they end: many
+// threads one after the other leave the count as it was.
+TEST_F(DatenbankTest, SqliteSpeicherVonBeendetenThreadsZurueck) {
+    const auto vorher = SqliteSpeicherBelegt();
+    for (int i = 0; i < 200; ++i)
+        std::thread([&] {
+            Datenbank eigene;
+            ASSERT_TRUE(eigene.Oeffnen(dir / "test.db", true));
+            EXPECT_EQ(eigene.Abfragen("SELECT 1;").Zahl(0, 0), 1);
+        }).join();
+    EXPECT_LT(SqliteSpeicherBelegt(), vorher + (16 << 20));
 }
 
 TEST_F(DatenbankTest, TriggerAusDerDateiLaufenNie) {
