@@ -53,6 +53,20 @@ bool GleicherInhalt(const fs::path& pfad, const std::string& inhalt) {
            vorhanden == inhalt;
 }
 
+// Creates `pfad`, where nothing may stand, with what `schreiben` writes; removes it again when
+// that fails.
+bool NeuSchreiben(const fs::path& pfad, const std::function<bool(std::FILE*)>& schreiben) {
+    std::FILE* datei = NeueDateiAnlegen(pfad);
+    if (datei == nullptr)
+        return false;
+    const bool ok = schreiben(datei);
+    if (std::fclose(datei) == 0 && ok)
+        return true;
+    std::error_code ec;
+    fs::remove(pfad, ec);
+    return false;
+}
+
 std::string Fremd(const fs::path& pfad) {
     return Cp1252("Die Datei ") + PfadText(pfad) +
            Cp1252(" stammt nicht von einem früheren Export der Webseite; es wurde nichts "
@@ -137,13 +151,28 @@ bool Webseitenordner::Schreiben(const std::string& datei, const std::string& inh
     const auto schreiben = [&](std::FILE* f) {
         return AllesSchreiben(f, inhalt.data(), inhalt.size());
     };
-    std::error_code ec;
-    fs::create_directories(pfad.parent_path(), ec);
-    if (ec || !EchterOrdner(pfad.parent_path()) ||
-        !DateiSicherSchreiben(pfad, schreiben, Schreibart::ImOrdner)) {
+    // A file no earlier export wrote is written in place: nothing stood there to keep whole, and
+    // one that an export killed in the middle left half is on the list, so the next export
+    // compares it and writes it anew.
+    const bool neu = bisherigeMenge_.count(datei) == 0;
+    if (!OrdnerBereit(pfad.parent_path()) ||
+        !(neu ? NeuSchreiben(pfad, schreiben)
+              : DateiSicherSchreiben(pfad, schreiben, Schreibart::ImOrdner))) {
         fehler = NichtSchreibbarText(pfad);
         return false;
     }
+    return true;
+}
+
+bool Webseitenordner::OrdnerBereit(const fs::path& ordner) {
+    const std::lock_guard sperre(ordnerSperre_);
+    if (bereiteOrdner_.count(ordner) != 0)
+        return true;
+    std::error_code ec;
+    fs::create_directories(ordner, ec);
+    if (ec || !EchterOrdner(ordner))
+        return false;
+    bereiteOrdner_.insert(ordner);
     return true;
 }
 

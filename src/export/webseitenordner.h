@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -28,8 +29,9 @@ public:
     // another program stands where a page should go.
     bool Vorbereiten(const std::vector<std::string>& dateien, std::string& fehler);
 
-    // Writes one page whole or leaves it untouched; a page of the earlier export whose content
-    // is the same stays as it is, file date and all, so that an upload copies only what changed.
+    // Writes one page; a page of the earlier export is replaced whole or left untouched, and one
+    // whose content is the same stays as it is, file date and all, so that an upload copies only
+    // what changed.
     // May be called from several threads at once.
     bool Schreiben(const std::string& datei, const std::string& inhalt, std::string& fehler);
 
@@ -49,6 +51,8 @@ public:
 
 private:
     bool ListeSchreiben(const std::vector<std::string>& dateien, const std::string& stand = {});
+    // Creates the folder of a page once, and makes sure it is a folder and no link.
+    bool OrdnerBereit(const std::filesystem::path& ordner);
 
     std::filesystem::path ziel_;
     std::vector<std::string> bisherige_;
@@ -57,6 +61,8 @@ private:
     std::atomic<int> unveraendert_ = 0;
     std::mutex summenSperre_;
     Seitensummen summen_;
+    std::mutex ordnerSperre_;
+    std::set<std::filesystem::path> bereiteOrdner_;
 };
 
 } // namespace zsf
