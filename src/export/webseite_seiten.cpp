@@ -825,19 +825,25 @@ std::optional<std::vector<Seitenauftrag>> Seitenplan(Programmzustand& z,
     DisziplinZeigen(z, z.stammdaten.disznr);
     const int anzahl = static_cast<int>(z.Form1.ComboBoxDisz.Items.size());
     const auto geteilteRegeln = std::make_shared<const Veroeffentlichungsregeln>(regeln);
-    // Each discipline beside the first is read on a helper's thread where one can be had.
-    auto helfer = WebseitenhelferOeffnen(z, anzahl - 1);
+    const auto lesen = [verein, geteilteRegeln](Programmzustand& z, int nr) {
+        auto d = DisziplinLesen(z, nr, verein, geteilteRegeln);
+        d->kalender = KalenderLesen(z, nr);
+        return d;
+    };
+    // The disciplines are read on helpers' threads where such can be had, meanwhile the cards'
+    // results on this one.
+    auto helfer = WebseitenhelferOeffnen(z, anzahl);
     std::vector<std::future<std::shared_ptr<Disziplin>>> nebenher;
     for (std::size_t i = 0; i < helfer.size(); ++i)
-        nebenher.push_back(
-            std::async(std::launch::async, [&h = *helfer[i], nr = i + 1, verein, geteilteRegeln] {
-                return DisziplinLesen(h.z, static_cast<int>(nr), verein, geteilteRegeln);
-            }));
+        nebenher.push_back(std::async(std::launch::async, [&h = *helfer[i], nr = i, &lesen] {
+            return lesen(h.z, static_cast<int>(nr));
+        }));
+    auto karteien = std::make_shared<Karteien>(z.db);
+    auto eintraege = karteien->Erste().Eintraege();
     std::vector<std::shared_ptr<Disziplin>> disziplinen;
     for (int nr = 0; nr < anzahl; ++nr) {
         const auto n = static_cast<std::size_t>(nr);
-        auto d = nr > 0 && n <= nebenher.size() ? nebenher[n - 1].get()
-                                                : DisziplinLesen(z, nr, verein, geteilteRegeln);
+        auto d = n < nebenher.size() ? nebenher[n].get() : lesen(z, nr);
         const auto istVerein = [&](const std::string& e) { return AtolWert(e) == *verein; };
         if (!verein || std::any_of(d->vereine.begin(), d->vereine.end(), istVerein))
             disziplinen.push_back(std::move(d));
@@ -875,15 +881,12 @@ std::optional<std::vector<Seitenauftrag>> Seitenplan(Programmzustand& z,
     for (const auto& d : disziplinen)
         d->ganzeSeite = !verein;
     // A page per shooter's card: of every shooter with results, or of the club's.
-    auto karteien = std::make_shared<Karteien>(z.db);
     std::map<long long, std::vector<Karteneintrag>> karten;
-    auto eintraege = karteien->Erste().Eintraege();
     KartenVeroeffentlichen(eintraege, regeln);
     for (auto& e : eintraege)
         if (!verein || e.vrnr == *verein)
             karten[e.vrnr].push_back(std::move(e));
     for (const auto& d : disziplinen) {
-        d->kalender = KalenderLesen(z, d->nr);
         DisziplinPlanen(plan, d, verein, karten, d->kalender);
         if (verein)
             continue;

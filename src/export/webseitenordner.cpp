@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -67,6 +68,39 @@ bool NeuSchreiben(const fs::path& pfad, const std::function<bool(std::FILE*)>& s
     return false;
 }
 
+// What the folders of a site hold, each folder read once: a site has many files in few folders.
+class Ordnerbestand {
+public:
+    // What stands at `ordner` (a link is no folder); not_found when nothing.
+    fs::file_type Art(const fs::path& ordner) { return Lesen(ordner).art; }
+    // What stands at `pfad` in its folder, not_found when nothing or no folder is there.
+    fs::file_type Eintrag(const fs::path& pfad) {
+        const auto& ordner = Lesen(pfad.parent_path());
+        const auto eintrag = ordner.eintraege.find(pfad.filename().native());
+        return eintrag == ordner.eintraege.end() ? fs::file_type::not_found : eintrag->second;
+    }
+
+private:
+    struct Ordner {
+        fs::file_type art = fs::file_type::not_found;
+        std::unordered_map<fs::path::string_type, fs::file_type> eintraege;
+    };
+    const Ordner& Lesen(const fs::path& pfad) {
+        auto [ordner, neu] = ordner_.try_emplace(pfad);
+        if (!neu)
+            return ordner->second;
+        std::error_code ec;
+        const auto art = fs::symlink_status(pfad, ec).type();
+        ordner->second.art = ec ? fs::file_type::not_found : art;
+        if (ordner->second.art == fs::file_type::directory)
+            for (const auto& eintrag : fs::directory_iterator(pfad, ec))
+                ordner->second.eintraege.emplace(eintrag.path().filename().native(),
+                                                 eintrag.symlink_status(ec).type());
+        return ordner->second;
+    }
+    std::map<fs::path, Ordner> ordner_;
+};
+
 std::string Fremd(const fs::path& pfad) {
     return Cp1252("Die Datei ") + PfadText(pfad) +
            Cp1252(" stammt nicht von einem früheren Export der Webseite; es wurde nichts "
@@ -99,15 +133,19 @@ bool Webseitenordner::Vorbereiten(const std::vector<std::string>& dateien, std::
                 bisherige_.push_back(zeile);
     }
     bisherigeMenge_.insert(bisherige_.begin(), bisherige_.end());
+    Ordnerbestand bestand;
     for (const auto& datei : dateien) {
         const auto pfad = ziel_ / datei;
         const auto ordner = pfad.parent_path();
-        if (ordner != ziel_ && Vorhanden(ordner) && !EchterOrdner(ordner)) {
+        if (const auto art = bestand.Art(ordner);
+            ordner != ziel_ && art != fs::file_type::not_found && art != fs::file_type::directory) {
             fehler = Fremd(ordner);
             return false;
         }
         // A link where a page of ours stood is not ours either: writing would follow it.
-        if (Vorhanden(pfad) && (bisherigeMenge_.count(datei) == 0 || !RegulaereDatei(pfad))) {
+        if (const auto art = bestand.Eintrag(pfad);
+            art != fs::file_type::not_found &&
+            (bisherigeMenge_.count(datei) == 0 || art != fs::file_type::regular)) {
             fehler = Fremd(pfad);
             return false;
         }
@@ -122,7 +160,7 @@ bool Webseitenordner::Vorbereiten(const std::vector<std::string>& dateien, std::
     std::vector<fs::path> ziele = {liste};
     for (const auto& datei : alle) {
         const auto ordner = (ziel_ / datei).parent_path();
-        if (ordner == ziel_ || EchterOrdner(ordner))
+        if (ordner == ziel_ || bestand.Art(ordner) == fs::file_type::directory)
             ziele.push_back(ziel_ / datei);
     }
     VerwaisteEntfernen(ziele, kNeuEndung);
