@@ -4,6 +4,7 @@
 #include "auswertung/schuetzenkarte.h"
 #include "auswertung/schuetzenkarte_text.h"
 #include "auswertung/vergleich.h"
+#include "export/einmalwerte.h"
 #include "export/html.h"
 #include "export/kalender.h"
 #include "export/kartenseite.h"
@@ -46,6 +47,12 @@ constexpr const char* kAenderungsseite = "neu.html";
 enum Reiter { kTabellen = 0, kMschErgebnisse = 1, kEinzel = 2, kKlassen = 3, kVereine = 4 };
 
 // A team of the discipline, with the 1-based position of its class.
+// A view's title and lists as a page shows them.
+struct Gezeigt {
+    std::string titel;
+    std::vector<ListView> listen;
+};
+
 struct Mannschaftseintrag {
     std::string name;
     int klasse = 0;
@@ -82,11 +89,11 @@ struct Disziplin {
     std::set<std::string> dateien; // its pages, without the folder
     // Where the names of its lists lead, once the whole site is planned.
     std::shared_ptr<const Verweisziele> ziele;
-    // The lists of each class for its teams' pages, by the class's position: read once by the
-    // thread that needs them first, kept until the class's last team page has taken them.
-    std::mutex klassenlistenSperre;
-    std::map<int, std::shared_future<std::shared_ptr<const Klassenlisten>>> klassenlisten;
-    std::map<int, int> offeneMannschaftsseiten; // by class, counted while the site is planned
+    // The lists of each class for its teams' pages, by the class's position.
+    Einmalwerte<int, Klassenlisten> klassenlisten;
+    // What the page of a class (by its position) and of a club (by its entry) show, for that
+    // page and the one to embed.
+    Einmalwerte<int, Gezeigt> klassenansichten, vereinsansichten;
 
     Tabellenverlauf& VerlaufFuer(Datenbank& db) {
         const std::lock_guard sperre(verlaufSperre);
@@ -262,27 +269,31 @@ std::string KlasseAufbauen(Programmzustand& z, const Disziplin& d, int klasse) {
            z.Form1.RadioGroupKlergSortart.Items.at(2);
 }
 
-std::string KlassenTabellen(const TForm1& f) {
-    return HtmlTabelle(f.ListViewMergKlerg, kTabellenspalten) +
-           HtmlTabelle(f.ListViewEErgKleerg, kBegegnungsspalten);
+// The class's table with its encounters.
+std::shared_ptr<const Gezeigt> Klassenansicht(Programmzustand& z, Disziplin& d, int klasse) {
+    return d.klassenansichten.Holen(klasse, [&] {
+        auto titel = KlasseAufbauen(z, d, klasse);
+        return Gezeigt{std::move(titel), {z.Form1.ListViewMergKlerg, z.Form1.ListViewEErgKleerg}};
+    });
 }
 
 // `termine`: the link to the class's calendar (HTML), if it has one.
 std::string KlassenSeite(Programmzustand& z, Disziplin& d, int klasse, const std::string& termine) {
-    const auto titel = KlasseAufbauen(z, d, klasse);
+    const auto ansicht = Klassenansicht(z, d, klasse);
     const auto& name = d.klassen[static_cast<std::size_t>(klasse - 1)];
     const auto verlauf = KlassenverlaufBerechnen(z.db, d.VerlaufFuer(z.db), d.nr, name);
-    const auto& f = z.Form1;
     return Listenseite(
-        d, titel,
-        {{&f.ListViewMergKlerg, kTabellenspalten}, {&f.ListViewEErgKleerg, kBegegnungsspalten}},
+        d, ansicht->titel,
+        {{&ansicht->listen[0], kTabellenspalten}, {&ansicht->listen[1], kBegegnungsspalten}},
         termine + (verlauf ? VerlaufsdiagrammeHtml(*verlauf) : std::string()) +
-            EinbettenAusschnitt(d.Ordner(), EinbettenKlassendatei(klasse), titel));
+            EinbettenAusschnitt(d.Ordner(), EinbettenKlassendatei(klasse), ansicht->titel));
 }
 
-std::string KlasseEingebettet(Programmzustand& z, const Disziplin& d, int klasse) {
-    const auto titel = KlasseAufbauen(z, d, klasse);
-    return EinbettbareSeite(titel, d.datenstand, "../", KlassenTabellen(z.Form1),
+std::string KlasseEingebettet(Programmzustand& z, Disziplin& d, int klasse) {
+    const auto ansicht = Klassenansicht(z, d, klasse);
+    return EinbettbareSeite(ansicht->titel, d.datenstand, "../",
+                            HtmlTabelle(ansicht->listen[0], kTabellenspalten) +
+                                HtmlTabelle(ansicht->listen[1], kBegegnungsspalten),
                             Sprintf("klasse-%d.html", klasse));
 }
 
@@ -305,20 +316,26 @@ std::string VereinAufbauen(Programmzustand& z, const Disziplin& d, int eintrag) 
     return "Vereinsergebnisse " + Vereinsname(d.vereine[static_cast<std::size_t>(eintrag)]);
 }
 
-// The club's results, then the links to its shooters' cards (`karten`, HTML).
-std::string VereinsSeite(Programmzustand& z, const Disziplin& d, int eintrag,
-                         const std::string& karten) {
-    const auto titel = VereinAufbauen(z, d, eintrag);
-    const auto vrnr = AtolWert(d.vereine[static_cast<std::size_t>(eintrag)]);
-    return Listenseite(d, titel, {{&z.Form1.ListViewVErg, kAlleSpalten, vrnr}},
-                       karten +
-                           EinbettenAusschnitt(d.Ordner(), EinbettenVereinsdatei(vrnr), titel));
+std::shared_ptr<const Gezeigt> Vereinsansicht(Programmzustand& z, Disziplin& d, int eintrag) {
+    return d.vereinsansichten.Holen(eintrag, [&] {
+        auto titel = VereinAufbauen(z, d, eintrag);
+        return Gezeigt{std::move(titel), {z.Form1.ListViewVErg}};
+    });
 }
 
-std::string VereinEingebettet(Programmzustand& z, const Disziplin& d, int eintrag) {
-    const auto titel = VereinAufbauen(z, d, eintrag);
-    return EinbettbareSeite(titel, d.datenstand, "../",
-                            HtmlTabelle(z.Form1.ListViewVErg, kAlleSpalten),
+// The club's results, then the links to its shooters' cards (`karten`, HTML).
+std::string VereinsSeite(Programmzustand& z, Disziplin& d, int eintrag, const std::string& karten) {
+    const auto ansicht = Vereinsansicht(z, d, eintrag);
+    const auto vrnr = AtolWert(d.vereine[static_cast<std::size_t>(eintrag)]);
+    return Listenseite(
+        d, ansicht->titel, {{&ansicht->listen[0], kAlleSpalten, vrnr}},
+        karten + EinbettenAusschnitt(d.Ordner(), EinbettenVereinsdatei(vrnr), ansicht->titel));
+}
+
+std::string VereinEingebettet(Programmzustand& z, Disziplin& d, int eintrag) {
+    const auto ansicht = Vereinsansicht(z, d, eintrag);
+    return EinbettbareSeite(ansicht->titel, d.datenstand, "../",
+                            HtmlTabelle(ansicht->listen[0], kAlleSpalten),
                             Vereinsdatei(d.vereine[static_cast<std::size_t>(eintrag)]));
 }
 
@@ -366,29 +383,8 @@ Klassenlisten KlassenlistenLesen(Programmzustand& z, const Disziplin& d, int kla
 std::string MannschaftsSeite(Programmzustand& z, Disziplin& d, std::size_t m,
                              const std::string& termine) {
     const auto& eintrag = d.mannschaften[m];
-    std::shared_future<std::shared_ptr<const Klassenlisten>> kommend;
-    std::optional<std::promise<std::shared_ptr<const Klassenlisten>>> lesen;
-    {
-        const std::lock_guard sperre(d.klassenlistenSperre);
-        const auto [platz, neu] = d.klassenlisten.try_emplace(eintrag.klasse);
-        if (neu)
-            platz->second = lesen.emplace().get_future().share();
-        kommend = platz->second;
-    }
-    if (lesen) {
-        try {
-            lesen->set_value(
-                std::make_shared<const Klassenlisten>(KlassenlistenLesen(z, d, eintrag.klasse)));
-        } catch (...) {
-            lesen->set_exception(std::current_exception());
-        }
-    }
-    const auto listen = kommend.get();
-    {
-        const std::lock_guard sperre(d.klassenlistenSperre);
-        if (--d.offeneMannschaftsseiten[eintrag.klasse] == 0)
-            d.klassenlisten.erase(eintrag.klasse);
-    }
+    const auto listen = d.klassenlisten.Holen(
+        eintrag.klasse, [&] { return KlassenlistenLesen(z, d, eintrag.klasse); });
     Mannschaftsauftritt auftritt{
         .name = eintrag.name, .vrnr = eintrag.vrnr, .disznr = d.nr, .tabellen = &d.tabellen};
     // The rounds after the latest leave the tables as they are.
@@ -770,21 +766,27 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
             seite(k == 0 ? "einzel.html" : Sprintf("einzel-klasse-%d.html", k),
                   [d, k](Programmzustand& z) { return EinzelSeite(z, *d, k); });
     }
+    // The pages to embed show what the class's or club's page shows: they come last, when
+    // that is at hand.
+    std::vector<Seitenauftrag> eingebettet;
     for (int k = 1; k <= klassen; ++k)
         if (!verein || std::count(d->klassenDesVereins.begin(), d->klassenDesVereins.end(), k)) {
             seite(Sprintf("klasse-%d.html", k),
                   [d, k, t = termine(KlassenKalenderdatei(k))](Programmzustand& z) {
                       return KlassenSeite(z, *d, k, t);
                   });
-            seite(EinbettenKlassendatei(k),
-                  [d, k](Programmzustand& z) { return KlasseEingebettet(z, *d, k); });
+            eingebettet.push_back({EinbettenKlassendatei(k), [d, k](Programmzustand& z) {
+                                       return KlasseEingebettet(z, *d, k);
+                                   }});
+            d->klassenansichten.Vormerken(k);
+            d->klassenansichten.Vormerken(k);
         }
     std::set<std::pair<long long, long long>> mannschaften;
     std::map<int, std::vector<Seitenauftrag>> mannschaftsseiten; // by class
     for (std::size_t m = 0; m < d->mannschaften.size(); ++m) {
         const auto& e = d->mannschaften[m];
         if ((!verein || e.vrnr == *verein) && mannschaften.emplace(e.vrnr, e.mschnr).second) {
-            ++d->offeneMannschaftsseiten[e.klasse];
+            d->klassenlisten.Vormerken(e.klasse);
             mannschaftsseiten[e.klasse].push_back(
                 {MannschaftsDatei(e.vrnr, e.mschnr),
                  [d, m, t = termine(MannschaftsKalenderdatei(e.vrnr, e.mschnr))](
@@ -804,10 +806,13 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
               [d, v, verweise = std::move(verweise)](Programmzustand& z) {
                   return VereinsSeite(z, *d, v, verweise);
               });
-        seite(EinbettenVereinsdatei(nr),
-              [d, v](Programmzustand& z) { return VereinEingebettet(z, *d, v); });
+        eingebettet.push_back({EinbettenVereinsdatei(nr),
+                               [d, v](Programmzustand& z) { return VereinEingebettet(z, *d, v); }});
+        d->vereinsansichten.Vormerken(v);
+        d->vereinsansichten.Vormerken(v);
     }
     std::move(kalenderdateien.begin(), kalenderdateien.end(), std::back_inserter(seiten));
+    std::move(eingebettet.begin(), eingebettet.end(), std::back_inserter(seiten));
     for (const auto& s : seiten)
         d->dateien.insert(s.datei);
     plan.push_back(
