@@ -94,6 +94,12 @@ std::string_view OhneRand(std::string_view text) {
 }
 
 std::string HtmlText(std::string_view cp1252) {
+    // Most texts of a site are plain: digits, letters and spaces, which stand as they are.
+    if (std::all_of(cp1252.begin(), cp1252.end(), [](char c) {
+            return c >= ' ' && c < '\x7F' && c != '&' && c != '<' && c != '>' && c != '"' &&
+                   c != '\'';
+        }))
+        return std::string(cp1252);
     std::string html;
     html.reserve(cp1252.size());
     for (const char zeichen : cp1252) {
@@ -152,8 +158,9 @@ std::string HtmlTabelle(const ListView& liste, const std::vector<std::string_vie
         for (std::size_t i = 0; i < spalten.size(); ++i) {
             const auto text = Zelltext(zeile, spalten[i]);
             const auto ziel = verweis && !text.empty() ? verweis(zeile, spalten[i]) : std::string();
-            html += zellklassen[i] + (ziel.empty() ? HtmlText(text) : HtmlVerweis(ziel, text)) +
-                    "</td>";
+            html += zellklassen[i];
+            html += ziel.empty() ? HtmlText(text) : HtmlVerweis(ziel, text);
+            html += "</td>";
         }
         html += "</tr>\n";
     }
