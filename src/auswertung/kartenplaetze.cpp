@@ -69,6 +69,7 @@ Kartenrangliste::Schnittverlauf Kartenrangliste::Verlauf(long passnr) const {
 }
 
 int Kartenrangliste::Besser(float schnitt, int runde) const {
+    const std::lock_guard sperre(sperre_);
     const auto hoeher = [schnitt](float anderer) { return anderer > schnitt; };
     if (auto gefunden = gelistete_.find(runde); gefunden != gelistete_.end()) {
         auto& g = gefunden->second;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ private:
 // An individual ranking by average (at least 1 result, at least 1 ring) after any round, as the
 // list shows it: tied shooters share the place of the first of them. The averages of all its
 // shooters are worked out once and the list after each round once, for the places of many
-// shooters.
+// shooters, which several threads may ask for at once.
 class Kartenrangliste {
 public:
     // `schuetzen`: the pass numbers that may have results in it; without them every active
@@ -65,6 +66,7 @@ private:
         bool sortiert = false;
     };
     mutable std::map<int, Gelistete> gelistete_;
+    mutable std::mutex sperre_; // over verlaeufe_ and gelistete_
 };
 
 } // namespace zsf

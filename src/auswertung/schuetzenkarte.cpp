@@ -82,9 +82,10 @@ std::set<long long> KarteiDisziplinen(Datenbank& db) {
 
 struct Kartei::Daten {
     Daten(Datenbank& db, std::optional<std::set<long long>> disziplinen,
-          std::shared_ptr<const Ergebnisbestand> bestand)
+          std::shared_ptr<const Ergebnisbestand> bestand,
+          std::shared_ptr<Kartenranglisten> geteilte)
         : db(db), transaktion(db), disziplinen(std::move(disziplinen)), bestand(std::move(bestand)),
-          bestandGelesen(this->bestand != nullptr) {}
+          bestandGelesen(this->bestand != nullptr), geteilte(std::move(geteilte)) {}
 
     // Read with the first card, not before: a list of whom the file has cards for is cheap.
     void Lesen() {
@@ -103,8 +104,14 @@ struct Kartei::Daten {
     }
 
     // The ranking of the class (0: of all classes) of the discipline.
+    // Shared where the results were read in one pass: the rankings then read nothing else.
     const Kartenrangliste& Rangliste(int disznr, int mklnr) {
-        auto [rangliste, neu] = ranglisten.try_emplace({disznr, mklnr});
+        const bool geteilt = geteilte && bestand && bestand->Hat(disznr);
+        std::unique_lock<std::mutex> sperre;
+        if (geteilt)
+            sperre = std::unique_lock(geteilte->sperre);
+        auto [rangliste, neu] =
+            (geteilt ? geteilte->ranglisten : ranglisten).try_emplace({disznr, mklnr});
         if (neu)
             rangliste->second = std::make_unique<Kartenrangliste>(
                 aktive, Quelle(disznr, mklnr),
@@ -117,8 +124,9 @@ struct Kartei::Daten {
     // where there are such, otherwise through the class's own query.
     Ergebnisquelle Quelle(int disznr, int mklnr) const {
         if (bestand && bestand->Hat(disznr))
-            return
-                [this, disznr, mklnr](long passnr) { return bestand->Fuer(disznr, mklnr, passnr); };
+            return [bestand = bestand, disznr, mklnr](long passnr) {
+                return bestand->Fuer(disznr, mklnr, passnr);
+            };
         return [r = std::make_shared<Ranglistenergebnisse>(db, disznr, mklnr)](long passnr) {
             return r->Fuer(passnr);
         };
@@ -152,6 +160,7 @@ struct Kartei::Daten {
     std::shared_ptr<const AktiveSchuetzen> aktive;
     std::shared_ptr<const Ergebnisbestand> bestand; // none where the rankings read otherwise
     bool bestandGelesen = false;
+    std::shared_ptr<Kartenranglisten> geteilte;
     std::map<std::pair<int, int>, std::unique_ptr<Kartenrangliste>> ranglisten;
     std::map<std::pair<int, int>, Klasse> klassen;
     std::map<std::tuple<int, int, int>, std::string> daten;
@@ -223,8 +232,10 @@ Kartendisziplin Kartei::Daten::DisziplinErstellen(const Schuetzenkarte& karte, i
 }
 
 Kartei::Kartei(Datenbank& db, std::optional<std::set<long long>> disziplinen,
-               std::shared_ptr<const Ergebnisbestand> ergebnisse)
-    : d_(std::make_unique<Daten>(db, std::move(disziplinen), std::move(ergebnisse))) {}
+               std::shared_ptr<const Ergebnisbestand> ergebnisse,
+               std::shared_ptr<Kartenranglisten> ranglisten)
+    : d_(std::make_unique<Daten>(db, std::move(disziplinen), std::move(ergebnisse),
+                                 std::move(ranglisten))) {}
 
 std::shared_ptr<const Ergebnisbestand> Kartei::Ergebnisse() {
     d_->ErgebnisseLesen();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "auswertung/kartenplaetze.h"
 #include "views/steuerelemente.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -83,6 +86,14 @@ struct Karteneintrag {
     std::string name; // Windows-1252
 };
 
+// The rankings of the cards that several files of cards on several threads share, each worked
+// out once; for files of cards that share their results, in the same read state of one file.
+struct Kartenranglisten {
+    std::mutex sperre;
+    // By discipline and class.
+    std::map<std::pair<int, int>, std::unique_ptr<Kartenrangliste>> ranglisten;
+};
+
 // The cards of many shooters, each as `SchuetzenkarteErstellen` makes it, from what all of them
 // need read once: the results of the disciplines, the active shooters and the rankings after
 // each round. It holds a read transaction while it lives, so all its cards show the same data.
@@ -90,9 +101,11 @@ class Kartei {
 public:
     // For the shooters of every discipline, or mainly of `disziplinen`: a card reaching into
     // another discipline reads that discipline's results for itself. With `ergebnisse` (what
-    // another file of cards read from the same file) those are not read again.
+    // another file of cards read from the same file) those are not read again, with `ranglisten`
+    // the rankings worked out from them are shared as well.
     explicit Kartei(Datenbank& db, std::optional<std::set<long long>> disziplinen = std::nullopt,
-                    std::shared_ptr<const Ergebnisbestand> ergebnisse = nullptr);
+                    std::shared_ptr<const Ergebnisbestand> ergebnisse = nullptr,
+                    std::shared_ptr<Kartenranglisten> ranglisten = nullptr);
     ~Kartei();
     Kartei(const Kartei&) = delete;
     Kartei& operator=(const Kartei&) = delete;

@@ -697,7 +697,7 @@ public:
         const std::lock_guard sperre(sperre_);
         auto& kartei = karteien_[&db];
         if (!kartei)
-            kartei = std::make_unique<Kartei>(db, std::nullopt, ergebnisse_);
+            kartei = std::make_unique<Kartei>(db, std::nullopt, ergebnisse_, ranglisten_);
         return *kartei;
     }
     Kartei& Erste() { return Fuer(*erste_); }
@@ -707,6 +707,7 @@ private:
     std::mutex sperre_;
     std::map<const Datenbank*, std::unique_ptr<Kartei>> karteien_;
     std::shared_ptr<const Ergebnisbestand> ergebnisse_;
+    std::shared_ptr<Kartenranglisten> ranglisten_ = std::make_shared<Kartenranglisten>();
 };
 
 // The team pages of a class share the lists that the first of them reads, so that pages of one
