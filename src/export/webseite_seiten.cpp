@@ -691,8 +691,13 @@ std::shared_ptr<Disziplin> DisziplinLesen(Programmzustand& z, int nr,
 // with its first card; all of them read the same file.
 class Karteien {
 public:
-    // The results for the rankings are read once, on the first connection, and shared.
-    explicit Karteien(Datenbank& erste) : erste_(&erste) { ergebnisse_ = Fuer(erste).Ergebnisse(); }
+    // The results for the rankings are read once and shared: `ergebnisse` where read already
+    // (from the same file), else on the first connection.
+    Karteien(Datenbank& erste, std::shared_ptr<const Ergebnisbestand> ergebnisse)
+        : erste_(&erste), ergebnisse_(std::move(ergebnisse)) {
+        if (!ergebnisse_)
+            ergebnisse_ = Fuer(erste).Ergebnisse();
+    }
     Kartei& Fuer(Datenbank& db) {
         const std::lock_guard sperre(sperre_);
         auto& kartei = karteien_[&db];
@@ -836,20 +841,25 @@ std::optional<std::vector<Seitenauftrag>> Seitenplan(Programmzustand& z,
         d->kalender = KalenderLesen(z, nr);
         return d;
     };
-    // The disciplines are read on helpers' threads where such can be had, meanwhile the cards'
-    // results on this one.
+    // Where helpers can be had, the first reads the cards' results and whom they are for, the
+    // others each discipline beside the first, which this thread reads.
     auto helfer = WebseitenhelferOeffnen(z, anzahl);
+    std::future<std::pair<std::shared_ptr<const Ergebnisbestand>, std::vector<Karteneintrag>>>
+        kartenlesung;
+    if (!helfer.empty())
+        kartenlesung = std::async(std::launch::async, [&h = *helfer.front()] {
+            Kartei kartei(h.z.db);
+            return std::pair(kartei.Ergebnisse(), kartei.Eintraege());
+        });
     std::vector<std::future<std::shared_ptr<Disziplin>>> nebenher;
-    for (std::size_t i = 0; i < helfer.size(); ++i)
+    for (std::size_t i = 1; i < helfer.size(); ++i)
         nebenher.push_back(std::async(std::launch::async, [&h = *helfer[i], nr = i, &lesen] {
             return lesen(h.z, static_cast<int>(nr));
         }));
-    auto karteien = std::make_shared<Karteien>(z.db);
-    auto eintraege = karteien->Erste().Eintraege();
     std::vector<std::shared_ptr<Disziplin>> disziplinen;
     for (int nr = 0; nr < anzahl; ++nr) {
         const auto n = static_cast<std::size_t>(nr);
-        auto d = n < nebenher.size() ? nebenher[n].get() : lesen(z, nr);
+        auto d = nr > 0 && n <= nebenher.size() ? nebenher[n - 1].get() : lesen(z, nr);
         const auto istVerein = [&](const std::string& e) { return AtolWert(e) == *verein; };
         if (!verein || std::any_of(d->vereine.begin(), d->vereine.end(), istVerein))
             disziplinen.push_back(std::move(d));
@@ -887,6 +897,14 @@ std::optional<std::vector<Seitenauftrag>> Seitenplan(Programmzustand& z,
     for (const auto& d : disziplinen)
         d->ganzeSeite = !verein;
     // A page per shooter's card: of every shooter with results, or of the club's.
+    std::shared_ptr<const Ergebnisbestand> ergebnisse;
+    std::vector<Karteneintrag> eintraege;
+    const bool gelesen = kartenlesung.valid();
+    if (gelesen)
+        std::tie(ergebnisse, eintraege) = kartenlesung.get();
+    auto karteien = std::make_shared<Karteien>(z.db, std::move(ergebnisse));
+    if (!gelesen)
+        eintraege = karteien->Erste().Eintraege();
     std::map<long long, std::vector<Karteneintrag>> karten;
     KartenVeroeffentlichen(eintraege, regeln);
     for (auto& e : eintraege)

@@ -1016,6 +1016,11 @@ TEST_F(Webseite, NurDieSeitenEinesVereinsUndDieTabellenSeinerKlassen) {
     EXPECT_EQ(test::SeitentabellenLesen(Seite("d0/klasse-1.html")),
               test::SeitentabellenLesen(test::DateiLesen(ganz / "d0/klasse-1.html")));
     EXPECT_NE(Seite("d0/klasse-1.html").find("bis einschl. Durchgang 2"), std::string::npos);
+    // Its team's page shows all the whole site shows, line-ups included.
+    const auto mannschaft = test::SeitentabellenLesen(Seite("d0/mannschaft-2-1.html"));
+    EXPECT_EQ(mannschaft.size(), 4u);
+    EXPECT_EQ(mannschaft,
+              test::SeitentabellenLesen(test::DateiLesen(ganz / "d0/mannschaft-2-1.html")));
 
     const auto unbekannt = WebseiteSchreiben(t.z, t.verzeichnis / "neu", 7, {});
     EXPECT_EQ(unbekannt.ausgang, Ausgang::Fehler);
@@ -1060,11 +1065,10 @@ TEST_F(Webseite, NeuerExportLoeschtNurEigeneAlteSeiten) {
     EXPECT_EQ(dateiliste.substr(0, dateiliste.find("#stand ")),
               "# Zsfergebnisse: Dateien der exportierten Webseite\nstil.css\nsuche.js\nindex.html\n"
               "d0/index.html\n"
-              "d0/klasse-1.html\nd0/einbetten-klasse-1.html\nd0/klasse-2.html\n"
-              "d0/einbetten-klasse-2.html\nd0/mannschaft-1-1.html\nd0/mannschaft-1-2.html\nd0/"
-              "verein-1.html\nd0/einbetten-verein-1.html\n"
-              "d0/termine-klasse-1.ics\n"
-              "d0/termine-mannschaft-1-1.ics\nd0/termine-verein-1.ics\nschuetzen/12-1.html\n"
+              "d0/klasse-1.html\nd0/klasse-2.html\nd0/mannschaft-1-1.html\nd0/mannschaft-1-2.html\n"
+              "d0/verein-1.html\nd0/termine-klasse-1.ics\nd0/termine-mannschaft-1-1.ics\n"
+              "d0/termine-verein-1.ics\nd0/einbetten-klasse-1.html\nd0/einbetten-klasse-2.html\n"
+              "d0/einbetten-verein-1.html\nschuetzen/12-1.html\n"
               "schuetzen/11-1.html\nsuche-index.js\nsuche.html\n");
 
     // A link put where a page of ours stood is not followed.
