@@ -8,8 +8,8 @@
 namespace zsf {
 namespace {
 
-// Each helper's file of cards reads the season's results.
-constexpr int kHoechstens = 5;
+// Beyond that many threads, they mostly wait for each other in the file system.
+constexpr int kHoechstens = 9;
 
 } // namespace
 
@@ -25,6 +25,9 @@ std::vector<std::unique_ptr<Webseitenhelfer>> WebseitenhelferOeffnen(const Progr
         ZustandUebernehmen(h->z, z);
         if (!h->z.db.Offen() || !h->z.db.SelbeDatei(z.db) || z.db.Ersetzt())
             break;
+        // A page cache of 8 MiB each: the helpers read what the system's cache of the file holds
+        // anyway, and SQLite's heap as a whole stays well within its bound.
+        h->z.db.Ausfuehren("PRAGMA cache_size=-8192;");
         h->transaktion.emplace(h->z.db);
         helfer.push_back(std::move(h));
     }

@@ -21,7 +21,7 @@ struct Webseitenhelfer {
     std::optional<Lesetransaktion> transaktion;
 };
 
-// As many helpers as the machine has cores to spare, up to `hoechstens` and at most five; fewer
+// As many helpers as the machine has cores to spare, up to `hoechstens` and at most nine; fewer
 // when no further connection reads the file of `z` (an import has replaced it meanwhile) and
 // none where SQLite cannot serve threads.
 std::vector<std::unique_ptr<Webseitenhelfer>> WebseitenhelferOeffnen(const Programmzustand& z,
