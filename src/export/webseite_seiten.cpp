@@ -362,12 +362,19 @@ Klassenlisten KlassenlistenLesen(Programmzustand& z, const Disziplin& d, int kla
     // The encounters as the class's page shows them, the shooters' averages.
     l.begegnungen = untereListe(2);
     l.schuetzen = untereListe(1);
-    for (int r = 1; r <= d.letzterDurchgang; ++r) {
+    const auto aufstellungen = [&](int runde) {
         Aufbauen(z, d, kMschErgebnisse, [&](TForm1& f, _zsfl_intdat& s) {
             f.RadioGroupMschErgSortart.ItemIndex = 2;
             s.mklindex = klasse - 1;
-            s.kampfindex = r - 1;
+            s.kampfindex = runde - 1;
         });
+    };
+    // The line-ups offer the rounds of the class that the class selector named before the
+    // build, which a state that has shown no line-ups of this discipline yet does not have: a
+    // first build fills it.
+    aufstellungen(1);
+    for (int r = 1; r <= d.letzterDurchgang; ++r) {
+        aufstellungen(r);
         // Beyond the class's rounds the view shows its last one.
         if (static_cast<int>(z.Form1.ComboBoxDurchgangnr.Items.size()) < r)
             break;

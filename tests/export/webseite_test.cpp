@@ -594,6 +594,23 @@ TEST_F(Webseite, MannschaftsseiteZeigtDieMannschaftWieDieAnsichten) {
 // Every team, class, club, round and shooter in the tables leads to its page; the text of the
 // cell stays as it was. A shooter goes by the club of the row, or by pass number in the lists
 // of one club.
+// The lists of a class for its teams' pages are read on the state of whichever thread comes
+// first, also on one that has shown nothing yet.
+TEST_F(Webseite, MannschaftsseiteAufFrischemZustandGleich) {
+    ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
+    Lesetransaktion transaktion(t.z.db);
+    std::string fehler;
+    const auto plan = Seitenplan(t.z, std::nullopt, fehler);
+    ASSERT_TRUE(plan) << fehler;
+    const auto seite = std::find_if(plan->begin(), plan->end(), [](const Seitenauftrag& s) {
+        return s.datei == "d0/mannschaft-1-1.html";
+    });
+    ASSERT_NE(seite, plan->end());
+    Programmzustand frisch(t.z.plattform);
+    ZustandUebernehmen(frisch, t.z);
+    EXPECT_EQ(seite->bauen(frisch), Seite("d0/mannschaft-1-1.html"));
+}
+
 TEST_F(Webseite, NamenFuehrenZuIhrenSeiten) {
     ASSERT_EQ(Schreiben().ausgang, Ausgang::Geschrieben);
     const struct {
