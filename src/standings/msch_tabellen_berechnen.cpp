@@ -111,9 +111,17 @@ MschTabellen MschTabellenRechnen(Datenbank& db, int kampfindex, int disznr) {
     const auto klassen =
         AbfragenUndBehalten(db, "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
                             Zahlparameter(disznr));
-    auto mannschaftsergebnisse = Mannschaftsergebnisse(db, disznr);
+    // The tables of every round read the same team results: kept with the answers of the
+    // database, they are read once. Kept values are read-only; the reading at the first call is
+    // not.
+    struct Alle {
+        mutable Gruppenlesung lesung;
+    };
+    const auto alle =
+        db.Abgeleitet<Alle>(Sprintf("Tabellenergebnisse %d", disznr),
+                            [&db, disznr] { return Alle{Mannschaftsergebnisse(db, disznr)}; });
     const auto ergebnisse = [&](const Gruppenschluessel& m) {
-        return mannschaftsergebnisse.Fuer(m[0], m[1], m[2]);
+        return alle->lesung.Fuer(m[0], m[1], m[2]);
     };
     for (int k = 0; k < klassen.Zeilen(); ++k) {
         const int mklnr = klassen.Int(k, 0);
