@@ -372,7 +372,8 @@ Klassenlisten KlassenlistenLesen(Programmzustand& z, const Disziplin& d, int kla
     // The line-ups offer the rounds of the class that the class selector named before the
     // build, which a state that has shown no line-ups of this discipline yet does not have: a
     // first build fills it.
-    aufstellungen(1);
+    if (f.ComboBoxMklRingErg.Items != d.klassen)
+        aufstellungen(1);
     for (int r = 1; r <= d.letzterDurchgang; ++r) {
         aufstellungen(r);
         // Beyond the class's rounds the view shows its last one.
