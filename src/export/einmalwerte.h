@@ -14,10 +14,11 @@ namespace zsf {
 // every page that was counted for it has it.
 template <typename Schluessel, typename Wert> class Einmalwerte {
 public:
-    // One more page will ask for the value of `schluessel`; counted while the site is planned.
-    void Vormerken(const Schluessel& schluessel) {
+    // `seiten` more pages will ask for the value of `schluessel`; counted while the site is
+    // planned.
+    void Vormerken(const Schluessel& schluessel, int seiten = 1) {
         const std::lock_guard sperre(sperre_);
-        ++eintraege_[schluessel].offen;
+        eintraege_[schluessel].offen += seiten;
     }
 
     // The value of `schluessel`, from `rechnen` where no other thread has computed it yet.

@@ -46,13 +46,13 @@ constexpr const char* kAenderungsseite = "neu.html";
 
 enum Reiter { kTabellen = 0, kMschErgebnisse = 1, kEinzel = 2, kKlassen = 3, kVereine = 4 };
 
-// A team of the discipline, with the 1-based position of its class.
 // A view's title and lists as a page shows them.
 struct Gezeigt {
     std::string titel;
     std::vector<ListView> listen;
 };
 
+// A team of the discipline, with the 1-based position of its class.
 struct Mannschaftseintrag {
     std::string name;
     int klasse = 0;
@@ -792,8 +792,7 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
             eingebettet.push_back({EinbettenKlassendatei(k), [d, k](Programmzustand& z) {
                                        return KlasseEingebettet(z, *d, k);
                                    }});
-            d->klassenansichten.Vormerken(k);
-            d->klassenansichten.Vormerken(k);
+            d->klassenansichten.Vormerken(k, 2); // the page and the one to embed
         }
     std::set<std::pair<long long, long long>> mannschaften;
     std::map<int, std::vector<Seitenauftrag>> mannschaftsseiten; // by class
@@ -822,8 +821,7 @@ void DisziplinPlanen(std::vector<Seitenauftrag>& plan, const std::shared_ptr<Dis
               });
         eingebettet.push_back({EinbettenVereinsdatei(nr),
                                [d, v](Programmzustand& z) { return VereinEingebettet(z, *d, v); }});
-        d->vereinsansichten.Vormerken(v);
-        d->vereinsansichten.Vormerken(v);
+        d->vereinsansichten.Vormerken(v, 2); // the page and the one to embed
     }
     std::move(kalenderdateien.begin(), kalenderdateien.end(), std::back_inserter(seiten));
     std::move(eingebettet.begin(), eingebettet.end(), std::back_inserter(seiten));
