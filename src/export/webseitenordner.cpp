@@ -54,20 +54,6 @@ bool GleicherInhalt(const fs::path& pfad, const std::string& inhalt) {
            vorhanden == inhalt;
 }
 
-// Creates `pfad`, where nothing may stand, with what `schreiben` writes; removes it again when
-// that fails.
-bool NeuSchreiben(const fs::path& pfad, const std::function<bool(std::FILE*)>& schreiben) {
-    std::FILE* datei = NeueDateiAnlegen(pfad);
-    if (datei == nullptr)
-        return false;
-    const bool ok = schreiben(datei);
-    if (std::fclose(datei) == 0 && ok)
-        return true;
-    std::error_code ec;
-    fs::remove(pfad, ec);
-    return false;
-}
-
 // What the folders of a site hold, each folder read once: a site has many files in few folders.
 class Ordnerbestand {
 public:
@@ -194,8 +180,7 @@ bool Webseitenordner::Schreiben(const std::string& datei, const std::string& inh
     // compares it and writes it anew.
     const bool neu = bisherigeMenge_.count(datei) == 0;
     if (!OrdnerBereit(pfad.parent_path()) ||
-        !(neu ? NeuSchreiben(pfad, schreiben)
-              : DateiSicherSchreiben(pfad, schreiben, Schreibart::ImOrdner))) {
+        !DateiSicherSchreiben(pfad, schreiben, neu ? Schreibart::Neu : Schreibart::ImOrdner)) {
         fehler = NichtSchreibbarText(pfad);
         return false;
     }

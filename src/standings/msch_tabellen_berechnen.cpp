@@ -45,9 +45,18 @@ Abfrageergebnis ErgebnisseAbfragen(const Datenbank& db, int disznr, const Gruppe
                        Zahlparameter(m[0], disznr, m[1], m[2]));
 }
 
-// The same for every team of the discipline, read at once.
-Gruppenlesung Mannschaftsergebnisse(const Datenbank& db, int disznr) {
-    return {db,
+// The same for every team of the discipline, read at once and kept with the answers of the
+// database: the tables of every round and the courses read them alike. Kept values are
+// read-only; the reading at the first call is not.
+struct Mannschaftsergebnisse {
+    mutable Gruppenlesung lesung;
+};
+
+std::shared_ptr<const Mannschaftsergebnisse> MannschaftsergebnisseLesen(const Datenbank& db,
+                                                                        int disznr) {
+    const auto lesen = [&db, disznr] {
+        return Mannschaftsergebnisse{Gruppenlesung(
+            db,
             {.alle =
                  "SELECT Ergnr, Pluspunkte, Minuspunkte, Korrekturpunkte, Ringerg, Mklnr, Vrnr, "
                  "Rmschnr FROM Mscherg WHERE Disznr=? ;",
@@ -60,7 +69,9 @@ Gruppenlesung Mannschaftsergebnisse(const Datenbank& db, int disznr) {
              .unterschieden = false},
             [&db, disznr](const Gruppenschluessel& mannschaft) {
                 return ErgebnisseAbfragen(db, disznr, mannschaft);
-            }};
+            })};
+    };
+    return db.Abgeleitet<Mannschaftsergebnisse>(Sprintf("Tabellenergebnisse %d", disznr), lesen);
 }
 
 // Correction points, the number of results and the average take no part in the order.
@@ -111,15 +122,7 @@ MschTabellen MschTabellenRechnen(Datenbank& db, int kampfindex, int disznr) {
     const auto klassen =
         AbfragenUndBehalten(db, "SELECT Nr, Klname FROM Mschklassen  WHERE Disznr = ? ORDER BY Nr;",
                             Zahlparameter(disznr));
-    // The tables of every round read the same team results: kept with the answers of the
-    // database, they are read once. Kept values are read-only; the reading at the first call is
-    // not.
-    struct Alle {
-        mutable Gruppenlesung lesung;
-    };
-    const auto alle =
-        db.Abgeleitet<Alle>(Sprintf("Tabellenergebnisse %d", disznr),
-                            [&db, disznr] { return Alle{Mannschaftsergebnisse(db, disznr)}; });
+    const auto alle = MannschaftsergebnisseLesen(db, disznr);
     const auto ergebnisse = [&](const Gruppenschluessel& m) {
         return alle->lesung.Fuer(m[0], m[1], m[2]);
     };
@@ -157,10 +160,10 @@ void MschTabelleBerechnen(Programmzustand& z, int mklnr, int kampfindex, int dis
 
 struct Tabellenverlauf::Daten {
     Daten(Datenbank& db, int disznr)
-        : db(db), disznr(disznr), ergebnisse(Mannschaftsergebnisse(db, disznr)) {}
+        : db(db), disznr(disznr), ergebnisse(MannschaftsergebnisseLesen(db, disznr)) {}
     Datenbank& db;
     int disznr;
-    Gruppenlesung ergebnisse;
+    std::shared_ptr<const Mannschaftsergebnisse> ergebnisse;
     std::map<int, std::string> klassen; // number -> the name of its later row
     std::map<int, Abfrageergebnis> mannschaften;
     std::optional<std::map<long long, long long>> letzteRunden; // by class number
@@ -189,8 +192,10 @@ std::vector<_mschtabellen> Tabellenverlauf::Nach(int mklnr, int kampfindex) {
                                                Zahlparameter(mklnr, d_->disznr));
     return KlassentabelleAus(
         mannschaften->second,
-        [this](const Gruppenschluessel& m) { return d_->ergebnisse.Fuer(m[0], m[1], m[2]); }, mklnr,
-        klasse->second, std::int64_t{kampfindex} + 2);
+        [this](const Gruppenschluessel& m) {
+            return d_->ergebnisse->lesung.Fuer(m[0], m[1], m[2]);
+        },
+        mklnr, klasse->second, std::int64_t{kampfindex} + 2);
 }
 
 long long Tabellenverlauf::LetzteRunde(int mklnr) {

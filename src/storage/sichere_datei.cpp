@@ -256,14 +256,15 @@ bool DateiSicherSchreiben(const std::filesystem::path& ziel,
                           const std::function<bool(std::FILE*)>& schreiben, Schreibart art) {
     if (art == Schreibart::Einzeln)
         VerwaisteEntfernen({ziel}, kNeuEndung);
-    const auto temporaer = TemporaererName(ziel, kNeuEndung);
-    std::FILE* datei = NeueDateiAnlegen(temporaer, ziel);
+    const bool beiseite = art != Schreibart::Neu;
+    const auto temporaer = beiseite ? TemporaererName(ziel, kNeuEndung) : ziel;
+    std::FILE* datei = NeueDateiAnlegen(temporaer, beiseite ? ziel : std::filesystem::path());
     if (datei == nullptr)
         return false;
     std::error_code ec;
     bool ok = false;
     try {
-        ok = schreiben(datei) && (art == Schreibart::ImOrdner || AufPlatteSchreiben(datei));
+        ok = schreiben(datei) && (art != Schreibart::Einzeln || AufPlatteSchreiben(datei));
     } catch (...) {
         std::fclose(datei);
         std::filesystem::remove(temporaer, ec);
@@ -272,12 +273,12 @@ bool DateiSicherSchreiben(const std::filesystem::path& ziel,
     ok = std::fclose(datei) == 0 && ok;
 #ifdef _WIN32
     // Windows replaces no read-only file; elsewhere the rename replaces it as it is.
-    if (ok && std::filesystem::exists(std::filesystem::symlink_status(ziel, ec)))
+    if (ok && beiseite && std::filesystem::exists(std::filesystem::symlink_status(ziel, ec)))
         std::filesystem::permissions(
             ziel, std::filesystem::perms::owner_write,
             std::filesystem::perm_options::add | std::filesystem::perm_options::nofollow, ec);
 #endif
-    if (ok) {
+    if (ok && beiseite) {
         std::filesystem::rename(temporaer, ziel, ec);
         ok = !ec;
     }

@@ -20,12 +20,18 @@ enum class Schreibart {
     // would take most of the time), and the export removes what killed runs left in its folders
     // once, not at every file.
     ImOrdner,
+    // A file where nothing stands yet, written in place (never through a link, never over
+    // anything that appeared meanwhile), removed again when writing fails. A file a killed
+    // writer left half stands under the target's name: for the files of an export that keeps a
+    // list of them and compares them the next time.
+    Neu,
 };
 
 // Writes a file so that it is either complete or untouched: the content goes to a new temporary
 // file beside the target (NeueDateiAnlegen under a TemporaererName), is flushed to disk and then
-// renamed over the target. `schreiben` returns false when the content is incomplete. On any
-// failure the temporary file is removed and false returned.
+// renamed over the target (Schreibart::Neu: straight into the new target). `schreiben` returns
+// false when the content is incomplete. On any failure the file written is removed and false
+// returned.
 bool DateiSicherSchreiben(const std::filesystem::path& ziel,
                           const std::function<bool(std::FILE*)>& schreiben,
                           Schreibart art = Schreibart::Einzeln);
